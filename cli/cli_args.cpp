@@ -1,0 +1,73 @@
+#include "cli/cli_args.h"
+
+namespace tessella::cli {
+
+TCliArgs::TCliArgs(const QStringList &args, const QList<TOptionSpec> &specs) {
+  auto findSpec = [&](const QString &name, bool isShort) -> const TOptionSpec * {
+    for (const TOptionSpec &s : specs)
+      if ((isShort ? s.ShortName : s.Name) == name)
+        return &s;
+    return nullptr;
+  };
+  bool onlyPositional = false;
+  for (int i = 0; i < args.size(); ++i) {
+    const QString &arg = args[i];
+    if (onlyPositional || arg == QLatin1String("-") || !arg.startsWith(QLatin1Char('-'))) {
+      FPositional << arg;
+      continue;
+    }
+    if (arg == QLatin1String("--")) {
+      onlyPositional = true;
+      continue;
+    }
+    const bool isShort = !arg.startsWith(QLatin1String("--"));
+    QString name = arg.mid(isShort ? 1 : 2);
+    QString inlineValue;
+    bool hasInline = false;
+    if (const int eq = name.indexOf(QLatin1Char('=')); eq >= 0 && !isShort) {
+      inlineValue = name.mid(eq + 1);
+      name = name.left(eq);
+      hasInline = true;
+    }
+    const TOptionSpec *spec = findSpec(name, isShort);
+    if (!spec)
+      throw ECliUsage(QStringLiteral("unknown option %1").arg(arg));
+    QString value;
+    if (spec->TakesValue) {
+      if (hasInline)
+        value = inlineValue;
+      else if (i + 1 < args.size())
+        value = args[++i];
+      else
+        throw ECliUsage(QStringLiteral("option %1 needs a value").arg(arg));
+    } else if (hasInline) {
+      throw ECliUsage(QStringLiteral("option --%1 takes no value").arg(name));
+    }
+    QStringList &slot = FValues[spec->Name];
+    if (!spec->Repeatable)
+      slot.clear();
+    slot << value;
+  }
+}
+
+QString TCliArgs::Value(const QString &name, const QString &def) const {
+  const QStringList v = FValues.value(name);
+  return v.isEmpty() ? def : v.last();
+}
+
+std::optional<int> TCliArgs::Int(const QString &name, int lo, int hi) const {
+  if (!Has(name))
+    return std::nullopt;
+  bool ok = false;
+  const int v = Value(name).toInt(&ok);
+  if (!ok || v < lo || v > hi)
+    throw ECliUsage(QStringLiteral("--%1 takes a whole number from %2 to %3").arg(name).arg(lo).arg(hi));
+  return v;
+}
+
+void TCliArgs::RequirePositional(int lo, int hi, const QString &usage) const {
+  if (FPositional.size() < lo || FPositional.size() > hi)
+    throw ECliUsage(QStringLiteral("usage: tessella-cli %1").arg(usage));
+}
+
+} // namespace tessella::cli

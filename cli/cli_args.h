@@ -1,0 +1,42 @@
+#pragma once
+// A small parser for verb arguments: "--name value", "--name=value", boolean "--flag" and
+// positional arguments. Unknown options are an error (ECliUsage) naming the option.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+namespace tessella::cli {
+
+class ECliUsage : public std::runtime_error {
+public:
+  explicit ECliUsage(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+struct TOptionSpec {
+  QString Name;       // without dashes, such as "quality"
+  bool TakesValue;    // "--quality 90" versus "--overwrite"
+  bool Repeatable = false;
+  QString ShortName;  // single letter, such as "o" for "-o"
+};
+
+class TCliArgs {
+public:
+  TCliArgs(const QStringList &args, const QList<TOptionSpec> &specs);
+
+  bool Has(const QString &name) const { return FValues.contains(name); }
+  QString Value(const QString &name, const QString &def = {}) const;
+  QStringList Values(const QString &name) const { return FValues.value(name); }
+  // An integer option; raises ECliUsage when present but not a whole number in [lo, hi].
+  std::optional<int> Int(const QString &name, int lo, int hi) const;
+  const QStringList &Positional() const { return FPositional; }
+  // Raises ECliUsage unless the number of positional arguments is within [lo, hi].
+  void RequirePositional(int lo, int hi, const QString &usage) const;
+
+private:
+  QMap<QString, QStringList> FValues;
+  QStringList FPositional;
+};
+
+} // namespace tessella::cli

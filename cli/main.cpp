@@ -1,0 +1,60 @@
+// tessella-cli: the engine without a window, for scripts, servers and tests.
+#include "cli/cli_args.h"
+#include "cli/cli_verb.h"
+#include "core/errors.h"
+#include "core/folders.h"
+#include "version.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace tessella;
+using namespace tessella::cli;
+
+namespace {
+
+void PrintHelp() {
+  std::printf("Usage: tessella-cli VERB [ARGUMENTS]\n"
+              "       tessella-cli --help | --version\n\n"
+              "Watermarks photographs in batches and runs the engine's pieces one at a time.\n\n"
+              "Verbs:\n");
+  for (const TCliVerb &verb : CliVerbs())
+    std::printf("  %-10s %s\n  %-10s   %s %s\n", verb.Name, verb.Summary, "", verb.Name, verb.Usage);
+  std::printf("\nThe program folder (Settings/, Resources/) is the executable's folder, or "
+              "TESSELLA_HOME when set.\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  // Fonts work without a display on the offscreen platform.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  InitFolders();
+  QStringList args = app.arguments().mid(1);
+  if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+    PrintHelp();
+    return args.isEmpty() ? kExitUsage : kExitOk;
+  }
+  if (args[0] == QLatin1String("--version")) {
+    std::printf("tessella-cli %s (built %s)\n", TESSELLA_VERSION, TESSELLA_BUILD_TIME);
+    return kExitOk;
+  }
+  const QString name = args.takeFirst();
+  for (const TCliVerb &verb : CliVerbs()) {
+    if (name != QLatin1String(verb.Name))
+      continue;
+    try {
+      return verb.Run(args);
+    } catch (const ECliUsage &e) {
+      std::fprintf(stderr, "tessella-cli %s: %s\n", verb.Name, e.what());
+      return kExitUsage;
+    } catch (const std::exception &e) {
+      std::fprintf(stderr, "tessella-cli %s: %s\n", verb.Name, e.what());
+      return kExitFailure;
+    }
+  }
+  std::fprintf(stderr, "tessella-cli: unknown verb \"%s\" (see --help)\n", qPrintable(name));
+  return kExitUsage;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Where the program keeps its files. Everything lives in the program folder: the executable's
+// folder, or TESSELLA_HOME when set (tests, installed copies). Built once at start-up by
+// InitFolders; the frame folders may be replaced from the settings file before a second call.
+#include <QString>
+#include <QStringList>
+
+namespace tessella {
+
+struct TAppFolders {
+  QString ProgramFolder;   // with a trailing separator
+  QString ProgramName;     // the program file's name
+  QString ProgramBaseName; // without extension; names the message catalogue
+  QString SettingsFile;    // the program path with ".ini"
+  QString SettingsFolder;
+  QString ResourcesFolder;
+  QString FramesFolder;
+  QString ScalableFramesFolder;
+  QString FixedFramesFolder;
+  QString WidgetsFolder;
+  QString CalendarsFolder;
+  QString MissingImagePicture;
+  QStringList SearchFolders; // the twelve folders tried for relative names, in order
+};
+
+// The image filter: a file is an image when its lower-cased extension occurs in it.
+inline const QString kImageFilter = QStringLiteral("*.jpg;*.tif;*.png;*.bmp");
+
+// Builds every folder name. The Frames, Scalable and Fixed folders keep a value already set.
+void InitFolders();
+
+// Replaces the Scalable and Fixed frames folders (from the settings file); call InitFolders
+// afterwards to rebuild the search list.
+void SetFrameFolders(const QString &scalable, const QString &fixed);
+
+const TAppFolders &AppFolders();
+
+// Joins a folder and a name with the platform separator (no doubled separator).
+QString JoinPath(const QString &folder, const QString &name);
+
+} // namespace tessella

@@ -1,0 +1,108 @@
+#pragma once
+// The image object of the raster platform: pixels, the format the image was decoded from, and
+// its metadata property items. Images are shared and reference counted (IGPImage); Clone gives
+// an independent copy (QImage's copy-on-write makes that cheap until it is written).
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessella {
+
+// The encoded format an image came from. Only JPEG, TIFF and the in-memory bitmap carry EXIF.
+enum class TRawFormat { MemoryBmp, Bmp, Jpeg, Png, Tiff, Gif, Unknown };
+
+// EXIF value types of a property item.
+enum TPropertyType : uint16_t {
+  ptyByte = 1,
+  ptyASCII = 2,
+  ptyShort = 3,
+  ptyLong = 4,
+  ptyRational = 5,
+  ptySByte = 6,
+  ptyUndefined = 7,
+  ptySShort = 8,
+  ptySLong = 9,
+  ptySRational = 10,
+  ptyFloat = 11,
+  ptyDouble = 12,
+};
+
+// One metadata property: EXIF tag number, type, count of values and the raw value bytes
+// (little-endian). ExivKey remembers the metadata key it came from (such as
+// "Exif.Photo.FNumber") so that saving writes it back to the same place.
+struct TPropertyItem {
+  uint32_t Id = 0;
+  uint16_t Type = ptyUndefined;
+  uint32_t Count = 0;
+  QByteArray Value;
+  std::string ExivKey;
+};
+
+// Rotate-and-flip kinds: clockwise turn, then a horizontal flip for the *FlipX values.
+enum TRotateFlipType {
+  RotateNoneFlipNone = 0,
+  Rotate90FlipNone = 1,
+  Rotate180FlipNone = 2,
+  Rotate270FlipNone = 3,
+  RotateNoneFlipX = 4,
+  Rotate90FlipX = 5,
+  Rotate180FlipX = 6,
+  Rotate270FlipX = 7,
+};
+
+class TGPImage;
+using IGPImage = std::shared_ptr<TGPImage>;
+
+class TGPImage {
+public:
+  TGPImage() = default;
+  explicit TGPImage(QImage pixels, TRawFormat rawFormat = TRawFormat::MemoryBmp);
+
+  int Width() const { return Pixels.width(); }
+  int Height() const { return Pixels.height(); }
+  bool IsEmpty() const { return Pixels.isNull(); }
+
+  // Scan-line access to the 32-bit ARGB pixels (blue byte first in memory).
+  uint32_t *ScanLine(int y) { return reinterpret_cast<uint32_t *>(Pixels.scanLine(y)); }
+  const uint32_t *ConstScanLine(int y) const {
+    return reinterpret_cast<const uint32_t *>(Pixels.constScanLine(y));
+  }
+
+  // An independent copy: pixels, raw format and metadata.
+  IGPImage Clone() const;
+
+  // Property items.
+  std::vector<uint32_t> PropertyIdList() const;
+  const TPropertyItem *GetPropertyItem(uint32_t id) const;
+  void SetPropertyItem(const TPropertyItem &item); // replaces an item with the same id
+  void RemovePropertyItem(uint32_t id);
+  void RemoveAllMetadata();
+
+  void RotateFlip(TRotateFlipType kind);
+
+  QImage Pixels;
+  TRawFormat RawFormat = TRawFormat::MemoryBmp;
+  std::vector<TPropertyItem> PropertyItems;
+  // Metadata kept beside the EXIF items so that it survives a load and save untouched.
+  QByteArray IccProfile;
+  QByteArray XmpPacket;
+  QByteArray IptcData;
+};
+
+// A new W x H bitmap in 32-bit ARGB, fully transparent. Raises EGPError for an invalid or
+// absurd size.
+IGPImage CreateBitmap(int width, int height);
+
+// Wraps a QImage (converted to 32-bit ARGB when needed) as a memory bitmap.
+IGPImage MakeImage(const QImage &pixels, TRawFormat rawFormat = TRawFormat::MemoryBmp);
+
+// Largest bitmap the program accepts: 2^28 pixels, neither side above 65535.
+constexpr int64_t kMaxImagePixels = int64_t(1) << 28;
+constexpr int kMaxImageSide = 65535;
+bool IsAcceptableImageSize(int64_t width, int64_t height);
+
+} // namespace tessella

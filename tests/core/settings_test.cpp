@@ -1,0 +1,3 @@
+#include "core/settings.h"
+#include "core/folders.h"
+#include <gtest/gtest.h>

@@ -1,0 +1,56 @@
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <stdexcept>
+
+namespace testsupport {
+
+TempDir::TempDir() {
+  if (!dir_.isValid())
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+CliResult RunCli(const QStringList &args, const QByteArray &stdinData, const QStringList &extraEnv) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString &pair : extraEnv) {
+    const int eq = pair.indexOf('=');
+    env.insert(pair.left(eq), pair.mid(eq + 1));
+  }
+  process.setProcessEnvironment(env);
+  process.start(qEnvironmentVariable("TESSELLA_CLI"), args);
+  process.waitForStarted();
+  if (!stdinData.isEmpty())
+    process.write(stdinData);
+  process.closeWriteChannel();
+  process.waitForFinished(600000);
+  CliResult result;
+  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  result.out = QString::fromUtf8(process.readAllStandardOutput());
+  result.err = QString::fromUtf8(process.readAllStandardError());
+  return result;
+}
+
+QString DataDir() { return qEnvironmentVariable("TESSELLA_TEST_DATA"); }
+
+QString WriteFile(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly))
+    throw std::runtime_error("cannot write " + path.toStdString());
+  f.write(bytes);
+  return path;
+}
+
+QByteArray ReadFile(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    return {};
+  return f.readAll();
+}
+
+} // namespace testsupport

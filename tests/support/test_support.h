@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers shared by every test program: temporary folders and running the real CLI.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+
+namespace testsupport {
+
+// A temporary folder that lives as long as the object.
+class TempDir {
+public:
+  TempDir();
+  QString path() const { return dir_.path(); }
+  QString file(const QString &name) const { return dir_.filePath(name); }
+
+private:
+  QTemporaryDir dir_;
+};
+
+struct CliResult {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+// Runs the built tessella-cli (path from TESSELLA_CLI) with the given arguments.
+CliResult RunCli(const QStringList &args, const QByteArray &stdinData = {},
+                 const QStringList &extraEnv = {});
+
+// Folder holding checked-in fixtures (tests/data).
+QString DataDir();
+
+// Writes bytes to a file, creating folders; returns the path.
+QString WriteFile(const QString &path, const QByteArray &bytes);
+QByteArray ReadFile(const QString &path);
+
+} // namespace testsupport
