@@ -1,0 +1,55 @@
+#include "support/test_support.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+using testsupport::RunCli;
+using testsupport::TempDir;
+
+TEST(CliWatermark, ShowPrintsTheModelAndSaveCopiesIt) {
+  TempDir home;
+  testsupport::WriteFile(home.file("Settings/one.wmt"),
+                         "[Watermark]\nCaption=One\nLocation=8\n[Text]\nCount=1\n"
+                         "[Text_0]\nEnabled=1\nText=Hi\nFG=#FF0000\nStyle=0,3\nOutlineN=0\n");
+  const QStringList env = {"TESSELLA_HOME=" + home.path()};
+
+  const auto save = RunCli({"watermark", "save", "one", "two"}, {}, env);
+  ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
+  const auto show = RunCli({"watermark", "show", "two"}, {}, env);
+  ASSERT_EQ(show.exitCode, 0) << show.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(show.out.toUtf8()).object();
+  EXPECT_EQ(o["Name"].toString(), "two");
+  EXPECT_EQ(o["Caption"].toString(), "One");
+  EXPECT_EQ(o["Location"].toInt(), 8);
+  EXPECT_EQ(o["Opaque"].toDouble(), 0.1);
+  const QJsonObject text = o["Texts"].toArray().at(0).toObject();
+  EXPECT_EQ(text["Text"].toString(), "Hi");
+  EXPECT_EQ(text["FG"].toString(), "#FF0000");
+  EXPECT_EQ(text["Outline"].toString(), "None");
+  EXPECT_TRUE(text["Enabled"].toBool());
+  EXPECT_EQ(text["Style"].toArray(), QJsonArray({0, 3}));
+  EXPECT_TRUE(o["Images"].toArray().isEmpty());
+}
+
+TEST(CliWatermark, ArgumentsAndExitStatuses) {
+  const struct {
+    QStringList args;
+    int exitCode;
+    const char *inOutput;
+  } cases[] = {
+      {{"--version"}, 0, "tessella-cli"},
+      {{"--help"}, 0, "watermark"},
+      {{"watermark"}, 2, "usage"},
+      {{"watermark", "show"}, 2, "usage"},
+      {{"nosuchverb"}, 2, "unknown verb"},
+      {{"watermark", "show", "missing-name"}, 0, "\"Untitled\""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const auto r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_TRUE((r.out + r.err).contains(c.inOutput)) << (r.out + r.err).toStdString();
+  }
+}

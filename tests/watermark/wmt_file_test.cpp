@@ -1,0 +1,183 @@
+#include "core/ini_file.h"
+#include "watermark/wmt_file.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessella;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+TWaterMarkItem Load(const QString &path) {
+  TWaterMarkItem item;
+  LoadWatermarkFile(path, "w", &item);
+  return item;
+}
+
+} // namespace
+
+TEST(WmtFile, MissingFileLoadsEveryItemDefault) {
+  TempDir dir;
+  const TWaterMarkItem item = Load(dir.file("missing.wmt"));
+  EXPECT_EQ(item.Name, "w");
+  EXPECT_FALSE(item.Enabled);
+  EXPECT_EQ(item.Caption, "Untitled");
+  EXPECT_EQ(item.Catalog, wmtImage);
+  EXPECT_EQ(item.Location, ptCenter);
+  EXPECT_EQ(item.Scale, 1.0f);
+  EXPECT_EQ(item.Opaque, 0.1f);
+  EXPECT_TRUE(item.KeepExif);
+  EXPECT_EQ(item.Quality, 75);
+  EXPECT_EQ(item.RenameRule, "<name/>_mark<ext/>");
+  EXPECT_EQ(item.Format, TImageFormat::Jpeg);
+  EXPECT_EQ(item.Text, "Text Watermark");
+  EXPECT_EQ(item.FG, kColorNone);
+  EXPECT_EQ(item.FGA, 1.0f);
+  EXPECT_EQ(item.BG, kColorNone);
+  EXPECT_EQ(item.Family, "Tahoma");
+  EXPECT_EQ(item.Size, 16);
+  EXPECT_EQ(item.Style, 0u);
+  EXPECT_TRUE(item.Images.empty());
+  EXPECT_TRUE(item.Texts.empty());
+}
+
+TEST(WmtFile, ElementsInheritFromTheItemAndFromEachOther) {
+  TempDir dir;
+  const QString path = WriteFile(dir.file("inherit.wmt"),
+                                 "[Watermark]\nEnabled=1\nLocation=2\nAngle=15\nScale=2\nOpaque=0.5\n"
+                                 "Catalog=2\nFormat=png\n"
+                                 "[Image]\nImage=logo.png\nCount=2\n"
+                                 "[Text]\nText=Hello\nFG=#112233\nFamily=DejaVu Sans\nSize=30\nStyle=1\nCount=3\n"
+                                 "[Image_0]\n"
+                                 "[Image_1]\nLocation=8\nFG=#00FF00\nFGA=1\n"
+                                 "[Text_0]\nOutlineN=0\n"
+                                 "[Text_1]\nLocation=6\nStyle=3,0\nFGA=0\nShadowN=0\n"
+                                 "[Text_2]\nGradient=#FFFFFF\nText=Own\n");
+  const TWaterMarkItem item = Load(path);
+  EXPECT_EQ(item.Catalog, wmtText) << "Catalog 2 leaves the kind of a new item as it was";
+  EXPECT_EQ(item.Format, TImageFormat::Png);
+  ASSERT_EQ(item.Images.size(), 2u);
+  ASSERT_EQ(item.Texts.size(), 3u);
+
+  const TWaterMarkImage &i0 = *item.Images[0];
+  EXPECT_TRUE(i0.Enabled);
+  EXPECT_EQ(i0.Location, ptTopRight);
+  EXPECT_EQ(i0.Angle, 15.0f);
+  EXPECT_EQ(i0.Scale, 2.0f);
+  EXPECT_EQ(i0.Opaque, 0.5f);
+  EXPECT_EQ(i0.Image, "logo.png");
+  EXPECT_EQ(i0.FG, RGBToColor(0x11, 0x22, 0x33)) << "the item's FG with the item's FGA of 1";
+  EXPECT_EQ(i0.LayerIndex, -1);
+  EXPECT_EQ(item.Images[1]->Location, ptBottomRight);
+  EXPECT_EQ(item.Images[1]->FG, RGBToColor(0, 255, 0));
+
+  const TWaterMarkText &t0 = *item.Texts[0];
+  EXPECT_EQ(t0.Location, ptBottomRight) << "text elements continue from the last image element";
+  EXPECT_EQ(t0.Style, 1u << 1) << "the Text section's style list";
+  EXPECT_EQ(t0.Text, "Hello");
+  EXPECT_EQ(t0.Family, "DejaVu Sans");
+  EXPECT_EQ(t0.Size, 30);
+  EXPECT_EQ(t0.Gradient, t0.FG) << "a missing Gradient is the element's fill";
+  EXPECT_EQ(t0.GradientM, 90);
+  EXPECT_EQ(t0.Outline, kColorNone);
+  EXPECT_EQ(t0.Shadow, RGBToColor(0x80, 0x80, 0x80));
+  EXPECT_EQ(t0.ShadowA, 0.5f);
+  EXPECT_EQ(t0.OutlineW, 0);
+
+  const TWaterMarkText &t1 = *item.Texts[1];
+  EXPECT_EQ(t1.Location, ptBottomLeft);
+  EXPECT_EQ(t1.Style, (1u << 0) | (1u << 3)) << "3 and 0 load bold and strikeout";
+  EXPECT_EQ(t1.FG, kColorNone);
+  EXPECT_EQ(t1.Gradient, kColorNone) << "the gradient follows the fill after FGA=0";
+  EXPECT_EQ(t1.Shadow, kColorNone);
+
+  const TWaterMarkText &t2 = *item.Texts[2];
+  EXPECT_EQ(t2.Location, ptBottomLeft);
+  EXPECT_EQ(t2.Style, t1.Style) << "the style list carries over from the previous element";
+  EXPECT_EQ(t2.Gradient, RGBToColor(255, 255, 255));
+  EXPECT_EQ(t2.Text, "Own");
+}
+
+TEST(WmtFile, SaveWritesTheKeyOrderAndRoundTrips) {
+  TempDir dir;
+  const QString path = dir.file("round.wmt");
+  TWaterMarkItem item;
+  item.Caption = "Mine";
+  item.Catalog = wmtImage;
+  item.Format = TImageFormat::Bmp;
+  item.PreProcess = "/elsewhere/pre.ipa";
+  item.Opaque = 0.3f;
+  item.Scale = 1.0f;
+  TWaterMarkText &t = item.AddText();
+  t.Enabled = true;
+  t.Text = "two\nlines";
+  t.FG = RGBToColor(255, 0, 0);
+  t.Outline = kColorNone;
+  t.Style = (1u << 0) | (1u << 1);
+  t.Angle = -12.5f;
+  item.AddImage().Image = "logo.png";
+  SaveWatermarkFile(path, "round", &item);
+
+  TIniFile ini(path);
+  EXPECT_EQ(ini.ReadSections(), QStringList({"Watermark", "Image", "Text", "Image_0", "Text_0"}));
+  EXPECT_EQ(ini.ReadSection("Watermark"),
+            QStringList({"Enabled", "Caption", "Catalog", "HMargin", "VMargin", "HOffset", "VOffset",
+                         "Location", "Angle", "Scale", "Opaque", "Tiled", "KeepExif", "Quality",
+                         "Format", "PreProcess", "Process", "PostProcess", "RenameRule"}));
+  EXPECT_EQ(ini.ReadSection("Text_0").size(), 33);
+  EXPECT_EQ(ini.ReadString("Watermark", "PreProcess", {}), "pre.ipa");
+  EXPECT_EQ(ini.ReadString("Watermark", "Format", {}), "BMP");
+  EXPECT_EQ(ini.ReadString("Watermark", "Opaque", {}), "0.3");
+  EXPECT_EQ(ini.ReadString("Text_0", "Outline", {}), "None");
+  EXPECT_EQ(ini.ReadString("Text_0", "OutlineN", {}), "0");
+  EXPECT_EQ(ini.ReadString("Text_0", "Style", {}), "0,1");
+  EXPECT_EQ(ini.ReadString("Image_0", "FGA", {}), "0");
+
+  const TWaterMarkItem back = Load(path);
+  ASSERT_EQ(back.Texts.size(), 1u);
+  EXPECT_EQ(back.Texts[0]->Text, "two\nlines");
+  EXPECT_EQ(back.Texts[0]->Outline, kColorNone);
+  EXPECT_EQ(back.Texts[0]->FG, RGBToColor(255, 0, 0));
+  EXPECT_EQ(back.Texts[0]->Angle, -12.5f);
+  EXPECT_EQ(back.Texts[0]->Style, t.Style);
+  EXPECT_EQ(back.Opaque, 0.3f);
+  EXPECT_EQ(back.Format, TImageFormat::Bmp);
+}
+
+TEST(WmtFile, SaveOverALargerFileLeavesOnlyTheNewElementSections) {
+  TempDir dir;
+  const QString path = dir.file("shrink.wmt");
+  TWaterMarkItem five;
+  for (int i = 0; i < 5; ++i)
+    five.AddImage();
+  SaveWatermarkFile(path, "shrink", &five);
+  WriteFile(path, testsupport::ReadFile(path) + "[Stray]\nx=1\n");
+
+  TWaterMarkItem two;
+  two.AddImage();
+  two.AddImage();
+  SaveWatermarkFile(path, "shrink", &two);
+  EXPECT_EQ(TIniFile(path).ReadSections(), QStringList({"Watermark", "Image", "Text", "Image_0", "Image_1"}));
+}
+
+TEST(WmtFile, ForeignNoneWordAndBadValuesFallBack) {
+  TempDir dir;
+  const QString path = WriteFile(dir.file("foreign.wmt"),
+                                 "[Watermark]\nLocation=77\nQuality=high\nAngle=abc\n"
+                                 "[Text]\nCount=1\n[Text_0]\nFG=Aucun\nBG=#000000\nBGA=1\n");
+  const TWaterMarkItem item = Load(path);
+  EXPECT_EQ(item.Location, ptCenter) << "an ordinal outside the anchors reads as the default";
+  EXPECT_EQ(item.Quality, 75);
+  EXPECT_EQ(item.Angle, 0.0f);
+  ASSERT_EQ(item.Texts.size(), 1u);
+  EXPECT_EQ(item.Texts[0]->FG, kColorNone) << "another language's None does not parse as digits";
+  EXPECT_EQ(item.Texts[0]->BG, RGBToColor(0, 0, 0));
+}
+
+TEST(WmtFile, NameResolvesToTheSettingsFolder) {
+  EXPECT_TRUE(WatermarkFileName("some/dir/logo.old").endsWith("/Settings/logo.wmt"));
+  EXPECT_TRUE(WatermarkFileName("plain").endsWith("/Settings/plain.wmt"));
+  EXPECT_TRUE(WatermarkFileName("c:\\x\\win.wmt").endsWith("/Settings/win.wmt"));
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The watermark model: an item with text and image elements, each placed and styled on its
+// own, plus item-level values that serve as element defaults and as saved output options.
+#include "core/color_text.h"
+#include "core/gp_image.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tessella {
+
+// Anchor of an element.
+enum TPosType : uint8_t {
+  ptTopLeft,
+  ptTopMiddle,
+  ptTopRight,
+  ptMiddleLeft,
+  ptCenter,
+  ptMiddleRight,
+  ptBottomLeft,
+  ptBottomMiddle,
+  ptBottomRight,
+  ptRandom,
+  ptNone,
+};
+
+enum TWaterMarkType { wmtText, wmtImage, wmtMulti, wmNone };
+
+// Font style set: bit 0 bold, 1 italic, 2 underline, 3 strikeout, 31 reserved.
+using TGPFontStyle = uint32_t;
+
+// The output formats a watermark can save with.
+enum class TImageFormat { Jpeg, Png, Bmp };
+
+struct TGPRectF {
+  float X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+// Placement fields common to both element kinds.
+struct TWaterMarkPlacement {
+  bool Enabled = false;
+  bool Processed = false;
+  TPosType Location = ptCenter;
+  bool Tiled = false;
+  int HMargin = 0, VMargin = 0;
+  int HOffset = 0, VOffset = 0;
+  float Angle = 0;
+  float Opaque = 1.0f;
+  float Scale = 1.0f;
+};
+
+// What the composition records of an element's last untiled placement.
+struct TWaterMarkDrawing {
+  TGPRectF DrawRect;
+  IGPImage DrawImage;
+  int LayerIndex = 0;
+};
+
+struct TWaterMarkText : TWaterMarkPlacement, TWaterMarkDrawing {
+  QString Text;
+  TColor FG = 0;
+  float FGA = 1.0f;
+  TColor BG = kColorNone;
+  float BGA = 0;
+  bool Glow = false;
+  bool Warp = false;
+  TColor Gradient = kColorNone;
+  float GradientA = 0;
+  int GradientM = 0;
+  TColor Outline = kColorNone;
+  int OutlineW = 1;
+  float OutlineA = 1.0f;
+  TColor Shadow = kColorNone;
+  int ShadowW = 1;
+  float ShadowA = 1.0f;
+  QString Family = QStringLiteral("Tahoma");
+  int Size = 12;
+  TGPFontStyle Style = 0;
+};
+
+struct TWaterMarkImage : TWaterMarkPlacement, TWaterMarkDrawing {
+  QString Image;
+  TColor FG = kColorNone;
+  float FGA = 0;
+  TColor BG = kColorNone;
+  float BGA = 0;
+  bool Warp = false;
+};
+
+// The item-level values of a watermark: placement and text style that serve as element
+// defaults, and the output options saved with it.
+struct TWaterMarkItemValues {
+  QString Name;
+  bool Enabled = false;
+  QString Caption;
+  TWaterMarkType Catalog = wmtText;
+  TPosType Location = ptTopLeft;
+  bool Tiled = false;
+  int HMargin = 0, VMargin = 0;
+  int HOffset = 0, VOffset = 0;
+  float Angle = 0;
+  float Opaque = 0;
+  float Scale = 0;
+  QString Image;
+  QString Text;
+  TColor FG = 0;
+  float FGA = 0;
+  TColor BG = 0;
+  float BGA = 0;
+  bool Glow = false;
+  bool Warp = false;
+  TColor Gradient = 0;
+  float GradientA = 0;
+  int GradientM = 0;
+  TColor Outline = 0;
+  int OutlineW = 0;
+  float OutlineA = 0;
+  TColor Shadow = 0;
+  int ShadowW = 0;
+  float ShadowA = 0;
+  QString Family;
+  int Size = 0;
+  TGPFontStyle Style = 0;
+  bool KeepExif = false;
+  bool AA = false;
+  QString PreProcess, Process, PostProcess;
+  int Quality = 0;
+  QString RenameRule;
+  TImageFormat Format = TImageFormat::Jpeg;
+};
+
+// A watermark. It owns both element lists; a new item has empty lists and every other field
+// zero or empty.
+struct TWaterMarkItem : TWaterMarkItemValues {
+  std::vector<std::unique_ptr<TWaterMarkImage>> Images;
+  std::vector<std::unique_ptr<TWaterMarkText>> Texts;
+
+  TWaterMarkItem() = default;
+  TWaterMarkItem(const TWaterMarkItem &other) { *this = other; }
+  TWaterMarkItem &operator=(const TWaterMarkItem &other); // deep copy of the elements
+  TWaterMarkItem(TWaterMarkItem &&) = default;
+  TWaterMarkItem &operator=(TWaterMarkItem &&) = default;
+
+  TWaterMarkText &AddText();   // a new element with the new-element defaults
+  TWaterMarkImage &AddImage();
+};
+
+// The file-name text of a style set: the numbers of its set bits among 0, 1, 2, 3, 31.
+QString StyleToText(TGPFontStyle style);
+TGPFontStyle TextToStyle(const QString &text);
+
+} // namespace tessella

@@ -1,0 +1,138 @@
+#include "watermark/watermark_json.h"
+
+#include <QJsonArray>
+#include <charconv>
+
+namespace tessella {
+
+namespace {
+
+// Floats as the shortest text that reads back exactly, so 0.1 prints as 0.1.
+QJsonValue Num(float v) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  return QString::fromLatin1(buffer, int(end - buffer)).toDouble();
+}
+QJsonValue Color(TColor c) { return c == kColorNone ? QStringLiteral("None") : ColorToText(c); }
+
+QJsonArray StyleBits(TGPFontStyle style) {
+  QJsonArray bits;
+  for (int bit = 0; bit < 32; ++bit)
+    if (style & (1u << bit))
+      bits.append(bit);
+  return bits;
+}
+
+const char *FormatName(TImageFormat f) {
+  switch (f) {
+  case TImageFormat::Png: return "PNG";
+  case TImageFormat::Bmp: return "BMP";
+  default: return "JPEG";
+  }
+}
+
+void AddPlacement(QJsonObject &o, const TWaterMarkPlacement &p) {
+  o[QStringLiteral("Enabled")] = p.Enabled;
+  o[QStringLiteral("Processed")] = p.Processed;
+  o[QStringLiteral("Location")] = int(p.Location);
+  o[QStringLiteral("Tiled")] = p.Tiled;
+  o[QStringLiteral("HMargin")] = p.HMargin;
+  o[QStringLiteral("VMargin")] = p.VMargin;
+  o[QStringLiteral("HOffset")] = p.HOffset;
+  o[QStringLiteral("VOffset")] = p.VOffset;
+  o[QStringLiteral("Angle")] = Num(p.Angle);
+  o[QStringLiteral("Opaque")] = Num(p.Opaque);
+  o[QStringLiteral("Scale")] = Num(p.Scale);
+}
+
+void AddDrawing(QJsonObject &o, const TWaterMarkDrawing &d) {
+  o[QStringLiteral("DrawRect")] =
+      QJsonArray{Num(d.DrawRect.X), Num(d.DrawRect.Y), Num(d.DrawRect.Width), Num(d.DrawRect.Height)};
+  o[QStringLiteral("LayerIndex")] = d.LayerIndex;
+}
+
+QJsonObject ImageToJson(const TWaterMarkImage &e) {
+  QJsonObject o;
+  AddPlacement(o, e);
+  o[QStringLiteral("Image")] = e.Image;
+  o[QStringLiteral("FG")] = Color(e.FG);
+  o[QStringLiteral("FGA")] = Num(e.FGA);
+  o[QStringLiteral("BG")] = Color(e.BG);
+  o[QStringLiteral("BGA")] = Num(e.BGA);
+  o[QStringLiteral("Warp")] = e.Warp;
+  AddDrawing(o, e);
+  return o;
+}
+
+// The text style fields shared by the item and its text elements.
+template <typename T> void AddTextStyle(QJsonObject &o, const T &t) {
+  o[QStringLiteral("Text")] = t.Text;
+  o[QStringLiteral("FG")] = Color(t.FG);
+  o[QStringLiteral("FGA")] = Num(t.FGA);
+  o[QStringLiteral("BG")] = Color(t.BG);
+  o[QStringLiteral("BGA")] = Num(t.BGA);
+  o[QStringLiteral("Glow")] = t.Glow;
+  o[QStringLiteral("Warp")] = t.Warp;
+  o[QStringLiteral("Gradient")] = Color(t.Gradient);
+  o[QStringLiteral("GradientA")] = Num(t.GradientA);
+  o[QStringLiteral("GradientM")] = t.GradientM;
+  o[QStringLiteral("Outline")] = Color(t.Outline);
+  o[QStringLiteral("OutlineW")] = t.OutlineW;
+  o[QStringLiteral("OutlineA")] = Num(t.OutlineA);
+  o[QStringLiteral("Shadow")] = Color(t.Shadow);
+  o[QStringLiteral("ShadowW")] = t.ShadowW;
+  o[QStringLiteral("ShadowA")] = Num(t.ShadowA);
+  o[QStringLiteral("Family")] = t.Family;
+  o[QStringLiteral("Size")] = t.Size;
+  o[QStringLiteral("Style")] = StyleBits(t.Style);
+}
+
+QJsonObject TextToJson(const TWaterMarkText &e) {
+  QJsonObject o;
+  AddPlacement(o, e);
+  AddTextStyle(o, e);
+  AddDrawing(o, e);
+  return o;
+}
+
+} // namespace
+
+QJsonObject WatermarkToJson(const TWaterMarkItem &item) {
+  QJsonObject o;
+  TWaterMarkPlacement placement;
+  placement.Enabled = item.Enabled;
+  placement.Location = item.Location;
+  placement.Tiled = item.Tiled;
+  placement.HMargin = item.HMargin;
+  placement.VMargin = item.VMargin;
+  placement.HOffset = item.HOffset;
+  placement.VOffset = item.VOffset;
+  placement.Angle = item.Angle;
+  placement.Opaque = item.Opaque;
+  placement.Scale = item.Scale;
+  AddPlacement(o, placement);
+  o.remove(QStringLiteral("Processed"));
+  o[QStringLiteral("Name")] = item.Name;
+  o[QStringLiteral("Caption")] = item.Caption;
+  o[QStringLiteral("Catalog")] = int(item.Catalog);
+  o[QStringLiteral("Image")] = item.Image;
+  AddTextStyle(o, item);
+  o[QStringLiteral("KeepExif")] = item.KeepExif;
+  o[QStringLiteral("AA")] = item.AA;
+  o[QStringLiteral("PreProcess")] = item.PreProcess;
+  o[QStringLiteral("Process")] = item.Process;
+  o[QStringLiteral("PostProcess")] = item.PostProcess;
+  o[QStringLiteral("Quality")] = item.Quality;
+  o[QStringLiteral("RenameRule")] = item.RenameRule;
+  o[QStringLiteral("Format")] = QString::fromLatin1(FormatName(item.Format));
+  QJsonArray images, texts;
+  for (const auto &e : item.Images)
+    images.append(ImageToJson(*e));
+  for (const auto &e : item.Texts)
+    texts.append(TextToJson(*e));
+  o[QStringLiteral("Images")] = images;
+  o[QStringLiteral("Texts")] = texts;
+  return o;
+}
+
+} // namespace tessella

@@ -1,0 +1,331 @@
+#include "watermark/wmt_file.h"
+
+#include "core/errors.h"
+#include "core/file_routines.h"
+#include "core/folders.h"
+#include "core/ini_file.h"
+#include "core/settings.h"
+#include "core/translate.h"
+
+#include <QFileInfo>
+
+namespace tessella {
+
+namespace {
+
+const QString kWatermark = QStringLiteral("Watermark");
+const QString kImage = QStringLiteral("Image");
+const QString kText = QStringLiteral("Text");
+
+struct TFormatName {
+  TImageFormat Format;
+  const char *Name;
+};
+constexpr TFormatName kFormatNames[] = {
+    {TImageFormat::Jpeg, "JPEG"}, {TImageFormat::Png, "PNG"}, {TImageFormat::Bmp, "BMP"}};
+
+QString FormatToText(TImageFormat format) {
+  for (const TFormatName &f : kFormatNames)
+    if (f.Format == format)
+      return QString::fromLatin1(f.Name);
+  return QStringLiteral("JPG");
+}
+
+TImageFormat TextToFormat(const QString &text) {
+  for (const TFormatName &f : kFormatNames)
+    if (text.compare(QLatin1String(f.Name), Qt::CaseInsensitive) == 0)
+      return f.Format;
+  return TImageFormat::Jpeg;
+}
+
+QString FilePart(const QString &path) { return QFileInfo(NormalizeSeparators(path)).fileName(); }
+
+// Typed reads and writes on one section.
+class TSectionIO {
+public:
+  TSectionIO(TIniFile &ini, QString section) : FIni(ini), FSection(std::move(section)) {}
+
+  bool Bool(const char *key, bool def) const { return FIni.ReadBool(FSection, Key(key), def); }
+  int Int(const char *key, int def) const { return FIni.ReadInteger(FSection, Key(key), def); }
+  float Float(const char *key, float def) const {
+    return static_cast<float>(FIni.ReadFloat(FSection, Key(key), def));
+  }
+  QString Str(const char *key, const QString &def) const {
+    return FIni.ReadString(FSection, Key(key), def);
+  }
+  TColor Color(const char *key, TColor def) const {
+    return FIni.ValueExists(FSection, Key(key)) ? TextToColor(Str(key, {})) : def;
+  }
+  TPosType Location(TPosType def) const {
+    const int v = Int("Location", def);
+    return v >= ptTopLeft && v <= ptNone ? static_cast<TPosType>(v) : def;
+  }
+
+  void Put(const char *key, bool v) { FIni.WriteBool(FSection, Key(key), v); }
+  void Put(const char *key, int v) { FIni.WriteInteger(FSection, Key(key), v); }
+  void Put(const char *key, float v) { FIni.WriteFloat(FSection, Key(key), v); }
+  void Put(const char *key, const QString &v) { FIni.WriteString(FSection, Key(key), v); }
+  void PutColor(const char *key, TColor v) { Put(key, ColorToText(v)); }
+
+private:
+  static QString Key(const char *key) { return QString::fromLatin1(key); }
+  TIniFile &FIni;
+  QString FSection;
+};
+
+// Placement keys; defaults come from the item, Location carries over between elements.
+void ReadPlacement(const TSectionIO &io, const TWaterMarkItem &item, TPosType &lastLocation,
+                   TWaterMarkPlacement &p) {
+  p.Enabled = io.Bool("Enabled", item.Enabled);
+  p.HMargin = io.Int("HMargin", item.HMargin);
+  p.VMargin = io.Int("VMargin", item.VMargin);
+  p.HOffset = io.Int("HOffset", item.HOffset);
+  p.VOffset = io.Int("VOffset", item.VOffset);
+  p.Location = lastLocation = io.Location(lastLocation);
+  p.Angle = io.Float("Angle", item.Angle);
+  p.Scale = io.Float("Scale", item.Scale);
+  p.Opaque = io.Float("Opaque", item.Opaque);
+  p.Tiled = io.Bool("Tiled", item.Tiled);
+  p.Processed = io.Bool("Processed", false);
+}
+
+void WritePlacement(TSectionIO &io, const TWaterMarkPlacement &p) {
+  io.Put("Enabled", p.Enabled);
+  io.Put("HMargin", p.HMargin);
+  io.Put("VMargin", p.VMargin);
+  io.Put("HOffset", p.HOffset);
+  io.Put("VOffset", p.VOffset);
+  io.Put("Location", static_cast<int>(p.Location));
+  io.Put("Angle", p.Angle);
+  io.Put("Scale", p.Scale);
+  io.Put("Opaque", p.Opaque);
+  io.Put("Tiled", p.Tiled);
+  io.Put("Processed", p.Processed);
+}
+
+// A colour with its "N" companion key: 0 there means None.
+TColor ReadOptionalColor(const TSectionIO &io, const char *key, const char *presentKey, TColor def) {
+  const TColor c = io.Color(key, def);
+  return io.Int(presentKey, 1) == 0 ? kColorNone : c;
+}
+
+// FG/FGA and BG/BGA pairs: an alpha of 0 means the colour is not set.
+void ReadColorPair(const TSectionIO &io, const char *key, const char *alphaKey, TColor defColor,
+                   float defAlpha, TColor &color, float &alpha) {
+  color = io.Color(key, defColor);
+  alpha = io.Float(alphaKey, defAlpha);
+  if (alpha == 0)
+    color = kColorNone;
+}
+
+void ResetDrawing(TWaterMarkDrawing &d) {
+  d.DrawRect = {};
+  d.DrawImage.reset();
+  d.LayerIndex = -1;
+}
+
+void ReadItemValues(TIniFile &ini, TWaterMarkItem &item) {
+  const TSectionIO w(ini, kWatermark);
+  item.Enabled = w.Bool("Enabled", false);
+  item.Caption = w.Str("Caption", Tr("Untitled"));
+  const int catalog = w.Int("Catalog", 1);
+  if (catalog == 0)
+    item.Catalog = wmtText;
+  else if (catalog == 1)
+    item.Catalog = wmtImage;
+  item.HMargin = w.Int("HMargin", 0);
+  item.VMargin = w.Int("VMargin", 0);
+  item.HOffset = w.Int("HOffset", 0);
+  item.VOffset = w.Int("VOffset", 0);
+  item.Location = w.Location(ptCenter);
+  item.Angle = w.Float("Angle", 0);
+  item.Scale = w.Float("Scale", 1.0f);
+  item.Opaque = w.Float("Opaque", 0.1f);
+  item.Tiled = w.Bool("Tiled", false);
+  item.KeepExif = w.Bool("KeepExif", true);
+  item.Quality = w.Int("Quality", 75);
+  item.PreProcess = w.Str("PreProcess", {});
+  item.Process = w.Str("Process", {});
+  item.PostProcess = w.Str("PostProcess", {});
+  item.RenameRule = w.Str("RenameRule", DefaultRenameMask());
+  item.Format = TextToFormat(w.Str("Format", QStringLiteral("JPEG")));
+
+  item.Image = TSectionIO(ini, kImage).Str("Image", {});
+
+  const TSectionIO t(ini, kText);
+  item.Text = t.Str("Text", Tr("Text Watermark"));
+  ReadColorPair(t, "FG", "FGA", kColorNone, 1.0f, item.FG, item.FGA);
+  ReadColorPair(t, "BG", "BGA", kColorNone, 0.0f, item.BG, item.BGA);
+  item.Family = t.Str("Family", QStringLiteral("Tahoma"));
+  item.Size = t.Int("Size", 16);
+  item.Style = TextToStyle(t.Str("Style", {}));
+  item.AA = t.Bool("AA", false);
+}
+
+void ReadImageElement(const TSectionIO &io, const TWaterMarkItem &item, TPosType &lastLocation,
+                      TWaterMarkImage &e) {
+  ReadPlacement(io, item, lastLocation, e);
+  e.Image = io.Str("Image", item.Image);
+  ReadColorPair(io, "FG", "FGA", item.FG, item.FGA, e.FG, e.FGA);
+  ReadColorPair(io, "BG", "BGA", item.BG, item.BGA, e.BG, e.BGA);
+  e.Warp = io.Bool("Warp", false);
+  ResetDrawing(e);
+}
+
+void ReadTextElement(const TSectionIO &io, const TWaterMarkItem &item, TPosType &lastLocation,
+                     QString &lastStyle, TWaterMarkText &e) {
+  ReadPlacement(io, item, lastLocation, e);
+  e.Text = io.Str("Text", item.Text);
+  ReadColorPair(io, "FG", "FGA", item.FG, item.FGA, e.FG, e.FGA);
+  ReadColorPair(io, "BG", "BGA", item.BG, item.BGA, e.BG, e.BGA);
+  e.Glow = io.Bool("Glow", false);
+  e.Warp = io.Bool("Warp", false);
+  e.Gradient = ReadOptionalColor(io, "Gradient", "GradientN", e.FG);
+  e.GradientM = io.Int("GradientM", 90);
+  e.GradientA = io.Float("GradientA", 1.0f);
+  e.Outline = ReadOptionalColor(io, "Outline", "OutlineN", e.FG);
+  e.OutlineW = io.Int("OutlineW", 0);
+  e.OutlineA = io.Float("OutlineA", 1.0f);
+  e.Shadow = ReadOptionalColor(io, "Shadow", "ShadowN", TextToColor(QStringLiteral("#808080")));
+  e.ShadowW = io.Int("ShadowW", 0);
+  e.ShadowA = io.Float("ShadowA", 0.5f);
+  e.Family = io.Str("Family", item.Family);
+  e.Size = io.Int("Size", item.Size);
+  lastStyle = io.Str("Style", lastStyle);
+  e.Style = TextToStyle(lastStyle);
+  ResetDrawing(e);
+}
+
+void WriteImageElement(TSectionIO &io, TWaterMarkImage &e) {
+  WritePlacement(io, e);
+  io.Put("Image", e.Image);
+  e.FGA = e.FG == kColorNone ? 0.0f : 1.0f;
+  e.BGA = e.BG == kColorNone ? 0.0f : 1.0f;
+  io.PutColor("FG", e.FG);
+  io.Put("FGA", e.FGA);
+  io.PutColor("BG", e.BG);
+  io.Put("BGA", e.BGA);
+  io.Put("Warp", e.Warp);
+}
+
+void WriteTextElement(TSectionIO &io, TWaterMarkText &e) {
+  auto present = [](TColor c) { return c == kColorNone ? 0 : 1; };
+  WritePlacement(io, e);
+  io.Put("Text", e.Text);
+  e.FGA = e.FG == kColorNone ? 0.0f : 1.0f;
+  e.BGA = e.BG == kColorNone ? 0.0f : 1.0f;
+  io.PutColor("FG", e.FG);
+  io.Put("FGA", e.FGA);
+  io.PutColor("BG", e.BG);
+  io.Put("BGA", e.BGA);
+  io.Put("Glow", e.Glow);
+  io.Put("Warp", e.Warp);
+  io.PutColor("Gradient", e.Gradient);
+  io.Put("GradientA", e.GradientA);
+  io.Put("GradientM", e.GradientM);
+  io.Put("GradientN", present(e.Gradient));
+  io.PutColor("Outline", e.Outline);
+  io.Put("OutlineW", e.OutlineW);
+  io.Put("OutlineA", e.OutlineA);
+  io.Put("OutlineN", present(e.Outline));
+  io.PutColor("Shadow", e.Shadow);
+  io.Put("ShadowW", e.ShadowW);
+  io.Put("ShadowA", e.ShadowA);
+  io.Put("ShadowN", present(e.Shadow));
+  io.Put("Family", e.Family);
+  io.Put("Size", e.Size);
+  io.Put("Style", StyleToText(e.Style));
+}
+
+} // namespace
+
+QString WatermarkFileName(const QString &name) {
+  const QString part = FilePart(name);
+  const int dot = part.lastIndexOf(QLatin1Char('.'));
+  const QString base = dot > 0 ? part.left(dot) : part;
+  return JoinPath(AppFolders().SettingsFolder, base + QStringLiteral(".wmt"));
+}
+
+void LoadWatermarkItem(const QString &name, TWaterMarkItem *item) {
+  LoadWatermarkFile(WatermarkFileName(name), name, item);
+}
+
+void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item) {
+  if (!item)
+    return;
+  TIniFile ini(path);
+  item->Name = name;
+  ReadItemValues(ini, *item);
+  item->Images.clear();
+  item->Texts.clear();
+  TPosType lastLocation = item->Location;
+  const int imageCount = TSectionIO(ini, kImage).Int("Count", 0);
+  for (int i = 0; i < imageCount; ++i)
+    ReadImageElement(TSectionIO(ini, QStringLiteral("Image_%1").arg(i)), *item, lastLocation,
+                     item->AddImage());
+  QString lastStyle = TSectionIO(ini, kText).Str("Style", {});
+  const int textCount = TSectionIO(ini, kText).Int("Count", 0);
+  for (int i = 0; i < textCount; ++i)
+    ReadTextElement(TSectionIO(ini, QStringLiteral("Text_%1").arg(i)), *item, lastLocation,
+                    lastStyle, item->AddText());
+}
+
+void SaveWatermarkItem(const QString &name, TWaterMarkItem *item) {
+  SaveWatermarkFile(WatermarkFileName(name), name, item);
+}
+
+void SaveWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item) {
+  if (!item)
+    return;
+  TIniFile ini(path);
+  for (const QString &section : ini.ReadSections())
+    ini.EraseSection(section);
+  item->Name = name;
+
+  TSectionIO w(ini, kWatermark);
+  w.Put("Enabled", item->Enabled);
+  w.Put("Caption", item->Caption);
+  w.Put("Catalog", item->Catalog == wmtImage ? 1 : 0);
+  w.Put("HMargin", item->HMargin);
+  w.Put("VMargin", item->VMargin);
+  w.Put("HOffset", item->HOffset);
+  w.Put("VOffset", item->VOffset);
+  w.Put("Location", static_cast<int>(item->Location));
+  w.Put("Angle", item->Angle);
+  w.Put("Scale", item->Scale);
+  w.Put("Opaque", item->Opaque);
+  w.Put("Tiled", item->Tiled);
+  w.Put("KeepExif", item->KeepExif);
+  w.Put("Quality", item->Quality);
+  w.Put("Format", FormatToText(item->Format));
+  w.Put("PreProcess", FilePart(item->PreProcess));
+  w.Put("Process", FilePart(item->Process));
+  w.Put("PostProcess", FilePart(item->PostProcess));
+  w.Put("RenameRule", item->RenameRule);
+
+  TSectionIO image(ini, kImage);
+  image.Put("Image", item->Image);
+  TSectionIO text(ini, kText);
+  text.Put("Text", item->Text);
+  text.PutColor("FG", item->FG);
+  text.PutColor("BG", item->BG);
+  text.Put("Family", item->Family);
+  text.Put("Size", item->Size);
+  text.Put("Style", StyleToText(item->Style));
+  text.Put("AA", item->AA);
+
+  image.Put("Count", static_cast<int>(item->Images.size()));
+  for (size_t i = 0; i < item->Images.size(); ++i) {
+    TSectionIO io(ini, QStringLiteral("Image_%1").arg(i));
+    WriteImageElement(io, *item->Images[i]);
+  }
+  text.Put("Count", static_cast<int>(item->Texts.size()));
+  for (size_t i = 0; i < item->Texts.size(); ++i) {
+    TSectionIO io(ini, QStringLiteral("Text_%1").arg(i));
+    WriteTextElement(io, *item->Texts[i]);
+  }
+  if (!ini.UpdateFile())
+    throw ETessellaError(Tr("Cannot write \"%1\".").arg(path).toStdString());
+}
+
+} // namespace tessella

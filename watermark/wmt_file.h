@@ -1,0 +1,24 @@
+#pragma once
+// Watermarks saved as .wmt files: an INI text with a section for the item ("Watermark",
+// "Image", "Text") and one per element ("Image_0", "Text_0", ...).
+#include "watermark/watermark_item.h"
+
+#include <QString>
+
+namespace tessella {
+
+// The file of a watermark name: the Settings folder + the name's file part with ".wmt".
+QString WatermarkFileName(const QString &name);
+
+// Fills the item from the named file; a missing file gives every default. Does nothing when
+// item is null. Name receives the given name unchanged.
+void LoadWatermarkItem(const QString &name, TWaterMarkItem *item);
+// Same, from an explicit path (the CLI accepts FILE.wmt).
+void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item);
+
+// Writes the item, erasing every section of an earlier save first. Does nothing when item is
+// null. Raises ETessellaError when the file cannot be written.
+void SaveWatermarkItem(const QString &name, TWaterMarkItem *item);
+void SaveWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item);
+
+} // namespace tessella
