@@ -1,0 +1,151 @@
+#include "watermark/styled_text.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+
+using namespace tessella;
+
+namespace {
+
+const QString kFamily = QStringLiteral("DejaVu Sans");
+
+TTextStyle Style() {
+  TTextStyle s;
+  s.Family = kFamily;
+  s.Size = 40;
+  s.FG = RGBToColor(255, 0, 0);
+  return s;
+}
+
+int Alpha(const IGPImage &img, int x, int y) { return img->ConstScanLine(y)[x] >> 24; }
+
+// The bounding box of the pixels whose alpha exceeds the threshold.
+QRect Ink(const IGPImage &img, int threshold = 0) {
+  QRect box;
+  for (int y = 0; y < img->Height(); ++y)
+    for (int x = 0; x < img->Width(); ++x)
+      if (Alpha(img, x, y) > threshold)
+        box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// Ink height of the column band [x0, x1).
+int InkHeight(const IGPImage &img, int x0, int x1) {
+  int top = img->Height(), bottom = -1;
+  for (int y = 0; y < img->Height(); ++y)
+    for (int x = x0; x < x1; ++x)
+      if (Alpha(img, x, y) > 64) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return bottom - top + 1;
+}
+
+} // namespace
+
+TEST(StyledText, CanvasIsTheMeasuredBoxPlusOneAndTextStartsTwoPixelsDown) {
+  const IGPImage plain = RenderStyledText("H", Style());
+  QFont font(kFamily);
+  font.setPixelSize(40);
+  const QFontMetricsF m(font);
+  EXPECT_EQ(plain->Width(), static_cast<int>(m.horizontalAdvance("H")) + 1);
+  EXPECT_EQ(plain->Height(), static_cast<int>(m.height()) + 1);
+  EXPECT_NEAR(Ink(plain, 128).top(), 2 + m.ascent() - m.capHeight(), 1.0);
+
+  TTextStyle italic = Style();
+  italic.Style = 1u << 1;
+  EXPECT_EQ(RenderStyledText("H", italic)->Width(),
+            static_cast<int>(m.horizontalAdvance("H") + 0.16 * m.height()) + 1);
+
+  const IGPImage two = RenderStyledText("H\nHH", Style());
+  EXPECT_EQ(two->Height(), static_cast<int>(m.lineSpacing() + m.height()) + 1);
+  EXPECT_EQ(two->Width(), static_cast<int>(m.horizontalAdvance("HH")) + 1);
+}
+
+TEST(StyledText, ShadowOfWidthFourMovesTwoPixelsAndEnlargesTheCanvas) {
+  TTextStyle s = Style();
+  s.FG = kColorNone;
+  const IGPImage none = RenderStyledText("I", s);
+  EXPECT_TRUE(Ink(none).isEmpty()) << "no fill, outline or shadow: nothing drawn";
+
+  s.Shadow = RGBToColor(0, 0, 255);
+  s.ShadowW = 4;
+  s.ShadowA = 1.0f;
+  const IGPImage shadowOnly = RenderStyledText("I", s);
+  EXPECT_EQ(shadowOnly->Width(), none->Width() + 2);
+  EXPECT_EQ(shadowOnly->Height(), none->Height() + 2);
+
+  const IGPImage fillOnly = RenderStyledText("I", Style());
+  const QRect fillInk = Ink(fillOnly, 128), shadowInk = Ink(shadowOnly, 128);
+  EXPECT_NEAR(shadowInk.left() - fillInk.left(), 2, 1);
+  EXPECT_NEAR(shadowInk.top() - fillInk.top(), 2, 1);
+}
+
+TEST(StyledText, HollowOutlineLeavesTheLettersEmpty) {
+  TTextStyle s = Style();
+  s.FG = kColorNone;
+  s.Outline = RGBToColor(0, 0, 0);
+  s.OutlineW = 3;
+  s.Size = 80;
+  const IGPImage hollow = RenderStyledText("I", s);
+  TTextStyle filled = Style();
+  filled.Size = 80;
+  const QRect stem = Ink(RenderStyledText("I", filled), 200);
+  ASSERT_FALSE(stem.isEmpty());
+  const QPoint centre = stem.center();
+  EXPECT_EQ(Alpha(hollow, centre.x(), centre.y()), 0) << "inside the stem";
+  EXPECT_GT(Alpha(hollow, stem.left(), centre.y()), 100) << "on the outline";
+}
+
+TEST(StyledText, GradientAlphaFadesTheFillAlongItsAngle) {
+  TTextStyle solid = Style();
+  solid.Size = 60;
+  solid.GradientA = 1.0f;
+  const IGPImage a = RenderStyledText("IIIIIIII", solid);
+  const QRect ink = Ink(a, 200);
+  const int y = ink.center().y();
+  auto alphaNear = [&](const IGPImage &img, int x) {
+    int best = 0;
+    for (int dx = -8; dx <= 8; ++dx)
+      best = std::max(best, Alpha(img, std::clamp(x + dx, 0, img->Width() - 1), y));
+    return best;
+  };
+  EXPECT_EQ(alphaNear(a, ink.left() + 4), 255);
+  EXPECT_EQ(alphaNear(a, ink.right() - 4), 255);
+
+  TTextStyle fading = solid;
+  fading.GradientA = 0.0f;
+  fading.GradientM = 0; // left to right
+  const IGPImage b = RenderStyledText("IIIIIIII", fading);
+  EXPECT_GT(alphaNear(b, ink.left() + 4), 200);
+  EXPECT_LT(alphaNear(b, ink.right() - 4), 60);
+}
+
+TEST(StyledText, WarpShrinksTheRightEndToFortyPercent) {
+  TTextStyle s = Style();
+  s.Size = 60;
+  s.Warp = true;
+  const IGPImage img = RenderStyledText("IIIIIIIIII", s);
+  const QRect ink = Ink(img, 64);
+  const double left = InkHeight(img, ink.left(), ink.left() + 6);
+  const double right = InkHeight(img, ink.right() - 3, ink.right() + 1);
+  EXPECT_NEAR(right / left, 0.4, 0.08);
+}
+
+TEST(StyledText, MissingFamilyFallsBackToAnOutlineOfTheWholeText) {
+  TTextStyle s = Style();
+  s.Family = "No Such Family 123";
+  s.Size = 30;
+  const IGPImage img = RenderStyledText("Hi", s);
+  QRectF rect;
+  const QPainterPath path = TextToPath("Hi", s, {0, 0}, rect);
+  EXPECT_EQ(img->Width(), static_cast<int>(rect.width()) + 1);
+  EXPECT_EQ(img->Height(), static_cast<int>(rect.height()) + 1);
+  // The outline starts at its first point: the first letter is complete.
+  const QRectF full = path.boundingRect();
+  EXPECT_LT(full.left(), rect.width() * 0.25);
+  const QRect ink = Ink(img, 128);
+  EXPECT_LT(ink.left(), img->Width() / 4);
+  EXPECT_GT(ink.width(), img->Width() / 2);
+}
