@@ -1,0 +1,28 @@
+#pragma once
+// The state one composition carries from element to element and from file to file: the source
+// photo's path and folder, the last untiled placement and the random generator. Each job owns
+// one, so compositions on several threads never share it.
+#include "core/gp_image.h"
+#include "core/random_source.h"
+#include "watermark/watermark_item.h"
+
+#include <QString>
+
+namespace tessella {
+
+struct TLastPlacement {
+  TGPRectF Rect;
+  IGPImage Image;
+};
+
+struct TJobContext {
+  QString CurrentSourcePath; // the photo being composed
+  QString ImageFolder;       // the folder of the file list
+  TLastPlacement LastPlacement;
+  TRandomSource Random;
+
+  TJobContext() = default;
+  explicit TJobContext(uint64_t seed) : Random(seed) {}
+};
+
+} // namespace tessella

@@ -1,0 +1,161 @@
+#include "watermark/place_watermark.h"
+
+#include "core/drawing.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+
+namespace tessella {
+
+namespace {
+
+constexpr double kTileOverlap = 1.006; // tiles overlap by 0.6 % so that no seams show
+constexpr int kJitterAngleLo = -15, kJitterAngleHi = 15;     // [-15, 14] degrees
+constexpr int kJitterOpacityLo = -20, kJitterOpacityHi = 20; // [-20, 19] hundredths
+
+struct TJitter {
+  double X0 = 0, Y0 = 0, Angle = 0, Opacity = 0;
+};
+
+// Random mode draws, in this order, a position inside the photo, a rotation and an opacity
+// jitter. An element larger than the photo sits at 0 on that axis.
+TJitter DrawJitter(TRandomSource &random, double W, double H, double w, double h) {
+  TJitter j;
+  j.X0 = random.Random(static_cast<int>(std::trunc(W - w)));
+  j.Y0 = random.Random(static_cast<int>(std::trunc(H - h)));
+  j.Angle = random.RandomRange(kJitterAngleLo, kJitterAngleHi);
+  j.Opacity = std::clamp(random.RandomRange(kJitterOpacityLo, kJitterOpacityHi) / 100.0, 0.0, 1.0);
+  return j;
+}
+
+// The anchor position of an element of size w x h. The untiled branch places ptTopMiddle from
+// the whole-number half of W (topMiddleHalfW); every other anchor takes W/2 exactly.
+QPointF AnchorPosition(TPosType location, double W, double H, double topMiddleHalfW, double w,
+                       double h, double hm, double vm, const TJitter &jitter) {
+  const double middleX = W / 2 - w / 2 + hm, rightX = W - w - hm;
+  const double middleY = H / 2 - h / 2 + vm, bottomY = H - h - vm;
+  switch (location) {
+  case ptTopLeft: return {hm, vm};
+  case ptTopMiddle: return {topMiddleHalfW - w / 2 + hm, vm};
+  case ptTopRight: return {rightX, vm};
+  case ptMiddleLeft: return {hm, middleY};
+  case ptCenter: return {middleX, middleY};
+  case ptMiddleRight: return {rightX, middleY};
+  case ptBottomLeft: return {hm, bottomY};
+  case ptBottomMiddle: return {middleX, bottomY};
+  case ptBottomRight: return {rightX, bottomY};
+  case ptRandom: return {jitter.X0, jitter.Y0};
+  default: return {0, 0};
+  }
+}
+
+void PrepareGraphics(QPainter &painter, double angle, const QPointF &pivot) {
+  SetHighQuality(painter);
+  QTransform rotation;
+  rotation.translate(pivot.x(), pivot.y());
+  rotation.rotate(angle);
+  rotation.translate(-pivot.x(), -pivot.y());
+  painter.setTransform(rotation, true);
+}
+
+// Fades the painter by the opacity; above 1 (opacity jitter) the element's alpha is raised per
+// pixel as the colour matrix would, since a painter cannot be more than opaque.
+QImage ApplyOpacity(QPainter &painter, const QImage &element, double opacity) {
+  painter.setOpacity(std::clamp(opacity, 0.0, 1.0));
+  if (opacity <= 1.0)
+    return element;
+  QImage raised = element.copy();
+  ApplyColorMatrix(raised, TColorMatrix::Opacity(static_cast<float>(opacity)));
+  return raised;
+}
+
+// A shift that stays within one tile in both directions.
+double WrapShift(double shift, double size) {
+  if (shift >= size)
+    shift -= 2 * size;
+  else if (shift <= -size)
+    shift += 2 * size;
+  return shift;
+}
+
+double TileStep(int offset, double size) { return offset <= size ? offset : std::fmod(offset, size); }
+
+// The first grid line left of (or above) the photo by at least half the photo plus one tile.
+double GridStart(double anchor, double size, double photoSize) {
+  const double limit = -(photoSize / 2 + size);
+  const double k = std::max(1.0, std::ceil((anchor - limit) / size));
+  return std::round(anchor - k * size);
+}
+
+void PlaceUntiled(const QImage &element, QImage &photo, const TWaterMarkPlacement &p,
+                  TJobContext &context, const IGPImage &original) {
+  const double W = photo.width(), H = photo.height();
+  const int bw = static_cast<int>(element.width() * p.Scale) + 1;
+  const int bh = static_cast<int>(element.height() * p.Scale) + 1;
+  const TJitter jitter = p.Location == ptRandom ? DrawJitter(context.Random, W, H, bw, bh) : TJitter{};
+  const QImage resampled = element.scaled(bw, bh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QPointF pos =
+      AnchorPosition(p.Location, W, H, std::floor(W / 2), bw, bh, p.HMargin, p.VMargin, jitter);
+
+  QPainter painter(&photo);
+  PrepareGraphics(painter, p.Angle + jitter.Angle, pos + QPointF(bw / 2.0, bh / 2.0));
+  painter.drawImage(QRectF(pos, QSizeF(bw, bh)),
+                    ApplyOpacity(painter, resampled, p.Opaque + jitter.Opacity));
+  const QPointF corner = painter.transform().map(pos);
+  painter.end();
+
+  context.LastPlacement.Rect = {float(corner.x()), float(corner.y()), float(element.width()),
+                                float(element.height())};
+  context.LastPlacement.Image = original ? original->Clone() : nullptr;
+}
+
+void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement &p,
+                TJobContext &context) {
+  const double W = photo.width(), H = photo.height();
+  const double w = element.width() * p.Scale, h = element.height() * p.Scale;
+  if (w <= 0 || h <= 0)
+    return;
+  const TJitter jitter = p.Location == ptRandom ? DrawJitter(context.Random, W, H, w, h) : TJitter{};
+  const QPointF pos = AnchorPosition(p.Location, W, H, W / 2, w, h, p.HMargin, p.VMargin, jitter);
+  const double stepX = TileStep(p.HOffset, w), stepY = TileStep(p.VOffset, h);
+  const long columns = static_cast<long>(4 * W / w) + 2, rows = static_cast<long>(4 * H / h) + 2;
+  const double x1 = GridStart(pos.x(), w, W), y1 = GridStart(pos.y(), h, H);
+
+  QPainter painter(&photo);
+  PrepareGraphics(painter, p.Angle + jitter.Angle, QPointF(W / 2, H / 2));
+  const QImage faded = ApplyOpacity(painter, element, p.Opaque + jitter.Opacity);
+  const QTransform toPhoto = painter.transform();
+  const QRectF photoRect(0, 0, W, H);
+  double dx = 0;
+  for (long r = 0; r < rows; ++r) {
+    double dy = 0;
+    for (long c = 0; c < columns; ++c) {
+      const QRectF tile(c * w + x1 + dx, r * h + y1 + dy, kTileOverlap * w, kTileOverlap * h);
+      // A tile whose turned rectangle misses the photo cannot change a pixel.
+      if (toPhoto.mapRect(tile).intersects(photoRect))
+        painter.drawImage(tile, faded);
+      dy = WrapShift(dy + stepY, h);
+    }
+    dx = WrapShift(dx + stepX, w);
+  }
+}
+
+} // namespace
+
+void PlaceWatermark(const IGPImage &element, const IGPImage &photo, const TElementProcessor *chain,
+                    const TWaterMarkPlacement &placement, TJobContext &context) {
+  if (!element || element->IsEmpty() || !photo || photo->IsEmpty())
+    return;
+  const IGPImage processed = chain && *chain ? (*chain)(element->Clone()) : element;
+  if (!processed || processed->IsEmpty())
+    return;
+  if (photo->Pixels.format() != QImage::Format_ARGB32)
+    photo->Pixels = photo->Pixels.convertToFormat(QImage::Format_ARGB32);
+  if (placement.Tiled)
+    PlaceTiled(processed->Pixels, photo->Pixels, placement, context);
+  else
+    PlaceUntiled(processed->Pixels, photo->Pixels, placement, context, element);
+}
+
+} // namespace tessella
