@@ -1,0 +1,90 @@
+#include "watermark/widget_markup.h"
+
+#include "core/errors.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNamedNodeMap>
+
+namespace tessella {
+
+namespace {
+
+int ToIntOr(const QString &text, int def) {
+  bool ok = false;
+  const int v = text.trimmed().toInt(&ok);
+  return ok ? v : def;
+}
+
+QDomDocument ParseWrapped(const QString &text) {
+  const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<widgets>\n") + text +
+                      QStringLiteral("\n</widgets>");
+  QDomDocument doc;
+  QString message;
+  int line = 0, column = 0;
+  if (!doc.setContent(xml, &message, &line, &column))
+    throw ETessellaError(QStringLiteral("Widget markup is not well-formed XML: %1 (line %2, column %3)")
+                             .arg(message)
+                             .arg(line - 2)
+                             .arg(column)
+                             .toStdString());
+  if (!doc.doctype().name().isEmpty())
+    throw ETessellaError("Widget markup may not declare a document type");
+  return doc;
+}
+
+void ApplyAttribute(const QString &name, const QString &value, TWidget &w) {
+  const auto is = [&](const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+  if (is("type"))
+    w.Widget = value;
+  else if (is("encode"))
+    w.Encode = value;
+  else if (is("width"))
+    w.Width = ToIntOr(value, 150);
+  else if (is("height"))
+    w.Height = ToIntOr(value, 150);
+  else if (is("labeled"))
+    w.Labeled = TextToBool(value);
+  else if (is("framesize"))
+    w.FrameSize = ToIntOr(value, 0);
+}
+
+} // namespace
+
+bool TextToBool(const QString &text) {
+  const QString t = text.trimmed();
+  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    return true;
+  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    return false;
+  bool ok = false;
+  const long long n = t.toLongLong(&ok);
+  if (!ok)
+    throw ETessellaError(QStringLiteral("'%1' is not a valid boolean value").arg(text).toStdString());
+  return n != 0;
+}
+
+bool ParseWidget(const QString &text, TWidget &widget) {
+  if (!text.toLower().contains(QLatin1String("</widget>")))
+    return false;
+  const QDomDocument doc = ParseWrapped(text);
+  const QDomNodeList elements = doc.elementsByTagName(QStringLiteral("widget"));
+  if (elements.size() != 1 || !elements.at(0).hasChildNodes())
+    return false;
+  const QDomElement element = elements.at(0).toElement();
+  const QDomNode first = element.firstChild();
+  TWidget parsed;
+  const QString value = first.nodeValue();
+  parsed.Data = !value.isEmpty() ? value
+                                 : QStringLiteral("<%1/>").arg(first.localName().isEmpty() ? first.nodeName()
+                                                                                           : first.localName());
+  const QDomNamedNodeMap attributes = element.attributes();
+  for (int i = 0; i < attributes.size(); ++i) {
+    const QDomAttr attr = attributes.item(i).toAttr();
+    ApplyAttribute(attr.name(), attr.value(), parsed);
+  }
+  widget = parsed;
+  return true;
+}
+
+} // namespace tessella

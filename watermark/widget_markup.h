@@ -1,0 +1,32 @@
+#pragma once
+// Widget markup in a watermark text: one <widget> element that draws a barcode instead of the
+// text, for example <widget type="barcode" encode="EAN13" width="300" height="150"
+// labeled="true" framesize="5">9501101530003</widget>.
+#include "watermark/text_style.h"
+
+#include <QString>
+
+namespace tessella {
+
+struct TWidget {
+  bool Process = false; // not used
+  QString Data;
+  TTextStyle Style; // not used; the element's style is passed separately
+  QString Widget;
+  QString Encode;
+  int Width = 150, Height = 150;
+  bool Labeled = false;
+  int FrameSize = 0;
+};
+
+// True when the text is widget markup (exactly one widget element with content), with the
+// widget filled; false leaves the widget as it was. Raises ETessellaError for markup that is not
+// well-formed XML and for a "labeled" value that is not Boolean text. No DTD is accepted and no
+// entity is ever loaded.
+bool ParseWidget(const QString &text, TWidget &widget);
+
+// Boolean text: "True"/"False" in any case or a whole number (nonzero is true); anything else
+// raises ETessellaError.
+bool TextToBool(const QString &text);
+
+} // namespace tessella
