@@ -1,0 +1,81 @@
+#include "core/settings.h"
+#include "macros/macro_expand.h"
+#include "support/test_support.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace tessella;
+using testsupport::TempDir;
+
+namespace {
+
+QString MakeFile(const TempDir &dir, const QString &relative, const QDateTime &modified = {}) {
+  const QString path = testsupport::WriteFile(dir.file(relative), "x");
+  if (modified.isValid()) {
+    QFile f(path);
+    f.open(QIODevice::ReadWrite);
+    f.setFileTime(modified, QFileDevice::FileModificationTime);
+  }
+  return path;
+}
+
+} // namespace
+
+TEST(ExpandRenameMacros, RulesAsDataRows) {
+  TempDir dir;
+  const QString a = MakeFile(dir, "Pics/a.JPG");
+  const QString b = MakeFile(dir, "Pics/Trip/b.png");
+  const QString pics = dir.file("Pics");
+  const struct {
+    QString rule, source;
+    bool keepPath;
+    QString expected;
+  } cases[] = {
+      {DefaultRenameMask(), a, true, pics + "/a_mark.JPG"},
+      {"<path/>out/<name/><ext/>", a, true, pics + "/out/a.JPG"},
+      {"<rpath/>-<name/>", b, true, pics + "/Trip/Trip-b"},
+      {"<NAME/><Ext/>", a, true, pics + "/a.JPG"},
+      {"<name/>_mark<ext/>", a, false, "a_mark.JPG"},
+      {"<unknown/><name/>", a, true, "<unknown/>a"},
+      {"<name/>", dir.file("missing.jpg"), true, "<name/>"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.rule.toStdString());
+    EXPECT_EQ(ExpandRenameMacros(c.rule, c.source, c.keepPath), c.expected);
+  }
+}
+
+TEST(ExpandExifMacros, CameraValuesPrefixesAndRemovedTags) {
+  const TExifValues camera = {{271, "Canon"}, {272, "EOS 5D"}, {33437, "2.8"}, {33434, "1/250"},
+                              {37380, "-1/3"}, {37386, "50.0"}, {41989, "80"},
+                              {36867, "2021:07:04 13:05:09"}};
+  const struct {
+    const char *text;
+    const char *expected;
+  } cases[] = {
+      {"<maker/> <model/>", "Canon EOS 5D"},
+      {"<a/> <t/> <ev/> <focal/> <focal35/>", "F2.8 1/250s -1/3EV 50.0mm 80mm"},
+      {"[<iso/>]", "[]"},
+      {"<0/><00/><000/><0000/><lens/>x", "x"},
+      {"<YYYY-MM-DD/> <HH:MM:SS/>", "2021-07-04 13:05:09"},
+      {"<ddmmyyyy/>_<hhmm/>", "04072021_1305"},
+      {"<name/>", "<name/>"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ExpandExifMacros(c.text, camera), c.expected);
+  }
+  const QDateTime now(QDate(2026, 12, 13), QTime(8, 30, 0));
+  EXPECT_EQ(ExpandExifMacros("<YYYYMMDD/>-<name/>", {}, now), "20261213-<name/>")
+      << "no DateTimeOriginal: the time of expansion";
+}
+
+TEST(ExpandFileMacros, FileDatesInLocalTimeAndUnchangedForMissingFiles) {
+  TempDir dir;
+  const QString png = MakeFile(dir, "shot.png", QDateTime(QDate(2013, 5, 5), QTime(14, 7, 3)));
+  EXPECT_EQ(ExpandFileMacros("<YYYY-MM-DD/> <HHMMSS/> <name/><ext/>", png), "2013-05-05 140703 shot.png");
+  EXPECT_EQ(ExpandFileMacros("<maker/> <model/>", png), "<maker/> <model/>");
+  EXPECT_EQ(ExpandFileMacros("<name/>", dir.file("gone.png")), "<name/>");
+}
