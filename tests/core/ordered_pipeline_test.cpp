@@ -1,0 +1,110 @@
+#include "core/ordered_pipeline.h"
+
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <random>
+#include <stdexcept>
+
+using namespace tessella;
+
+namespace {
+
+// Records what each stage saw; jobs may fail at a chosen stage, or stop the run when published.
+struct TRecorder {
+  std::mutex Mutex;
+  std::vector<size_t> Commits, Publishes, Discards;
+  std::atomic<int> InFlight{0}, MaxInFlight{0};
+  size_t FailPrepareAt = SIZE_MAX, FailEncodeAt = SIZE_MAX, StopAfter = SIZE_MAX;
+
+  TPipelineStages<size_t> Stages() {
+    auto jitter = [](size_t i) {
+      std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 400));
+    };
+    TPipelineStages<size_t> s;
+    s.Prepare = [this, jitter](size_t i, unsigned) {
+      const int now = ++InFlight;
+      int seen = MaxInFlight.load();
+      while (now > seen && !MaxInFlight.compare_exchange_weak(seen, now)) {}
+      jitter(i);
+      if (i == FailPrepareAt) {
+        --InFlight;
+        throw std::runtime_error("prepare failed");
+      }
+      return i;
+    };
+    s.Commit = [this](size_t i, size_t &) { Commits.push_back(i); };
+    s.Encode = [this, jitter](size_t i, size_t &) {
+      jitter(i + 3);
+      if (i == FailEncodeAt) throw std::runtime_error("encode failed");
+    };
+    s.Publish = [this](size_t i, size_t &) {
+      Publishes.push_back(i);
+      --InFlight;
+      return i != StopAfter;
+    };
+    s.Discard = [this](size_t i, size_t &) {
+      std::lock_guard lock(Mutex);
+      Discards.push_back(i);
+      --InFlight;
+    };
+    return s;
+  }
+};
+
+std::vector<size_t> Range(size_t n) {
+  std::vector<size_t> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = i;
+  return v;
+}
+
+} // namespace
+
+TEST(OrderedPipeline, OrderedStagesSeeEveryJobInOrderWithBoundedJobsInFlight) {
+  for (unsigned workers : {1u, 3u}) {
+    SCOPED_TRACE(workers);
+    TRecorder r;
+    const TPipelineOutcome out = RunOrderedPipeline<size_t>(40, workers, r.Stages());
+    EXPECT_EQ(out.Published, 40u);
+    EXPECT_FALSE(out.FailedIndex);
+    EXPECT_EQ(r.Commits, Range(40));
+    EXPECT_EQ(r.Publishes, Range(40));
+    EXPECT_LE(r.MaxInFlight.load(), int(workers));
+  }
+  TRecorder empty;
+  EXPECT_EQ(RunOrderedPipeline<size_t>(0, 2, empty.Stages()).Published, 0u);
+}
+
+TEST(OrderedPipeline, AFailureStopsTheRunAtThatJob) {
+  const struct {
+    size_t failPrepare, failEncode;
+    size_t published;
+  } cases[] = {{7, SIZE_MAX, 7}, {SIZE_MAX, 5, 5}, {0, SIZE_MAX, 0}, {9, 4, 4}};
+  for (const auto &c : cases) {
+    for (unsigned workers : {1u, 3u}) {
+      SCOPED_TRACE(testing::Message() << c.failPrepare << "/" << c.failEncode << " workers " << workers);
+      TRecorder r;
+      r.FailPrepareAt = c.failPrepare;
+      r.FailEncodeAt = c.failEncode;
+      const TPipelineOutcome out = RunOrderedPipeline<size_t>(20, workers, r.Stages());
+      EXPECT_EQ(out.Published, c.published);
+      ASSERT_TRUE(out.FailedIndex);
+      EXPECT_EQ(*out.FailedIndex, c.published);
+      EXPECT_TRUE(out.Error);
+      EXPECT_EQ(r.Publishes, Range(c.published));
+      EXPECT_EQ(r.InFlight.load(), 0) << "every job beyond the failure was discarded";
+    }
+  }
+}
+
+TEST(OrderedPipeline, PublishCanStopTheRunAfterItsJob) {
+  for (unsigned workers : {1u, 2u}) {
+    TRecorder r;
+    r.StopAfter = 3;
+    const TPipelineOutcome out = RunOrderedPipeline<size_t>(20, workers, r.Stages());
+    EXPECT_TRUE(out.Stopped);
+    EXPECT_EQ(out.Published, 4u);
+    EXPECT_EQ(r.Publishes, Range(4));
+    EXPECT_EQ(r.InFlight.load(), 0);
+  }
+}
