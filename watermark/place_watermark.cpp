@@ -1,6 +1,7 @@
 #include "watermark/place_watermark.h"
 
 #include "core/drawing.h"
+#include "core/rounding.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -85,7 +86,7 @@ double TileStep(int offset, double size) { return offset <= size ? offset : std:
 double GridStart(double anchor, double size, double photoSize) {
   const double limit = -(photoSize / 2 + size);
   const double k = std::max(1.0, std::ceil((anchor - limit) / size));
-  return std::round(anchor - k * size);
+  return RoundHalfEven(anchor - k * size);
 }
 
 void PlaceUntiled(const QImage &element, QImage &photo, const TWaterMarkPlacement &p,

@@ -1,6 +1,7 @@
 #include "watermark/styled_text.h"
 
 #include "core/drawing.h"
+#include "core/rounding.h"
 #include "core/errors.h"
 
 #include <QFontMetricsF>
@@ -19,7 +20,7 @@ constexpr double kPenFactor = 0.6;        // outline and shadow pens: width x 0.
 constexpr double kWarpRightShare = 0.2;   // the right edge keeps h/2 +- 0.2h
 
 TGPColor WithAlpha(TColor color, float alpha) {
-  return ColorToGP(color, static_cast<uint8_t>(std::clamp(std::lround(alpha * 255.0f), 0L, 255L)));
+  return ColorToGP(color, static_cast<uint8_t>(std::clamp(RoundToInt(alpha * 255.0f), 0L, 255L)));
 }
 
 QStringList TextLines(const QString &text) {
@@ -53,7 +54,7 @@ public:
   QPainterPath Path(const QPointF &origin) const {
     if (!FFont) {
       QRectF ignored;
-      return TextToPath(FText, FStyle, QPointF(std::round(origin.x()), std::round(origin.y())), ignored);
+      return TextToPath(FText, FStyle, QPointF(RoundHalfEven(origin.x()), RoundHalfEven(origin.y())), ignored);
     }
     const QFontMetricsF metrics(*FFont);
     QPainterPath path;
@@ -126,7 +127,7 @@ IGPImage RenderStyledText(const QString &text, const TTextStyle &style) {
     if (!style.Glow) {
       painter.strokePath(path, MakePen(outline, penWidth));
     } else {
-      const long strokes = std::lround(style.OutlineW);
+      const long strokes = RoundToInt(style.OutlineW);
       for (long i = 0; i < strokes; ++i)
         painter.strokePath(path, MakePen(outline, i * kPenFactor));
     }
