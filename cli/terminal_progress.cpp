@@ -1,0 +1,55 @@
+#include "cli/terminal_progress.h"
+
+#include <unistd.h>
+
+namespace tessella::cli {
+
+namespace {
+constexpr int kBarWidth = 24;
+constexpr int kNameWidth = 40;
+
+QString Clock(qint64 seconds) {
+  return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+TTerminalProgress::TTerminalProgress(bool quiet) : FEnabled(!quiet && isatty(STDERR_FILENO)) {}
+
+void TTerminalProgress::Start() { FTimer.start(); }
+
+void TTerminalProgress::SetProgress(uint64_t done, uint64_t total) {
+  FDone = done;
+  FTotal = total;
+  Redraw();
+}
+
+void TTerminalProgress::SetLine(int line, const QString &text, bool) {
+  if (line == 2) {
+    FCurrent = text;
+    Redraw();
+  }
+}
+
+void TTerminalProgress::Redraw() {
+  if (!FEnabled || FTotal == 0)
+    return;
+  const int filled = static_cast<int>(kBarWidth * FDone / FTotal);
+  QString eta = QStringLiteral("--:--");
+  if (FDone > 0 && FTimer.isValid())
+    eta = Clock(FTimer.elapsed() * static_cast<qint64>(FTotal - FDone) / static_cast<qint64>(FDone) / 1000);
+  QString name = FCurrent;
+  if (name.size() > kNameWidth)
+    name = QStringLiteral("...") + name.right(kNameWidth - 3);
+  std::fprintf(stderr, "\r[%s%s] %llu/%llu  left %s  %-*s", QString(filled, QLatin1Char('#')).toUtf8().constData(),
+               QString(kBarWidth - filled, QLatin1Char('.')).toUtf8().constData(),
+               static_cast<unsigned long long>(FDone), static_cast<unsigned long long>(FTotal),
+               eta.toUtf8().constData(), kNameWidth, name.toUtf8().constData());
+  std::fflush(stderr);
+}
+
+void TTerminalProgress::Close() {
+  if (FEnabled && FTotal > 0)
+    std::fputc('\n', stderr);
+}
+
+} // namespace tessella::cli

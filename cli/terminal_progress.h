@@ -1,0 +1,32 @@
+#pragma once
+// Progress of a batch on the terminal: one line redrawn in place with files done, the current
+// file and the estimated time left. Silent when stderr is not a terminal or when quiet.
+#include "core/batch_progress.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace tessella::cli {
+
+class TTerminalProgress : public IBatchProgress {
+public:
+  explicit TTerminalProgress(bool quiet);
+
+  void SetTitle(const QString &) override {}
+  void SetCancelMessage(const QString &) override {}
+  void Start() override;
+  void ResetTimer() override { FTimer.restart(); }
+  void SetProgress(uint64_t done, uint64_t total) override;
+  void SetLine(int line, const QString &text, bool compactPath) override;
+  bool HasUserCancelled() override { return false; }
+  void Close() override;
+
+private:
+  void Redraw();
+  bool FEnabled;
+  QElapsedTimer FTimer;
+  uint64_t FDone = 0, FTotal = 0;
+  QString FCurrent;
+};
+
+} // namespace tessella::cli
