@@ -120,6 +120,7 @@ void ReadMetadata(const QByteArray &encoded, TGPImage &image) {
     ReadExif(file->exifData(), image);
     if (file->iccProfileDefined())
       image.IccProfile = FromDataBuf(*file->iccProfile());
+    file->writeXmpFromPacket(true); // the packet as stored, not serialised anew
     image.XmpPacket = QByteArray::fromStdString(file->xmpPacket());
     if (!file->iptcData().empty())
       image.IptcData = FromDataBuf(Exiv2::IptcParser::encode(file->iptcData()));
