@@ -68,7 +68,9 @@ TEST(CliConvert, FailuresAndRefusals) {
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_TRUE(r.err.contains(c.inStderr)) << r.err.toStdString();
     if (c.exitCode != 0) { // one line of our own (Qt may add notes about the environment)
-      EXPECT_EQ(r.err.count("tessella-cli"), 1) << r.err.toStdString();
+      const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("tessella-cli"); }), 1)
+          << r.err.toStdString();
     }
     if (!c.mustNotExist.isEmpty()) {
       EXPECT_FALSE(QFile::exists(c.mustNotExist));
