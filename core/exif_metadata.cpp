@@ -1,6 +1,8 @@
 #include "core/exif_metadata.h"
 
 #include "core/errors.h"
+#include "core/jpeg_codec.h"
+#include "core/jpeg_segments.h"
 
 #include <exiv2/exiv2.hpp>
 #include <array>
@@ -110,6 +112,50 @@ Exiv2::ExifData BuildExif(const TGPImage &image) {
   return exif;
 }
 
+QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &image) {
+  try {
+    Exiv2::Image::AutoPtr file = OpenEncoded(encoded);
+    file->setExifData(BuildExif(image));
+    file->writeXmpFromPacket(true);
+    file->setXmpPacket(image.XmpPacket.toStdString());
+    Exiv2::IptcData iptc;
+    if (!image.IptcData.isEmpty() &&
+        Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte *>(image.IptcData.constData()),
+                                  uint32_t(image.IptcData.size())) != 0)
+      throw ETessellaError("cannot write the metadata: the IPTC data is damaged");
+    file->setIptcData(iptc);
+    if (!image.IccProfile.isEmpty()) {
+      Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte *>(image.IccProfile.constData()),
+                         long(image.IccProfile.size()));
+      file->setIccProfile(icc, false);
+    }
+    file->writeMetadata();
+    Exiv2::BasicIo &io = file->io();
+    io.open();
+    Exiv2::DataBuf written = io.read(long(io.size()));
+    io.close();
+    return FromDataBuf(written);
+  } catch (const Exiv2::AnyError &error) {
+    RaiseMetadataError("cannot write the metadata", error);
+  }
+}
+
+// A JPEG of one pixel, for the library to write metadata segments into.
+const QByteArray &TinyJpeg() {
+  static const QByteArray tiny = [] {
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(0xFF000000u);
+    return EncodeJpeg(pixel, 50);
+  }();
+  return tiny;
+}
+
+// The metadata segments (every application segment but JFIF) for a JPEG: the library writes
+// them into a one-pixel JPEG, so that the photo's megabytes are never passed through it.
+QByteArray MetadataSegments(const TGPImage &image) {
+  return ApplicationSegments(WriteMetadataWithLibrary(TinyJpeg(), image));
+}
+
 } // namespace
 
 void ReadMetadata(const QByteArray &encoded, TGPImage &image) {
@@ -136,31 +182,9 @@ bool HasMetadata(const TGPImage &image) {
 
 QByteArray WriteMetadata(const QByteArray &encoded, const TGPImage &image) {
   InitMetadataLibrary();
-  try {
-    Exiv2::Image::AutoPtr file = OpenEncoded(encoded);
-    file->setExifData(BuildExif(image));
-    file->writeXmpFromPacket(true);
-    file->setXmpPacket(image.XmpPacket.toStdString());
-    Exiv2::IptcData iptc;
-    if (!image.IptcData.isEmpty() &&
-        Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte *>(image.IptcData.constData()),
-                                  uint32_t(image.IptcData.size())) != 0)
-      throw ETessellaError("cannot write the metadata: the IPTC data is damaged");
-    file->setIptcData(iptc);
-    if (!image.IccProfile.isEmpty()) {
-      Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte *>(image.IccProfile.constData()),
-                         long(image.IccProfile.size()));
-      file->setIccProfile(icc, false);
-    }
-    file->writeMetadata();
-    Exiv2::BasicIo &io = file->io();
-    io.open();
-    Exiv2::DataBuf written = io.read(long(io.size()));
-    io.close();
-    return FromDataBuf(written);
-  } catch (const Exiv2::AnyError &error) {
-    RaiseMetadataError("cannot write the metadata", error);
-  }
+  if (!IsJpegStream(encoded))
+    return WriteMetadataWithLibrary(encoded, image);
+  return InsertAfterJfif(encoded, MetadataSegments(image));
 }
 
 } // namespace tessella

@@ -4,6 +4,8 @@
 #include "core/gp_image.h"
 
 #include <cstdint>
+#include <mutex>
+#include <vector>
 #include <sys/mman.h>
 
 namespace tessella {
@@ -17,10 +19,35 @@ struct TFrameMapping {
   size_t Length;
 };
 
+// A few released frames are kept for the next image of the same size, which then needs no
+// fresh pages at all (a batch decodes photos of one camera one after another).
+constexpr size_t kKeptFrames = 2;
+std::mutex gKeptMutex;
+std::vector<TFrameMapping> gKept;
+
 void ReleaseFrame(void *info) {
   auto *mapping = static_cast<TFrameMapping *>(info);
+  {
+    std::lock_guard lock(gKeptMutex);
+    if (gKept.size() < kKeptFrames) {
+      gKept.push_back(*mapping);
+      delete mapping;
+      return;
+    }
+  }
   munmap(mapping->Start, mapping->Length);
   delete mapping;
+}
+
+void *TakeKeptFrame(size_t length) {
+  std::lock_guard lock(gKeptMutex);
+  for (auto it = gKept.begin(); it != gKept.end(); ++it)
+    if (it->Length == length) {
+      void *start = it->Start;
+      gKept.erase(it);
+      return start;
+    }
+  return nullptr;
 }
 
 // Maps length bytes starting on a huge-page boundary: map a little more, then trim both ends.
@@ -48,11 +75,14 @@ QImage AllocateFrame(int width, int height) {
   const size_t stride = size_t(width) * 4;
   const size_t bytes = stride * size_t(height);
   const size_t length = (bytes + kHugePage - 1) & ~(kHugePage - 1);
-  void *start = MapAligned(length);
-  if (!start)
-    RaiseGPError(TGPStatus::OutOfMemory,
-                 "frame " + std::to_string(width) + " x " + std::to_string(height));
-  madvise(start, length, MADV_HUGEPAGE);
+  void *start = TakeKeptFrame(length);
+  if (!start) {
+    start = MapAligned(length);
+    if (!start)
+      RaiseGPError(TGPStatus::OutOfMemory,
+                   "frame " + std::to_string(width) + " x " + std::to_string(height));
+    madvise(start, length, MADV_HUGEPAGE);
+  }
   auto *mapping = new TFrameMapping{start, length};
   return QImage(static_cast<uchar *>(start), width, height, qsizetype(stride),
                 QImage::Format_ARGB32, ReleaseFrame, mapping);

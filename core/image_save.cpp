@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -58,6 +59,19 @@ QByteArray Encode(const TGPImage &image, IGPImageFormat format, int quality) {
 // Bitmap files have no place for metadata.
 bool FormatHoldsMetadata(IGPImageFormat format) { return format != &kBmpFormat; }
 
+// Writes through a temporary file renamed over the target. Not flushed to the platter: write
+// and close errors are caught before the rename, which is what keeps the old file safe.
+void WriteOutput(const QString &path, const QByteArray &bytes) {
+  ReplaceFileAtomically(path, [&bytes](const QString &temporary) {
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+      throw ETessellaError(QStringLiteral("Cannot write \"%1\": %2").arg(temporary, file.errorString()).toStdString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+      throw ETessellaError(QStringLiteral("Cannot write \"%1\": %2").arg(temporary, file.errorString()).toStdString());
+  });
+}
+
 void MakeFolder(const QString &target) {
   const QString folder = QFileInfo(target).absolutePath();
   if (!QDir().mkpath(folder))
@@ -87,7 +101,7 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
   QByteArray bytes = Encode(*image, options.Format, options.Quality);
   if (FormatHoldsMetadata(options.Format) && HasMetadata(*image))
     bytes = WriteMetadata(bytes, *image);
-  WriteFileAtomically(path, bytes);
+  WriteOutput(path, bytes);
   return {TSaveResult::srSaved, path};
 }
 
