@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kWidth = 4000, kHeight = 3000, kQuality = 90;
 
-QTemporaryDir *gDir = nullptr;
 QString gInput, gOutput, gFloorOutput;
 
 // A photo-like picture: smooth gradients with a little deterministic noise.
@@ -179,7 +178,6 @@ void PrintComparison(double peakMB) {
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench_load_save-XXXXXX"));
-  gDir = &dir;
   gInput = dir.filePath("input.jpg");
   gOutput = dir.filePath("output.jpg");
   gFloorOutput = dir.filePath("floor.jpg");
