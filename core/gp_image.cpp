@@ -48,6 +48,7 @@ void TGPImage::RemovePropertyItem(uint32_t id) {
 
 void TGPImage::RemoveAllMetadata() {
   PropertyItems.clear();
+  ExtraExifItems.clear();
   IccProfile.clear();
   XmpPacket.clear();
   IptcData.clear();

@@ -87,6 +87,9 @@ public:
   QImage Pixels;
   TRawFormat RawFormat = TRawFormat::MemoryBmp;
   std::vector<TPropertyItem> PropertyItems;
+  // EXIF entries that no tag number addresses here (interoperability directory, maker notes,
+  // repeated tag numbers): never looked up, only carried along with the rest of the metadata.
+  std::vector<TPropertyItem> ExtraExifItems;
   // Metadata kept beside the EXIF items so that it survives a load and save untouched.
   QByteArray IccProfile;
   QByteArray XmpPacket;

@@ -1,0 +1,65 @@
+// tessella-cli convert IN OUT: loads a photo, turns it upright and writes it with the output
+// options.
+#include "cli/cli_args.h"
+#include "cli/cli_verb.h"
+#include "cli/terminal_prompts.h"
+#include "core/auto_orient.h"
+#include "core/errors.h"
+#include "core/image_load.h"
+#include "core/image_save.h"
+
+#include <cstdio>
+
+namespace tessella::cli {
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "convert IN OUT [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite]");
+
+struct TConvertRequest {
+  QString Input;
+  TSaveOption Options;
+};
+
+TConvertRequest ParseConvert(const QStringList &args) {
+  const TCliArgs parsed(args, {{"format", true, false, {}}, {"quality", true, false, {}}, {"strip-exif", false, false, {}},
+                               {"overwrite", false, false, {}}});
+  parsed.RequirePositional(2, 2, kUsage);
+  TConvertRequest request;
+  request.Input = parsed.Positional()[0];
+  request.Options.SaveAs = parsed.Positional()[1];
+  request.Options.Format = FindFormat(parsed.Value("format", QStringLiteral("jpeg")));
+  if (!request.Options.Format)
+    throw ECliUsage(QStringLiteral("--format takes jpeg, png or bmp"));
+  request.Options.Quality = parsed.Int("quality", 1, 100).value_or(request.Options.Quality);
+  request.Options.KeepExif = !parsed.Has("strip-exif");
+  request.Options.Overwrite = parsed.Has("overwrite");
+  return request;
+}
+
+int RunConvert(const QStringList &args) {
+  const TConvertRequest request = ParseConvert(args);
+  const IGPImage image = LoadImageFile(request.Input);
+  if (!image)
+    throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
+  TTerminalOverwriteQuestion question;
+  TCollectedErrors errors;
+  const TSaveOutcome outcome =
+      SaveImage(AutoOrient(image), request.Input, request.Options, question, errors);
+  if (!errors.Messages().isEmpty())
+    throw ETessellaError(errors.Messages().join(QLatin1Char(' ')).toStdString());
+  if (outcome.Result == TSaveResult::srDeclined)
+    std::fprintf(stderr, "tessella-cli convert: \"%s\" exists, not overwritten\n", qPrintable(outcome.Path));
+  else
+    std::printf("%s\n", qPrintable(outcome.Path));
+  return kExitOk;
+}
+
+const TCliVerbRegistrar kRegistrar{{"convert", "IN OUT [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite]",
+                                    "turns a photo upright and writes it in the chosen format",
+                                    RunConvert}};
+
+} // namespace
+
+} // namespace tessella::cli

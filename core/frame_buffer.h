@@ -1,0 +1,15 @@
+#pragma once
+// Frame buffers for decoded photographs. A 12-megapixel frame is about 48 MB; touching it page
+// by page with ordinary 4 KiB pages costs about as much as decoding a JPEG into it. Frames are
+// therefore mapped on 2 MiB boundaries and marked for transparent huge pages, and a couple of
+// released frames are kept for the next image of the same size.
+#include <QImage>
+
+namespace tessella {
+
+// A new, uninitialised W x H image in 32-bit ARGB whose pixels live in a huge-page mapping,
+// released when the last QImage sharing it goes. Raises EGPError for an absurd size or when
+// the memory cannot be had.
+QImage AllocateFrame(int width, int height);
+
+} // namespace tessella

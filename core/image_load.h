@@ -1,0 +1,25 @@
+#pragma once
+// Reading image files into images: JPEG through TurboJPEG, the other formats through Qt's
+// readers, metadata through the metadata adapter. The whole file is read into memory first, so
+// a later save may replace the very file that was read.
+#include "core/gp_image.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tessella {
+
+// The image in the file, or an empty pointer when the file does not exist. Raises EGPError
+// naming the file when it is empty, truncated, not a decodable image or of an absurd size
+// (checked before anything large is allocated).
+IGPImage LoadImageFile(const QString &path);
+
+// The same from bytes that the caller keeps owning.
+IGPImage LoadImageStream(const QByteArray &bytes);
+
+// A 32-bit ARGB memory bitmap whose alpha is the fourth byte of each pixel of a 32-bit bitmap,
+// with the source's metadata. A fourth byte that is zero in every pixel means the file did not
+// use it, and the result is opaque rather than invisible.
+IGPImage ExpandAlphaChannel(const IGPImage &bitmap);
+
+} // namespace tessella

@@ -1,0 +1,43 @@
+#pragma once
+// Writing a result image with the output options of a run.
+#include "core/error_report.h"
+#include "core/gp_image.h"
+#include "core/image_format.h"
+#include "core/overwrite_question.h"
+
+#include <QString>
+
+namespace tessella {
+
+// The output options of one run, passed by value.
+struct TSaveOption {
+  IGPImageFormat Format = &kJpegFormat;
+  bool KeepExif = true;   // keep the metadata in the output
+  bool Overwrite = false; // replace an existing output without asking
+  int Quality = 75;       // JPEG quality
+  QString SaveAs;         // the output path, filled per file from RenameMask
+  QString RenameMask;     // the rename rule with macros
+};
+
+enum class TSaveResult {
+  srNothing,     // no image or no source path
+  srInvalidName, // the output path holds characters that names or paths do not allow
+  srDeclined,    // the output exists and overwriting was declined
+  srSaved,
+};
+
+struct TSaveOutcome {
+  TSaveResult Result = TSaveResult::srNothing;
+  QString Path; // the file written (or declined), with the format's extension
+};
+
+// Writes the image to the SaveAs path with the format's extension, creating missing folders.
+// An invalid path is reported through errors (nothing is written); an existing file is
+// replaced only when Overwrite is set or the question says yes. Without KeepExif the image's
+// metadata is stripped first and the output has none. The file is written to a temporary file
+// beside it and renamed over it, so a failure never destroys an existing file (even the source
+// being overwritten). Raises ETessellaError when the folder, the encoder or the disk fails.
+TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
+                       IOverwriteQuestion &question, IErrorReport &errors);
+
+} // namespace tessella

@@ -1,0 +1,80 @@
+#include "support/image_fixtures.h"
+#include "support/test_support.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+TEST(CliExif, PrintsOneSortedLinePerTag) {
+  TempDir dir;
+  const QString path = SaveWithQt(BlockPattern(2, 2, 8), dir.file("tagged.jpg"));
+  WriteTags(path, {"-Make=Maker", "-FNumber=2.8", "-ExposureTime=1/250", "-ISO=200", "-GPSLatitudeRef=N"});
+  const CliResult r = RunCli({"exif", path});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+  for (const char *line : {"1\tN", "271\tMaker", "33434\t1/250", "33437\t2.8", "34855\t200"})
+    EXPECT_TRUE(lines.contains(line)) << line;
+  QList<uint> tags;
+  for (const QString &line : lines)
+    tags << line.section('\t', 0, 0).toUInt();
+  EXPECT_TRUE(std::is_sorted(tags.begin(), tags.end()));
+}
+
+TEST(CliConvert, TurnsUprightAndWritesWithTheOptions) {
+  TempDir dir;
+  const QString in = SaveWithQt(BlockPattern(3, 2, 16), dir.file("orient6.jpg"));
+  WriteTags(in, {"-Orientation#=6", "-Model=Model X"});
+  const CliResult png = RunCli({"convert", in, dir.file("out/upright.jpg"), "--format", "png"});
+  ASSERT_EQ(png.exitCode, 0) << png.err.toStdString();
+  EXPECT_EQ(png.out.trimmed(), dir.file("out/upright.png"));
+  EXPECT_EQ(QImage(dir.file("out/upright.png")).size(), QSize(32, 48));
+
+  const CliResult kept = RunCli({"convert", in, dir.file("kept.jpg"), "--quality", "80"});
+  ASSERT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+  EXPECT_EQ(ReadTags(dir.file("kept.jpg"), {"-Orientation", "-Model"}),
+            QStringList({"[IFD0]          Orientation                     : Horizontal (normal)",
+                         "[IFD0]          Model                           : Model X"}));
+  const CliResult stripped = RunCli({"convert", in, dir.file("stripped.jpg"), "--strip-exif"});
+  ASSERT_EQ(stripped.exitCode, 0) << stripped.err.toStdString();
+  EXPECT_TRUE(ReadTags(dir.file("stripped.jpg"), {"-EXIF:all", "-XMP:all"}).isEmpty());
+}
+
+TEST(CliConvert, FailuresAndRefusals) {
+  TempDir dir;
+  const QString good = SaveWithQt(BlockPattern(8, 8, 16), dir.file("good.jpg"));
+  const QByteArray jpeg = ReadFile(good);
+  const QString truncated = WriteFile(dir.file("truncated.jpg"), jpeg.left(jpeg.size() / 2));
+  const QString existing = WriteFile(dir.file("existing.jpg"), "keep me");
+  const struct {
+    QStringList args;
+    int exitCode;
+    QString inStderr;
+    QString mustNotExist;
+  } cases[] = {
+      {{"convert", truncated, dir.file("from_truncated.jpg")}, 1, "truncated.jpg", dir.file("from_truncated.jpg")},
+      {{"convert", dir.file("missing.jpg"), dir.file("x.jpg")}, 1, "missing.jpg", dir.file("x.jpg")},
+      {{"convert", good, dir.file("a?b.jpg")}, 1, "File rename rule ERROR. Has INVALID char(s) in rule!", dir.file("a?b.jpg")},
+      {{"convert", good, existing}, 0, "not overwritten", {}},
+      {{"convert", good, dir.file("q.jpg"), "--quality", "0"}, 2, "--quality", dir.file("q.jpg")},
+      {{"convert", good, dir.file("f.jpg"), "--format", "gif"}, 2, "--format", dir.file("f.jpg")},
+      {{"convert", good}, 2, "usage", {}},
+      {{"exif", truncated}, 1, "truncated.jpg", {}},
+      {{"exif", dir.file("missing.jpg")}, 1, "missing.jpg", {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_TRUE(r.err.contains(c.inStderr)) << r.err.toStdString();
+    if (c.exitCode != 0) { // one line of our own (Qt may add notes about the environment)
+      const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("tessella-cli"); }), 1)
+          << r.err.toStdString();
+    }
+    if (!c.mustNotExist.isEmpty()) {
+      EXPECT_FALSE(QFile::exists(c.mustNotExist));
+    }
+  }
+  EXPECT_EQ(ReadFile(existing), "keep me");
+}
