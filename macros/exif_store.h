@@ -4,6 +4,7 @@
 // the texts of tags it shares, while tags only an earlier image had stay. One store may be fed
 // from several threads.
 #include "core/gp_image.h"
+#include "macros/exif_values.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,7 +14,6 @@
 
 namespace tessella {
 
-using TExifValues = std::map<uint32_t, QString>;
 
 class IExifStore {
 public:
