@@ -7,7 +7,10 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tessella;
 using namespace tessella::cli;
@@ -25,11 +28,21 @@ void PrintHelp() {
               "TESSELLA_HOME when set.\n");
 }
 
+// Qt wants a private runtime folder and warns on every start when the session has none.
+void EnsureRuntimeFolder() {
+  if (std::getenv("XDG_RUNTIME_DIR"))
+    return;
+  const QByteArray folder = QByteArray("/tmp/tessella-runtime-") + QByteArray::number(getuid());
+  if (mkdir(folder.constData(), 0700) == 0 || errno == EEXIST)
+    setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   // Fonts work without a display on the offscreen platform.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  EnsureRuntimeFolder();
   QGuiApplication app(argc, argv);
   InitFolders();
   QStringList args = app.arguments().mid(1);

@@ -3,6 +3,7 @@
 // own, plus item-level values that serve as element defaults and as saved output options.
 #include "core/color_text.h"
 #include "core/gp_image.h"
+#include "core/image_format.h"
 
 #include <QString>
 #include <cstdint>
@@ -30,9 +31,6 @@ enum TWaterMarkType { wmtText, wmtImage, wmtMulti, wmNone };
 
 // Font style set: bit 0 bold, 1 italic, 2 underline, 3 strikeout, 31 reserved.
 using TGPFontStyle = uint32_t;
-
-// The output formats a watermark can save with.
-enum class TImageFormat { Jpeg, Png, Bmp };
 
 struct TGPRectF {
   float X = 0, Y = 0, Width = 0, Height = 0;
@@ -128,7 +126,7 @@ struct TWaterMarkItemValues {
   QString PreProcess, Process, PostProcess;
   int Quality = 0;
   QString RenameRule;
-  TImageFormat Format = TImageFormat::Jpeg;
+  IGPImageFormat Format = &kJpegFormat;
 };
 
 // A watermark. It owns both element lists; a new item has empty lists and every other field

@@ -23,12 +23,8 @@ QJsonArray StyleBits(TGPFontStyle style) {
   return bits;
 }
 
-const char *FormatName(TImageFormat f) {
-  switch (f) {
-  case TImageFormat::Png: return "PNG";
-  case TImageFormat::Bmp: return "BMP";
-  default: return "JPEG";
-  }
+const char *FormatName(IGPImageFormat f) {
+  return f == &kPngFormat ? "PNG" : f == &kBmpFormat ? "BMP" : "JPEG";
 }
 
 void AddPlacement(QJsonObject &o, const TWaterMarkPlacement &p) {

@@ -17,25 +17,25 @@ const QString kWatermark = QStringLiteral("Watermark");
 const QString kImage = QStringLiteral("Image");
 const QString kText = QStringLiteral("Text");
 
+// The names the file gives the three shared output formats.
 struct TFormatName {
-  TImageFormat Format;
+  IGPImageFormat Format;
   const char *Name;
 };
-constexpr TFormatName kFormatNames[] = {
-    {TImageFormat::Jpeg, "JPEG"}, {TImageFormat::Png, "PNG"}, {TImageFormat::Bmp, "BMP"}};
+const TFormatName kFormatNames[] = {{&kJpegFormat, "JPEG"}, {&kPngFormat, "PNG"}, {&kBmpFormat, "BMP"}};
 
-QString FormatToText(TImageFormat format) {
+QString FormatToText(IGPImageFormat format) {
   for (const TFormatName &f : kFormatNames)
     if (f.Format == format)
       return QString::fromLatin1(f.Name);
   return QStringLiteral("JPG");
 }
 
-TImageFormat TextToFormat(const QString &text) {
+IGPImageFormat TextToFormat(const QString &text) {
   for (const TFormatName &f : kFormatNames)
     if (text.compare(QLatin1String(f.Name), Qt::CaseInsensitive) == 0)
       return f.Format;
-  return TImageFormat::Jpeg;
+  return &kJpegFormat;
 }
 
 QString FilePart(const QString &path) { return QFileInfo(NormalizeSeparators(path)).fileName(); }

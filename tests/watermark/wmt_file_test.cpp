@@ -31,7 +31,7 @@ TEST(WmtFile, MissingFileLoadsEveryItemDefault) {
   EXPECT_TRUE(item.KeepExif);
   EXPECT_EQ(item.Quality, 75);
   EXPECT_EQ(item.RenameRule, "<name/>_mark<ext/>");
-  EXPECT_EQ(item.Format, TImageFormat::Jpeg);
+  EXPECT_EQ(item.Format, &kJpegFormat);
   EXPECT_EQ(item.Text, "Text Watermark");
   EXPECT_EQ(item.FG, kColorNone);
   EXPECT_EQ(item.FGA, 1.0f);
@@ -57,7 +57,7 @@ TEST(WmtFile, ElementsInheritFromTheItemAndFromEachOther) {
                                  "[Text_2]\nGradient=#FFFFFF\nText=Own\n");
   const TWaterMarkItem item = Load(path);
   EXPECT_EQ(item.Catalog, wmtText) << "Catalog 2 leaves the kind of a new item as it was";
-  EXPECT_EQ(item.Format, TImageFormat::Png);
+  EXPECT_EQ(item.Format, &kPngFormat);
   ASSERT_EQ(item.Images.size(), 2u);
   ASSERT_EQ(item.Texts.size(), 3u);
 
@@ -106,7 +106,7 @@ TEST(WmtFile, SaveWritesTheKeyOrderAndRoundTrips) {
   TWaterMarkItem item;
   item.Caption = "Mine";
   item.Catalog = wmtImage;
-  item.Format = TImageFormat::Bmp;
+  item.Format = &kBmpFormat;
   item.PreProcess = "/elsewhere/pre.ipa";
   item.Opaque = 0.3f;
   item.Scale = 1.0f;
@@ -143,7 +143,7 @@ TEST(WmtFile, SaveWritesTheKeyOrderAndRoundTrips) {
   EXPECT_EQ(back.Texts[0]->Angle, -12.5f);
   EXPECT_EQ(back.Texts[0]->Style, t.Style);
   EXPECT_EQ(back.Opaque, 0.3f);
-  EXPECT_EQ(back.Format, TImageFormat::Bmp);
+  EXPECT_EQ(back.Format, &kBmpFormat);
 }
 
 TEST(WmtFile, SaveOverALargerFileLeavesOnlyTheNewElementSections) {
