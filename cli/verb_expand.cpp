@@ -1,0 +1,57 @@
+// tessella-cli expand [--rename] TEXT FILE: the text after the macro passes for FILE.
+#include "cli/cli_args.h"
+#include "cli/cli_verb.h"
+#include "core/errors.h"
+#include "core/image_load.h"
+#include "core/image_metadata.h"
+#include "macros/exif_store.h"
+#include "macros/macro_expand.h"
+
+#include <cstdio>
+
+namespace tessella::cli {
+
+namespace {
+
+const QString kUsage = QStringLiteral("expand [--rename] TEXT FILE");
+
+struct TExpandOptions {
+  bool Rename = false;
+  QString Text;
+  QString File;
+};
+
+TExpandOptions ParseExpand(const QStringList &args) {
+  const TCliArgs parsed(args, {{"rename", false}});
+  parsed.RequirePositional(2, 2, kUsage);
+  return {parsed.Has("rename"), parsed.Positional()[0], parsed.Positional()[1]};
+}
+
+// A watermark text gets the EXIF pass only when the photo's format carries EXIF; a rename
+// rule always gets it, then the rename pass keeping the path.
+QString Expand(const TExpandOptions &o) {
+  const IGPImage image = LoadImageFile(o.File);
+  if (!image)
+    throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(o.File).toStdString());
+  TExifStore store;
+  CaptureExif(image, &store);
+  if (o.Rename)
+    return ExpandRenameMacros(ExpandExifMacros(o.Text, store.ExifValues()), o.File, true);
+  QString text = o.Text;
+  if (MayCarryExif(image->RawFormat))
+    text = ExpandExifMacros(text, store.ExifValues());
+  return ExpandFileMacros(text, o.File);
+}
+
+int RunExpand(const QStringList &args) {
+  std::printf("%s\n", Expand(ParseExpand(args)).toUtf8().constData());
+  return kExitOk;
+}
+
+const TCliVerbRegistrar kRegistrar{{"expand", "[--rename] TEXT FILE",
+                                    "prints a watermark text (or a rename rule) after its macro passes for FILE",
+                                    RunExpand}};
+
+} // namespace
+
+} // namespace tessella::cli
