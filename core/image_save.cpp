@@ -61,6 +61,8 @@ bool FormatHoldsMetadata(IGPImageFormat format) { return format != &kBmpFormat; 
 
 // Writes through a temporary file renamed over the target. Not flushed to the platter: write
 // and close errors are caught before the rename, which is what keeps the old file safe.
+} // namespace
+
 void WriteOutput(const QString &path, const QByteArray &bytes) {
   ReplaceFileAtomically(path, [&bytes](const QString &temporary) {
     QFile file(temporary);
@@ -72,6 +74,8 @@ void WriteOutput(const QString &path, const QByteArray &bytes) {
   });
 }
 
+namespace {
+
 void MakeFolder(const QString &target) {
   const QString folder = QFileInfo(target).absolutePath();
   if (!QDir().mkpath(folder))
@@ -80,8 +84,9 @@ void MakeFolder(const QString &target) {
 
 } // namespace
 
-TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
-                       IOverwriteQuestion &question, IErrorReport &errors) {
+TSaveOutcome PlanSave(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
+                      IOverwriteQuestion &question, IErrorReport &errors,
+                      const std::function<bool(const QString &)> &reserved) {
   if (!image || image->IsEmpty() || sourcePath.isEmpty())
     return {};
   const QString target = NormalizeSeparators(options.SaveAs);
@@ -92,17 +97,29 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
     return {TSaveResult::srInvalidName, target};
   }
   MakeFolder(target);
-  if (!options.KeepExif)
-    StripMetadata(image);
   const QString path = WithExtension(target, options.Format);
-  if (!options.Overwrite && QFileInfo::exists(path) &&
+  const bool exists = QFileInfo::exists(path) || (reserved && reserved(path));
+  if (!options.Overwrite && exists &&
       !question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))
     return {TSaveResult::srDeclined, path};
+  return {TSaveResult::srSaved, path};
+}
+
+QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options) {
+  if (!options.KeepExif)
+    StripMetadata(image);
   QByteArray bytes = Encode(*image, options.Format, options.Quality);
   if (FormatHoldsMetadata(options.Format) && HasMetadata(*image))
     bytes = WriteMetadata(bytes, *image);
-  WriteOutput(path, bytes);
-  return {TSaveResult::srSaved, path};
+  return bytes;
+}
+
+TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
+                       IOverwriteQuestion &question, IErrorReport &errors) {
+  const TSaveOutcome plan = PlanSave(image, sourcePath, options, question, errors);
+  if (plan.Result == TSaveResult::srSaved)
+    WriteOutput(plan.Path, EncodeOutput(image, options));
+  return plan;
 }
 
 } // namespace tessella

@@ -5,7 +5,9 @@
 #include "core/image_format.h"
 #include "core/overwrite_question.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace tessella {
 
@@ -39,5 +41,17 @@ struct TSaveOutcome {
 // being overwritten). Raises ETessellaError when the folder, the encoder or the disk fails.
 TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
                        IOverwriteQuestion &question, IErrorReport &errors);
+
+
+// The same in steps, for runs that decide in order and encode in parallel:
+// PlanSave checks the name, creates the folder and asks the question (a path for which
+// reserved answers true counts as existing: an earlier output of the run not yet written);
+// srSaved means "write it". EncodeOutput gives the output file's bytes (metadata stripped first
+// unless KeepExif). WriteOutput writes them atomically.
+TSaveOutcome PlanSave(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
+                      IOverwriteQuestion &question, IErrorReport &errors,
+                      const std::function<bool(const QString &)> &reserved = {});
+QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options);
+void WriteOutput(const QString &path, const QByteArray &bytes);
 
 } // namespace tessella
