@@ -74,11 +74,15 @@ void DrawBars(QPainter &painter, const TBarCodeParams1D &params, const TBarGeome
   }
 }
 
-// The ITF-14 bearer box around the symbol area, drawn inside it.
+// The ITF-14 bearer box around the symbol area, drawn inside it with square corners.
 void DrawBearers(QPainter &painter, const TBarCodeParams1D &params, int symbolWidth,
                  int symbolHeight) {
-  const QPen pen(ToQColor(params.ForeColor), symbolHeight / kBearerThicknessDivisor);
-  DrawRectangle(painter, QRectF(0, 0, symbolWidth, symbolHeight), pen, TPenAlignment::Inset);
+  const double t = symbolHeight / kBearerThicknessDivisor;
+  const QColor fore = ToQColor(params.ForeColor);
+  painter.fillRect(QRectF(0, 0, symbolWidth, t), fore);
+  painter.fillRect(QRectF(0, symbolHeight - t, symbolWidth, t), fore);
+  painter.fillRect(QRectF(0, 0, t, symbolHeight), fore);
+  painter.fillRect(QRectF(symbolWidth - t, 0, t, symbolHeight), fore);
 }
 
 // A painter on the label copy, translated into the frame, with the label font set.

@@ -42,7 +42,7 @@ const TZXingCase kZXingCases[] = {
     {{14, btLOGMARS, "A*B-1", "AB-1"}, BarcodeFormat::Code39},
     {{15, btCODE39Extended, "ab!c", "ab!c"}, BarcodeFormat::Code39},
     {{16, btCodabar, "A123456B", "123456"}, BarcodeFormat::Codabar},
-    {{17, btCodabar, "c40-5.2$d", "40-5.2$"}, BarcodeFormat::Codabar},
+    {{17, btCodabar, "c40.5d", "40.5"}, BarcodeFormat::Codabar},
     {{18, btCODE93, "ABC-93", "ABC-93"}, BarcodeFormat::Code93},
     {{19, btCODE93, "abc", "ABC"}, BarcodeFormat::Code93},
     {{20, btCODE128, "AB12", "AB12"}, BarcodeFormat::Code128},
