@@ -3,6 +3,8 @@
 // and bottom edges) and clock (alternating top and right edges) patterns.
 #include "barcode/datamatrix.h"
 
+#include <array>
+
 namespace tessella {
 
 namespace {
@@ -78,48 +80,49 @@ private:
     Module(row, col, pos, 8);
   }
 
+  // A corner shape: eight modules, each a row and column counted from the start (false) or
+  // from the end (true) of the matrix.
+  struct TCornerModule {
+    bool RowFromEnd;
+    int Row;
+    bool ColFromEnd;
+    int Col;
+  };
+  using TCorner = std::array<TCornerModule, 8>;
+
+  void Corner(const TCorner &shape, int pos) {
+    for (int bit = 1; bit <= 8; ++bit) {
+      const TCornerModule &m = shape[bit - 1];
+      Module(m.RowFromEnd ? FRows - m.Row : m.Row, m.ColFromEnd ? FCols - m.Col : m.Col, pos, bit);
+    }
+  }
+
   void Corner1(int pos) {
-    Module(FRows - 1, 0, pos, 1);
-    Module(FRows - 1, 1, pos, 2);
-    Module(FRows - 1, 2, pos, 3);
-    Module(0, FCols - 2, pos, 4);
-    Module(0, FCols - 1, pos, 5);
-    Module(1, FCols - 1, pos, 6);
-    Module(2, FCols - 1, pos, 7);
-    Module(3, FCols - 1, pos, 8);
+    static constexpr TCorner kShape{{{true, 1, false, 0}, {true, 1, false, 1}, {true, 1, false, 2},
+                                     {false, 0, true, 2}, {false, 0, true, 1}, {false, 1, true, 1},
+                                     {false, 2, true, 1}, {false, 3, true, 1}}};
+    Corner(kShape, pos);
   }
 
   void Corner2(int pos) {
-    Module(FRows - 3, 0, pos, 1);
-    Module(FRows - 2, 0, pos, 2);
-    Module(FRows - 1, 0, pos, 3);
-    Module(0, FCols - 4, pos, 4);
-    Module(0, FCols - 3, pos, 5);
-    Module(0, FCols - 2, pos, 6);
-    Module(0, FCols - 1, pos, 7);
-    Module(1, FCols - 1, pos, 8);
+    static constexpr TCorner kShape{{{true, 3, false, 0}, {true, 2, false, 0}, {true, 1, false, 0},
+                                     {false, 0, true, 4}, {false, 0, true, 3}, {false, 0, true, 2},
+                                     {false, 0, true, 1}, {false, 1, true, 1}}};
+    Corner(kShape, pos);
   }
 
   void Corner3(int pos) {
-    Module(FRows - 3, 0, pos, 1);
-    Module(FRows - 2, 0, pos, 2);
-    Module(FRows - 1, 0, pos, 3);
-    Module(0, FCols - 2, pos, 4);
-    Module(0, FCols - 1, pos, 5);
-    Module(1, FCols - 1, pos, 6);
-    Module(2, FCols - 1, pos, 7);
-    Module(3, FCols - 1, pos, 8);
+    static constexpr TCorner kShape{{{true, 3, false, 0}, {true, 2, false, 0}, {true, 1, false, 0},
+                                     {false, 0, true, 2}, {false, 0, true, 1}, {false, 1, true, 1},
+                                     {false, 2, true, 1}, {false, 3, true, 1}}};
+    Corner(kShape, pos);
   }
 
   void Corner4(int pos) {
-    Module(FRows - 1, 0, pos, 1);
-    Module(FRows - 1, FCols - 1, pos, 2);
-    Module(0, FCols - 3, pos, 3);
-    Module(0, FCols - 2, pos, 4);
-    Module(0, FCols - 1, pos, 5);
-    Module(1, FCols - 3, pos, 6);
-    Module(1, FCols - 2, pos, 7);
-    Module(1, FCols - 1, pos, 8);
+    static constexpr TCorner kShape{{{true, 1, false, 0}, {true, 1, true, 1}, {false, 0, true, 3},
+                                     {false, 0, true, 2}, {false, 0, true, 1}, {false, 1, true, 3},
+                                     {false, 1, true, 2}, {false, 1, true, 1}}};
+    Corner(kShape, pos);
   }
 
   int FRows, FCols;

@@ -42,8 +42,9 @@ TEST(VerbBarcode, ExitStatusesAndMessages) {
     const testsupport::CliResult r = RunCli(QStringList{"barcode"} + c.Args, {}, env);
     EXPECT_EQ(r.exitCode, c.Exit) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.Out))) << r.out.toStdString();
-    if (c.Err)
+    if (c.Err) {
       EXPECT_EQ(r.err.toStdString(), c.Err);
+    }
   }
 }
 
