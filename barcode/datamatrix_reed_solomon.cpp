@@ -1,0 +1,91 @@
+// Reed-Solomon check codewords of ECC 200 (ISO/IEC 16022, 5.7): GF(256) with the primitive
+// polynomial x^8 + x^5 + x^3 + x^2 + 1 (301), generator roots 2^1 to 2^e, interleaved blocks.
+#include "barcode/datamatrix.h"
+
+#include <array>
+
+namespace tessella {
+
+namespace {
+
+constexpr int kPrimitivePolynomial = 301;
+
+struct TGaloisField {
+  std::array<uint8_t, 256> Exp{};
+  std::array<int, 256> Log{};
+  TGaloisField() {
+    int v = 1;
+    for (int i = 0; i < 255; ++i) {
+      Exp[i] = uint8_t(v);
+      Log[v] = i;
+      v <<= 1;
+      if (v >= 256)
+        v ^= kPrimitivePolynomial;
+    }
+    Exp[255] = Exp[0];
+  }
+  uint8_t Mul(uint8_t a, uint8_t b) const {
+    return a && b ? Exp[(Log[a] + Log[b]) % 255] : 0;
+  }
+};
+
+const TGaloisField &Field() {
+  static const TGaloisField field;
+  return field;
+}
+
+// Coefficients of the product of (x + 2^i), i = 1..e, highest power first.
+std::vector<uint8_t> Generator(int e) {
+  const TGaloisField &gf = Field();
+  std::vector<uint8_t> g{1};
+  for (int i = 1; i <= e; ++i) {
+    const uint8_t root = gf.Exp[i];
+    g.push_back(0);
+    for (size_t k = g.size() - 1; k > 0; --k)
+      g[k] ^= gf.Mul(root, g[k - 1]);
+  }
+  return g;
+}
+
+// Where block b's check codewords are interleaved. The 144 x 144 symbol, whose last two
+// blocks hold one data codeword less, has its check codewords rotated by two blocks: that is
+// the layout readers expect, and the plain layout fails their error correction.
+int CheckColumn(const TDataMatrixSize &size, int b) {
+  constexpr int kRotation = 2;
+  const bool unevenBlocks = size.DataCodewords % size.Blocks != 0;
+  return unevenBlocks ? (b + kRotation) % size.Blocks : b;
+}
+
+} // namespace
+
+std::vector<uint8_t> DataMatrixReedSolomon(const std::vector<uint8_t> &data, int e) {
+  const TGaloisField &gf = Field();
+  const std::vector<uint8_t> g = Generator(e);
+  std::vector<uint8_t> remainder(size_t(e), 0);
+  for (uint8_t d : data) {
+    const uint8_t m = d ^ remainder[0];
+    remainder.erase(remainder.begin());
+    remainder.push_back(0);
+    for (int k = 0; k < e; ++k)
+      remainder[k] ^= gf.Mul(m, g[k + 1]);
+  }
+  return remainder;
+}
+
+void DataMatrixAddErrorCorrection(std::vector<uint8_t> &codewords, const TDataMatrixSize &size) {
+  const int blocks = size.Blocks;
+  const int dataTotal = size.DataCodewords;
+  const int e = size.EccPerBlock();
+  codewords.resize(size_t(dataTotal + size.EccCodewords));
+  for (int b = 0; b < blocks; ++b) {
+    std::vector<uint8_t> block;
+    for (int i = b; i < dataTotal; i += blocks)
+      block.push_back(codewords[i]);
+    const std::vector<uint8_t> check = DataMatrixReedSolomon(block, e);
+    const int column = CheckColumn(size, b);
+    for (int j = 0; j < e; ++j)
+      codewords[size_t(dataTotal + column + j * blocks)] = check[j];
+  }
+}
+
+} // namespace tessella

@@ -1,0 +1,183 @@
+// tessella-cli barcode: encodes data in one symbology, writes the bitmap as PNG and/or prints
+// what the encoder produced as one JSON object.
+#include "barcode/barcode_error.h"
+#include "barcode/barcode_renderer.h"
+#include "barcode/barcode_request.h"
+#include "barcode/datamatrix.h"
+#include "cli/cli_args.h"
+#include "cli/cli_verb.h"
+#include "core/atomic_file.h"
+#include "core/color_text.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <array>
+#include <cstdio>
+
+namespace tessella::cli {
+
+namespace {
+
+constexpr int kExitNoBarcode = 3; // the symbology draws nothing (QRCode, UNSPECIFIED, unknown)
+
+constexpr const char *kUsage =
+    "--type TYPE --data DATA [--width W] [--height H] [--frame F] [--label] "
+    "[--label-position POS] [--align center|left|right] [--fg COLOR] [--bg COLOR|None] "
+    "[-o OUT.png] [--json]";
+
+struct TBarcodeOptions {
+  QString Type;
+  QString Data;
+  int Width = 300, Height = 150, Frame = 5;
+  bool Label = false;
+  TLabelPositions LabelPosition = TLabelPositions::BOTTOMCENTER;
+  TAlignmentPositions Alignment = TAlignmentPositions::CENTER;
+  TGPColor Fore = 0xFF000000, Back = 0xFFFFFFFF;
+  QString Output;
+  bool Json = false;
+};
+
+constexpr std::array<const char *, 8> kLabelPositionNames{
+    "TOPLEFT", "TOPCENTER", "TOPRIGHT", "BOTTOMLEFT", "BOTTOMCENTER", "BOTTOMRIGHT",
+    "LEFTCENTER", "RIGHTCENTER"};
+constexpr std::array<const char *, 3> kAlignmentNames{"center", "left", "right"};
+
+// The index of the name in the list, compared without regard to case.
+template <size_t N>
+int IndexOfName(const std::array<const char *, N> &names, const QString &text,
+                const QString &option) {
+  for (size_t i = 0; i < N; ++i)
+    if (text.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
+      return int(i);
+  QStringList all;
+  for (const char *name : names)
+    all << QLatin1String(name);
+  throw ECliUsage(QStringLiteral("--%1 takes one of %2").arg(option, all.join(QLatin1String(", "))));
+}
+
+// A colour text; None gives transparent white.
+TGPColor ParseColor(const QString &text, const QString &option) {
+  const TColor color = TextToColor(text);
+  if (color != kColorNone)
+    return ColorToGP(color);
+  if (text.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0)
+    throw ECliUsage(QStringLiteral("--%1: \"%2\" is not a colour").arg(option, text));
+  return 0x00FFFFFF;
+}
+
+TBarcodeOptions ParseOptions(const QStringList &args) {
+  const auto value = [](const char *name) { return TOptionSpec{name, true, false, {}}; };
+  const auto flag = [](const char *name) { return TOptionSpec{name, false, false, {}}; };
+  const TCliArgs a(args, {value("type"), value("data"), value("width"), value("height"),
+                          value("frame"), flag("label"), value("label-position"), value("align"),
+                          value("fg"), value("bg"), TOptionSpec{"output", true, false, "o"},
+                          flag("json")});
+  a.RequirePositional(0, 0, QStringLiteral("barcode %1").arg(QLatin1String(kUsage)));
+  if (!a.Has("type") || !a.Has("data"))
+    throw ECliUsage(QStringLiteral("usage: tessella-cli barcode %1").arg(QLatin1String(kUsage)));
+  TBarcodeOptions o;
+  o.Type = a.Value("type");
+  o.Data = a.Value("data");
+  o.Width = a.Int("width", 0, kMaxImageSide).value_or(o.Width);
+  o.Height = a.Int("height", 0, kMaxImageSide).value_or(o.Height);
+  o.Frame = a.Int("frame", 0, kMaxImageSide).value_or(o.Frame);
+  o.Label = a.Has("label");
+  if (a.Has("label-position"))
+    o.LabelPosition =
+        TLabelPositions(IndexOfName(kLabelPositionNames, a.Value("label-position"), "label-position"));
+  if (a.Has("align"))
+    o.Alignment = TAlignmentPositions(IndexOfName(kAlignmentNames, a.Value("align"), "align"));
+  if (a.Has("fg"))
+    o.Fore = ParseColor(a.Value("fg"), "fg");
+  if (a.Has("bg"))
+    o.Back = ParseColor(a.Value("bg"), "bg");
+  o.Output = a.Value("output");
+  o.Json = a.Has("json");
+  return o;
+}
+
+TBarCodeParams1D MakeRequest(const TBarcodeOptions &o, TBarcodeType1D type) {
+  TBarCodeParams1D p;
+  InitBarcodeParams(p, type);
+  p.RawData = o.Data;
+  p.LocRect.Width = o.Width;
+  p.LocRect.Height = o.Height;
+  p.FrameWidth = o.Frame;
+  p.IncludeLabel = o.Label;
+  p.LabelPosition = o.LabelPosition;
+  p.Alignment = o.Alignment;
+  p.ForeColor = o.Fore;
+  p.BackColor = o.Back;
+  return p;
+}
+
+QJsonObject Describe(const TBarCodeParams1D &encoded, const TGPImage &image) {
+  QJsonObject json{{"type", BarcodeTypeName(encoded.EncodedType).mid(2)},
+                   {"raw", encoded.RawData},
+                   {"pattern", encoded.EncodedValue},
+                   {"country", encoded.CountryAssigningManufacturingCode},
+                   {"width", image.Width()},
+                   {"height", image.Height()}};
+  if (encoded.EncodedType == btDataMatrix) {
+    const TDataMatrixSymbol symbol = EncodeDataMatrixSymbol(DataMatrixByteText(encoded.RawData));
+    QJsonArray rows, codewords;
+    for (int r = 0; r < symbol.Rows; ++r) {
+      QString row;
+      for (int c = 0; c < symbol.Cols; ++c)
+        row += symbol.Dark(r, c) ? QLatin1Char('1') : QLatin1Char('0');
+      rows.append(row);
+    }
+    for (uint8_t cw : symbol.DataCodewords)
+      codewords.append(int(cw));
+    json.insert("matrix", rows);
+    json.insert("rows", symbol.Rows);
+    json.insert("columns", symbol.Cols);
+    json.insert("codewords", codewords);
+  }
+  return json;
+}
+
+void WritePng(const QString &path, const TGPImage &image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.Pixels.save(&buffer, "PNG"))
+    throw ETessellaError("cannot encode the barcode as PNG");
+  WriteFileAtomically(path, png);
+}
+
+int RunBarcode(const QStringList &args) {
+  const TBarcodeOptions o = ParseOptions(args);
+  const std::optional<TBarcodeType1D> type = BarcodeTypeFromName(o.Type);
+  const TBarCodeParams1D request = MakeRequest(o, type.value_or(kBarcodeTypeUnknown));
+  TBarCodeParams1D encoded = request;
+  IGPImage image;
+  try {
+    EncodeBarcode(encoded);
+    image = GenerateBarcode(request);
+  } catch (const EBarcodeError &e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return kExitFailure;
+  } catch (const EConvertError &e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return kExitFailure;
+  }
+  if (!image) {
+    std::fprintf(stderr, "no barcode: %s draws no image\n", qPrintable(o.Type));
+    return kExitNoBarcode;
+  }
+  if (!o.Output.isEmpty())
+    WritePng(o.Output, *image);
+  if (o.Json)
+    std::printf("%s\n", QJsonDocument(Describe(encoded, *image)).toJson(QJsonDocument::Compact).constData());
+  return kExitOk;
+}
+
+const TCliVerbRegistrar kRegistrar({"barcode", kUsage, "draws a barcode and describes its encoding",
+                                    RunBarcode});
+
+} // namespace
+
+} // namespace tessella::cli
