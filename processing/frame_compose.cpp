@@ -25,7 +25,8 @@ void CopyPictureMetadata(const TGPImage &from, TGPImage &to) {
 // The transparent result bitmap. Sizes come from frame files, so they are checked as doubles
 // before they become integers.
 IGPImage CreateResult(const TGPImage &picture, double width, double height) {
-  if (!(width >= 1 && height >= 1 && width <= kMaxImageSide && height <= kMaxImageSide))
+  if (!(width >= 1 && height >= 1 && width <= kMaxImageSide && height <= kMaxImageSide) ||
+      !IsAcceptableImageSize(int64_t(width), int64_t(height)))
     throw EFrameError(Tr("The frame would make a picture of %1 x %2 pixels")
                           .arg(width, 0, 'f', 0)
                           .arg(height, 0, 'f', 0));
