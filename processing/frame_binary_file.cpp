@@ -58,6 +58,14 @@ int32_t TFrameFileBytes::Int32(int64_t offset) const {
   return static_cast<int32_t>(value);
 }
 
+TIntPoint TFrameFileBytes::Point(int64_t offset) const {
+  return {Int32(offset), Int32(offset + 4)};
+}
+
+TIntRect TFrameFileBytes::Extent(int64_t offset) const {
+  return {0, 0, Int32(offset), Int32(offset + 4)};
+}
+
 QByteArray TFrameFileBytes::Bytes(int64_t offset, int64_t count) const {
   Require(offset, count);
   return FBytes.mid(offset, count);

@@ -2,17 +2,14 @@
 // the skin picture.
 #include "processing/frame_pieces.h"
 #include "processing/frame_readers.h"
-#include "processing/frame_skin_loader.h"
 
 namespace tessella {
 
 namespace {
 
-constexpr TFrameFileFormat kFormat = {"nEOiMAGING Luxus Frame", 117};
+// Transparency at 36, picture origin at 37, extra space at 45.
+constexpr TFrameFileFormat kFormat = {"nEOiMAGING Luxus Frame", 117, 36, 37, 45};
 constexpr int kStretchModeAt = 33;
-constexpr int kTransparencyAt = 36;
-constexpr int kImageOriginAt = 37;
-constexpr int kExtraSpaceAt = 45;
 constexpr int kPiecesAt = 53; // width and height of each piece, in painting order
 
 } // namespace
@@ -22,18 +19,9 @@ std::optional<TScalableFrameInfo> ParseScalableFrameFile(const TFrameFileBytes &
     return std::nullopt;
   TScalableFrameInfo info;
   info.StretchMode = file.Byte(kStretchModeAt);
-  info.Transparency = file.Byte(kTransparencyAt) != 0;
-  info.ImageOrigin = {file.Int32(kImageOriginAt), file.Int32(kImageOriginAt + 4)};
-  info.ExtraSpace.Width = file.Int32(kExtraSpaceAt);
-  info.ExtraSpace.Height = file.Int32(kExtraSpaceAt + 4);
-  for (int i = 0; i < fpCount; ++i) {
-    TIntRect &piece = info.*kFramePieceFields[i];
-    piece.Width = file.Int32(kPiecesAt + 8 * i);
-    piece.Height = file.Int32(kPiecesAt + 8 * i + 4);
-  }
-  info.PaintOrder = 1;
-  info.Image = LoadSkinPicture(file.Rest(kFormat.HeaderSize));
-  if (!info.Image)
+  for (int i = 0; i < fpCount; ++i)
+    info.*kFramePieceFields[i] = file.Extent(kPiecesAt + 8 * i);
+  if (!ReadSharedFrameFields(file, kFormat, info))
     return std::nullopt;
   PlaceFramePieces(info, file.FileName());
   return info;

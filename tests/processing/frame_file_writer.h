@@ -5,6 +5,7 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 namespace frametest {
@@ -14,6 +15,14 @@ inline void PutByte(QByteArray &bytes, int offset, uint8_t value) { bytes[offset
 inline void PutInt32(QByteArray &bytes, int offset, int32_t value) {
   for (int i = 0; i < 4; ++i)
     bytes[offset + i] = char((uint32_t(value) >> (8 * i)) & 0xFF);
+}
+
+// Consecutive 32-bit values from offset on.
+inline void PutInt32s(QByteArray &bytes, int offset, std::initializer_list<int32_t> values) {
+  for (int32_t value : values) {
+    PutInt32(bytes, offset, value);
+    offset += 4;
+  }
 }
 
 // A length byte followed by the text.
@@ -44,14 +53,9 @@ inline QByteArray WriteScalableFrameFile(const TNlfFields &f, const QByteArray &
   PutShortString(bytes, 0, "nEOiMAGING Luxus Frame");
   PutByte(bytes, 33, f.StretchMode);
   PutByte(bytes, 36, f.Transparency);
-  PutInt32(bytes, 37, f.OriginX);
-  PutInt32(bytes, 41, f.OriginY);
-  PutInt32(bytes, 45, f.ExtraWidth);
-  PutInt32(bytes, 49, f.ExtraHeight);
-  for (int i = 0; i < 8; ++i) {
-    PutInt32(bytes, 53 + 8 * i, f.Pieces[i].first);
-    PutInt32(bytes, 57 + 8 * i, f.Pieces[i].second);
-  }
+  PutInt32s(bytes, 37, {f.OriginX, f.OriginY, f.ExtraWidth, f.ExtraHeight});
+  for (int i = 0; i < 8; ++i)
+    PutInt32s(bytes, 53 + 8 * i, {f.Pieces[i].first, f.Pieces[i].second});
   return bytes + picture;
 }
 
@@ -68,12 +72,8 @@ inline QByteArray WriteFixedFrameFile(const TNlf2Fields &f, const QByteArray &pi
   QByteArray bytes(264, char(0xA5));
   PutShortString(bytes, 0, "nEOiMAGING Crystal Frame");
   PutShortString(bytes, 36, f.Author);
-  PutInt32(bytes, 240, f.Transparency);
-  PutInt32(bytes, 244, f.OriginX);
-  PutInt32(bytes, 248, f.OriginY);
-  PutInt32(bytes, 252, f.WindowWidth);
-  PutInt32(bytes, 256, f.WindowHeight);
-  PutInt32(bytes, 260, f.StretchMode);
+  PutInt32s(bytes, 240,
+            {f.Transparency, f.OriginX, f.OriginY, f.WindowWidth, f.WindowHeight, f.StretchMode});
   return bytes + picture;
 }
 
