@@ -1,40 +1,28 @@
 #include "processing/frame_skin_loader.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
+#include "core/image_load.h"
 
 namespace tessella {
 
 namespace {
 
-// The one place that decodes frame pictures; the size is checked before any pixel is allocated.
-IGPImage DecodeSkin(QIODevice &device) {
-  QImageReader reader(&device);
-  const QSize size = reader.size();
-  if (size.isValid() && !IsAcceptableImageSize(size.width(), size.height()))
+// A frame picture that cannot be had leaves the photo unframed, so failures give no image.
+template <typename TLoad> IGPImage LoadOrNothing(TLoad load) {
+  try {
+    return load();
+  } catch (const std::exception &) {
     return nullptr;
-  QImage pixels;
-  if (!reader.read(&pixels) || pixels.isNull() ||
-      !IsAcceptableImageSize(pixels.width(), pixels.height()))
-    return nullptr;
-  return MakeImage(pixels);
+  }
 }
 
 } // namespace
 
 IGPImage LoadSkinPicture(const QString &fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return nullptr;
-  return DecodeSkin(file);
+  return LoadOrNothing([&] { return LoadImageFile(fileName); });
 }
 
 IGPImage LoadSkinPicture(const QByteArray &bytes) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  return DecodeSkin(buffer);
+  return LoadOrNothing([&] { return LoadImageStream(bytes); });
 }
 
 } // namespace tessella
