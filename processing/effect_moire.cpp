@@ -1,0 +1,23 @@
+// Moire: both coordinates become r * sin(theta + Angle * r), without the centre added, which
+// draws interference rings from the top-left part of the picture.
+#include "processing/effect_items.h"
+#include "processing/polar_table.h"
+
+namespace tessella {
+
+TImageProcessEffectMoire::TImageProcessEffectMoire(QObject *AOwner)
+    : TImageProcessTableEffectBase(AOwner) {
+  DeclareItem(kName, {FloatParam("Angle", 10, -360, 360)});
+}
+
+bool TImageProcessEffectMoire::Smoothing() const { return false; }
+
+TDisplacementTable TImageProcessEffectMoire::Table(int width, int height, bool smooth) const {
+  const double degree = ParamFloat(0);
+  return BuildPolarTable(width, height, smooth, {2, false, false}, [&](const TPolarPoint &p) {
+    const double v = p.R * std::sin(p.Theta + degree * p.R);
+    return std::pair{v, v};
+  });
+}
+
+} // namespace tessella
