@@ -7,6 +7,8 @@
 #include "core/drawing.h"
 #include "core/errors.h"
 
+#include <QPainterPath>
+
 namespace tessella {
 
 namespace {
@@ -16,11 +18,15 @@ QColor EdgeColor(TColor color) {
   return ToQColor(color == kColorNone ? MakeGPColor(255, 255, 255, 255) : ColorToGP(color));
 }
 
+// The outline of a rectangle by an inset pen of the given width: the band of that width just
+// inside the rectangle, corners included.
 void DrawEdge(QPainter &painter, const QRectF &rect, int width, TColor color) {
-  QPen pen(EdgeColor(color), width);
-  pen.setJoinStyle(Qt::MiterJoin);
-  pen.setCapStyle(Qt::FlatCap);
-  DrawRectangle(painter, rect, pen, TPenAlignment::Inset);
+  QPainterPath band;
+  band.setFillRule(Qt::OddEvenFill);
+  band.addRect(rect);
+  if (const QRectF inside = rect.adjusted(width, width, -width, -width); inside.isValid())
+    band.addRect(inside);
+  painter.fillPath(band, EdgeColor(color));
 }
 
 } // namespace

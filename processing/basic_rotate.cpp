@@ -3,10 +3,10 @@
 #include "processing/basic_items.h"
 #include "processing/basic_redraw.h"
 
-#include <QPainterPath>
-#include <QRegion>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tessella {
 
@@ -29,34 +29,25 @@ QSize TurnedBoundingBox(int w, int h, const QTransform &rotation) {
   return {int(std::trunc(maxX - minX)), int(std::trunc(maxY - minY))};
 }
 
-// The largest centred rectangle inside the turned image: among the horizontal strips of its
-// region, the one whose top-left corner mirrors into the region on all four sides and spans
-// the largest area (the first strip when none does).
+// The largest centred rectangle that lies wholly inside the turned image. When the shorter
+// side is too short for the rectangle to touch all four turned sides, two corners touch the
+// long sides; otherwise each corner touches a side.
 QSize LargestInnerRectangle(int w, int h, double angle) {
-  QPainterPath path;
-  path.addRect(0, 0, w, h);
-  path.translate(-w / 2.0, -h / 2.0);
-  const QPolygonF turned = QTransform().rotate(angle).map(path).toFillPolygon();
-  const QRegion region(turned.toPolygon(), Qt::WindingFill);
-  QRect best;
-  int64_t bestArea = 0;
-  bool first = true;
-  for (const QRect &strip : region) {
-    if (first) {
-      best = strip;
-      first = false;
-    }
-    const int x = strip.left(), y = strip.top();
-    if (x == 0 || y == 0 || !region.contains(QPoint(x, y)) || !region.contains(QPoint(x, -y)) ||
-        !region.contains(QPoint(-x, -y)) || !region.contains(QPoint(-x, y)))
-      continue;
-    const int64_t area = int64_t(std::abs(2 * x)) * std::abs(2 * y);
-    if (area > bestArea) {
-      bestArea = area;
-      best = strip;
-    }
+  const double radians = angle * std::numbers::pi / 180.0;
+  const double sinA = std::abs(std::sin(radians)), cosA = std::abs(std::cos(radians));
+  const bool wide = w >= h;
+  const double longSide = wide ? w : h, shortSide = wide ? h : w;
+  double width, height;
+  if (shortSide <= 2.0 * sinA * cosA * longSide || std::abs(sinA - cosA) < 1e-10) {
+    const double half = 0.5 * shortSide;
+    width = wide ? half / sinA : half / cosA;
+    height = wide ? half / cosA : half / sinA;
+  } else {
+    const double cos2A = cosA * cosA - sinA * sinA;
+    width = (w * cosA - h * sinA) / cos2A;
+    height = (h * cosA - w * sinA) / cos2A;
   }
-  return {std::abs(2 * best.left()), std::abs(2 * best.top())};
+  return {std::max(1, int(std::trunc(width))), std::max(1, int(std::trunc(height)))};
 }
 
 } // namespace

@@ -18,6 +18,8 @@ struct TAxisRule {
   bool Round;
 };
 
+constexpr double kWholeTolerance = 1e-9;
+
 // The geometry of one pixel about the centre (W div 2, H div 2).
 struct TPolarPoint {
   int X, Y;
@@ -32,6 +34,10 @@ TDisplacementTable BuildPolarTable(int width, int height, bool smooth, const TAx
                                     : TDisplacementTable::Integer(width, height);
   const int cx = width / 2, cy = height / 2;
   auto entry = [&](double v, int own, int size, float &f, int32_t &i) {
+    // A value a rounding error away from a whole number is that number (r * sin(theta) of a
+    // pixel straight below the centre is its row offset, not one less).
+    if (const double whole = std::nearbyint(v); std::abs(v - whole) < kWholeTolerance)
+      v = whole;
     if (v > 0 && v < size - rule.Margin) {
       f = static_cast<float>(v);
       i = static_cast<int32_t>(rule.Round ? std::nearbyint(v) : std::trunc(v));
