@@ -28,26 +28,32 @@ inline uint8_t Premultiply(uint32_t c, uint32_t a) {
   return static_cast<uint8_t>((t + (t >> 8)) >> 8);
 }
 
-// One box pass along a line of n four-byte pixels spaced step bytes apart.
-void BoxLine(const uint8_t *in, uint8_t *out, int n, int step, int r, bool zeroOutside) {
-  const float scale = 1.0f / float(2 * r + 1);
-  auto at = [&](int i, int c) -> uint32_t {
-    if (i < 0 || i >= n) {
-      if (zeroOutside)
-        return 0;
-      i = std::clamp(i, 0, n - 1);
-    }
-    return in[size_t(i) * size_t(step) + size_t(c)];
-  };
+// Dividing a window sum by the window's size: (sum * factor + half) >> 16.
+inline uint32_t WindowFactor(int r) { return (65536u + uint32_t(r)) / uint32_t(2 * r + 1); }
+inline uint8_t WindowMean(uint32_t sum, uint32_t factor) {
+  return static_cast<uint8_t>((sum * factor + 32768u) >> 16);
+}
+
+// One box pass along a line of n four-byte pixels. The line is first laid into a buffer with
+// r pixels on either side (repeated border pixels or transparent ones), so the sliding sum
+// needs no bounds checks.
+void BoxLine(const uint8_t *in, uint8_t *out, int n, int r, bool zeroOutside, TBytes &padded) {
+  const size_t pad = size_t(r) * 4, bytes = size_t(n) * 4;
+  padded.resize(bytes + 2 * pad + 4);
+  std::copy(in, in + bytes, padded.begin() + ptrdiff_t(pad));
+  for (size_t i = 0; i < pad; ++i) {
+    padded[i] = zeroOutside ? 0 : in[i % 4];
+    padded[pad + bytes + i] = zeroOutside ? 0 : in[bytes - 4 + i % 4];
+  }
+  const uint32_t factor = WindowFactor(r);
   uint32_t sum[4] = {0, 0, 0, 0};
-  for (int k = -r; k <= r; ++k)
-    for (int c = 0; c < 4; ++c)
-      sum[c] += at(k, c);
-  for (int i = 0; i < n; ++i) {
-    uint8_t *o = out + size_t(i) * size_t(step);
-    for (int c = 0; c < 4; ++c) {
-      o[c] = static_cast<uint8_t>(float(sum[c]) * scale + 0.5f);
-      sum[c] += at(i + r + 1, c) - at(i - r, c);
+  for (size_t i = 0; i < 2 * pad + 4; ++i)
+    sum[i % 4] += padded[i];
+  const uint8_t *enter = padded.data() + 2 * pad + 4, *leave = padded.data();
+  for (size_t i = 0; i < bytes; i += 4) {
+    for (size_t c = 0; c < 4; ++c) {
+      out[i + c] = WindowMean(sum[c], factor);
+      sum[c] += uint32_t(enter[i + c]) - leave[i + c];
     }
   }
 }
@@ -56,7 +62,7 @@ void BoxLine(const uint8_t *in, uint8_t *out, int n, int step, int r, bool zeroO
 void BoxColumns(const TBytes &in, TBytes &out, int width, int height, int r, bool zeroOutside,
                 int begin, int end) {
   const size_t rowBytes = size_t(width) * 4;
-  const float scale = 1.0f / float(2 * r + 1);
+  const uint32_t factor = WindowFactor(r);
   std::vector<uint32_t> sum(rowBytes, 0);
   auto addRow = [&](int y, int sign) {
     if (y < 0 || y >= height) {
@@ -77,7 +83,7 @@ void BoxColumns(const TBytes &in, TBytes &out, int width, int height, int r, boo
   for (int y = begin; y < end; ++y) {
     uint8_t *row = out.data() + size_t(y) * rowBytes;
     for (size_t i = 0; i < rowBytes; ++i)
-      row[i] = static_cast<uint8_t>(float(sum[i]) * scale + 0.5f);
+      row[i] = WindowMean(sum[i], factor);
     addRow(y + r + 1, 1);
     addRow(y - r, -1);
   }
@@ -99,7 +105,7 @@ void ApplyBlur(QImage &image, const TBlurParams &params) {
 
   // Premultiply and run the three horizontal boxes row by row.
   ParallelRows(height, [&](int begin, int end) {
-    TBytes t1(rowBytes), t2(rowBytes);
+    TBytes t1(rowBytes), t2(rowBytes), padded;
     for (int y = begin; y < end; ++y) {
       const auto *src = reinterpret_cast<const uint32_t *>(bits + y * stride);
       for (int x = 0; x < width; ++x) {
@@ -111,12 +117,16 @@ void ApplyBlur(QImage &image, const TBlurParams &params) {
         o[3] = static_cast<uint8_t>(alpha);
       }
       uint8_t *row = a.data() + size_t(y) * rowBytes;
-      BoxLine(t1.data(), t2.data(), width, 4, radii[0], params.ExpandEdge);
-      BoxLine(t2.data(), t1.data(), width, 4, radii[1], params.ExpandEdge);
-      if (radii[2] > 0)
-        BoxLine(t1.data(), row, width, 4, radii[2], params.ExpandEdge);
-      else
-        std::copy(t1.begin(), t1.end(), row);
+      // Boxes of half-width 0 change nothing and are left out.
+      const uint8_t *from = t1.data();
+      for (int r : radii) {
+        if (r == 0)
+          continue;
+        uint8_t *to = from == t1.data() ? t2.data() : t1.data();
+        BoxLine(from, to, width, r, params.ExpandEdge, padded);
+        from = to;
+      }
+      std::copy(from, from + rowBytes, row);
     }
   });
   // The vertical boxes: a -> b -> a -> b.

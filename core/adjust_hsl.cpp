@@ -76,14 +76,9 @@ void ApplyHueSaturationLightness(QImage &image, const THueSaturationLightnessPar
   const float saturation = params.SaturationLevel / 100.0f;
   const float lightness = params.LightnessLevel / 100.0f;
   const int width = image.width();
-  uchar *bits = image.bits();
-  const qsizetype stride = image.bytesPerLine();
-  ParallelRows(image.height(), [&](int begin, int end) {
-    for (int y = begin; y < end; ++y) {
-      auto *line = reinterpret_cast<uint32_t *>(bits + y * stride);
-      for (int x = 0; x < width; ++x)
-        line[x] = AdjustPixel(line[x], hueTurn, saturation, lightness);
-    }
+  ForEachScanLine(image, [&](uint32_t *line, int) {
+    for (int x = 0; x < width; ++x)
+      line[x] = AdjustPixel(line[x], hueTurn, saturation, lightness);
   });
 }
 

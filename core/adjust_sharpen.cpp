@@ -17,22 +17,17 @@ void ApplySharpen(QImage &image, const TSharpenParams &params) {
   ApplyBlur(blurred, {params.Radius, false});
   const int amount = static_cast<int>(params.Amount * 256.0f / 100.0f + 0.5f);
   const int width = image.width();
-  uchar *bits = image.bits();
-  const qsizetype stride = image.bytesPerLine();
-  ParallelRows(image.height(), [&](int begin, int end) {
-    for (int y = begin; y < end; ++y) {
-      auto *line = reinterpret_cast<uint32_t *>(bits + y * stride);
-      const auto *soft = reinterpret_cast<const uint32_t *>(blurred.constScanLine(y));
-      for (int x = 0; x < width; ++x) {
-        const uint32_t p = line[x], q = soft[x];
-        uint32_t out = p & 0xFF000000u;
-        for (int shift = 0; shift < 24; shift += 8) {
-          const int v = int((p >> shift) & 0xFF), s = int((q >> shift) & 0xFF);
-          const int sharp = v + (((v - s) * amount) >> 8);
-          out |= uint32_t(std::clamp(sharp, 0, 255)) << shift;
-        }
-        line[x] = out;
+  ForEachScanLine(image, [&](uint32_t *line, int y) {
+    const auto *soft = reinterpret_cast<const uint32_t *>(blurred.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = line[x], q = soft[x];
+      uint32_t out = p & 0xFF000000u;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int v = int((p >> shift) & 0xFF), s = int((q >> shift) & 0xFF);
+        const int sharp = v + (((v - s) * amount) >> 8);
+        out |= uint32_t(std::clamp(sharp, 0, 255)) << shift;
       }
+      line[x] = out;
     }
   });
 }

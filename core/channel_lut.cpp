@@ -19,16 +19,11 @@ TChannelLut MakeChannelLut(const std::function<double(int value)> &fn) {
 void ApplyChannelLuts(QImage &image, const TChannelLut &red, const TChannelLut &green,
                       const TChannelLut &blue) {
   const int width = image.width();
-  uchar *bits = image.bits(); // detaches once, before the threads start
-  const qsizetype stride = image.bytesPerLine();
-  ParallelRows(image.height(), [&](int begin, int end) {
-    for (int y = begin; y < end; ++y) {
-      auto *line = reinterpret_cast<uint32_t *>(bits + y * stride);
-      for (int x = 0; x < width; ++x) {
-        const uint32_t p = line[x];
-        line[x] = (p & 0xFF000000u) | (uint32_t(red[(p >> 16) & 0xFF]) << 16) |
-                  (uint32_t(green[(p >> 8) & 0xFF]) << 8) | blue[p & 0xFF];
-      }
+  ForEachScanLine(image, [&](uint32_t *line, int) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = line[x];
+      line[x] = (p & 0xFF000000u) | (uint32_t(red[(p >> 16) & 0xFF]) << 16) |
+                (uint32_t(green[(p >> 8) & 0xFF]) << 8) | blue[p & 0xFF];
     }
   });
 }

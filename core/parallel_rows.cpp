@@ -54,4 +54,13 @@ void ParallelRows(int rows, const std::function<void(int begin, int end)> &fn) {
       std::rethrow_exception(e);
 }
 
+void ForEachScanLine(QImage &image, const std::function<void(uint32_t *line, int y)> &fn) {
+  uchar *bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  ParallelRows(image.height(), [&](int begin, int end) {
+    for (int y = begin; y < end; ++y)
+      fn(reinterpret_cast<uint32_t *>(bits + y * stride), y);
+  });
+}
+
 } // namespace tessella

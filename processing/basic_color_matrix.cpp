@@ -46,23 +46,18 @@ void ApplyColorMatrixRows(QImage &image, const TColorMatrix &matrix) {
       m[r][c] = static_cast<int32_t>(
           std::lround(matrix.M[size_t(r)][size_t(c)] * (r == 4 ? 255.0f : 1.0f) * (1 << kShift)));
   const int width = image.width();
-  uchar *bits = image.bits();
-  const qsizetype stride = image.bytesPerLine();
-  ParallelRows(image.height(), [&](int begin, int end) {
-    for (int y = begin; y < end; ++y) {
-      auto *line = reinterpret_cast<uint32_t *>(bits + y * stride);
-      for (int x = 0; x < width; ++x) {
-        const uint32_t p = line[x];
-        const int32_t in[4] = {int32_t((p >> 16) & 0xFF), int32_t((p >> 8) & 0xFF),
-                               int32_t(p & 0xFF), int32_t(p >> 24)};
-        uint32_t out[4];
-        for (int c = 0; c < 4; ++c) {
-          const int32_t sum = in[0] * m[0][c] + in[1] * m[1][c] + in[2] * m[2][c] +
-                              in[3] * m[3][c] + m[4][c] + (1 << (kShift - 1));
-          out[c] = uint32_t(std::clamp(sum >> kShift, 0, 255));
-        }
-        line[x] = (out[kAlpha] << 24) | (out[kRed] << 16) | (out[kGreen] << 8) | out[kBlue];
+  ForEachScanLine(image, [&](uint32_t *line, int) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = line[x];
+      const int32_t in[4] = {int32_t((p >> 16) & 0xFF), int32_t((p >> 8) & 0xFF),
+                             int32_t(p & 0xFF), int32_t(p >> 24)};
+      uint32_t out[4];
+      for (int c = 0; c < 4; ++c) {
+        const int32_t sum = in[0] * m[0][c] + in[1] * m[1][c] + in[2] * m[2][c] +
+                            in[3] * m[3][c] + m[4][c] + (1 << (kShift - 1));
+        out[c] = uint32_t(std::clamp(sum >> kShift, 0, 255));
       }
+      line[x] = (out[kAlpha] << 24) | (out[kRed] << 16) | (out[kGreen] << 8) | out[kBlue];
     }
   });
 }

@@ -19,9 +19,13 @@ void TImageProcessFlip::Execute() {
   const bool horizontal = is("X") || is("XY");
   const bool vertical = is("Y") || is("XY");
   // A mirror on the pixel grid moves whole pixels: the scan lines are reversed and reordered.
-  IGPImage dest = BasicCopy(*FSource);
-  if (horizontal || vertical)
-    dest->Pixels.mirror(horizontal, vertical);
+  if (!horizontal && !vertical) {
+    FDest = BasicCopy(*FSource);
+    return;
+  }
+  auto dest = std::make_shared<TGPImage>(
+      FSource->Pixels.convertToFormat(QImage::Format_ARGB32).mirrored(horizontal, vertical));
+  CopyPropertyItems(*dest);
   FDest = dest;
 }
 

@@ -27,10 +27,9 @@ IGPImage BasicRedraw(const TGPImage &source, int width, int height, bool quality
 }
 
 IGPImage BasicCopy(const TGPImage &source) {
-  IGPImage bitmap = CreateBitmap(source.Width(), source.Height());
-  bitmap->Pixels = source.Pixels.format() == QImage::Format_ARGB32
-                       ? source.Pixels.copy()
-                       : source.Pixels.convertToFormat(QImage::Format_ARGB32);
+  auto bitmap = std::make_shared<TGPImage>(source.Pixels.format() == QImage::Format_ARGB32
+                                               ? source.Pixels.copy()
+                                               : source.Pixels.convertToFormat(QImage::Format_ARGB32));
   CopyPropertyItemsFrom(source, *bitmap);
   return bitmap;
 }

@@ -18,7 +18,7 @@ void TImageProcessEffectJitter::Execute() {
   const int half = amount / 2;
   const int w = FSource->Width(), h = FSource->Height();
   TRandomSource &random = Random();
-  TDisplacementTable table = TDisplacementTable::Integer(w, h);
+  TDisplacementTable table = TDisplacementTable::Create(w, h, false);
   // Columns outside, rows inside: the order in which the offsets are drawn.
   for (int x = 0; x < w; ++x)
     for (int y = 0; y < h; ++y) {

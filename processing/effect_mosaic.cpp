@@ -32,7 +32,7 @@ void TImageProcessEffectPixelate::Execute() {
   const int cell = static_cast<uint16_t>(ParamInt(0));
   const bool gridLine = ParamBool(2);
   const int w = FSource->Width(), h = FSource->Height();
-  TDisplacementTable table = TDisplacementTable::Integer(w, h);
+  TDisplacementTable table = TDisplacementTable::Create(w, h, false);
   // A cell of no pixels (an amount read as 0) displaces nothing.
   if (cell > 0) {
     std::vector<int32_t> columns(static_cast<size_t>(w));

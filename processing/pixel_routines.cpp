@@ -10,21 +10,18 @@
 
 namespace tessella {
 
-TDisplacementTable TDisplacementTable::Integer(int width, int height) {
+TDisplacementTable TDisplacementTable::Create(int width, int height, bool smooth) {
   TDisplacementTable t;
   t.Width = width;
   t.Height = height;
-  t.X.assign(size_t(width) * size_t(height), 0);
-  t.Y.assign(t.X.size(), 0);
-  return t;
-}
-
-TDisplacementTable TDisplacementTable::Smooth(int width, int height) {
-  TDisplacementTable t;
-  t.Width = width;
-  t.Height = height;
-  t.FX.assign(size_t(width) * size_t(height), 0.0f);
-  t.FY.assign(t.FX.size(), 0.0f);
+  const size_t count = size_t(width) * size_t(height);
+  if (smooth) {
+    t.FX.assign(count, 0.0f);
+    t.FY.assign(count, 0.0f);
+  } else {
+    t.X.assign(count, 0);
+    t.Y.assign(count, 0);
+  }
   return t;
 }
 

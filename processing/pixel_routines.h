@@ -18,8 +18,8 @@ struct TDisplacementTable {
   std::vector<int32_t> X, Y;
   std::vector<float> FX, FY;
 
-  static TDisplacementTable Integer(int width, int height);
-  static TDisplacementTable Smooth(int width, int height);
+  // A table of zero entries, smooth or integer.
+  static TDisplacementTable Create(int width, int height, bool smooth);
   bool IsSmooth() const { return !FX.empty(); }
   size_t Index(int x, int y) const { return size_t(y) * size_t(Width) + size_t(x); }
 };

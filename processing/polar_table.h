@@ -30,8 +30,7 @@ struct TPolarPoint {
 template <typename Map>
 TDisplacementTable BuildPolarTable(int width, int height, bool smooth, const TAxisRule &rule,
                                    Map map) {
-  TDisplacementTable table = smooth ? TDisplacementTable::Smooth(width, height)
-                                    : TDisplacementTable::Integer(width, height);
+  TDisplacementTable table = TDisplacementTable::Create(width, height, smooth);
   const int cx = width / 2, cy = height / 2;
   auto entry = [&](double v, int own, int size, float &f, int32_t &i) {
     // A value a rounding error away from a whole number is that number (r * sin(theta) of a

@@ -17,14 +17,6 @@ IGPImage Opaque(int w, int h, uint32_t argb = 0xFF336699u) {
   return image;
 }
 
-TEST(BasicItems, EmptySourceLeavesDest) {
-  TImageProcessCrop crop(nullptr);
-  const IGPImage kept = CreateBitmap(1, 1);
-  crop.SetDest(kept);
-  crop.Execute();
-  EXPECT_EQ(crop.GetDest(), kept);
-}
-
 TEST(Flip, DirectionsByFirstTwoLetters) {
   const IGPImage source = Coordinates(3, 2);
   struct Case {

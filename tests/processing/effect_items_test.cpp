@@ -1,6 +1,7 @@
 // The effect items and their pixel routines, checked pixel by pixel on tiny images.
 #include "core/errors.h"
 #include "processing/effect_items.h"
+#include "processing/item_catalogue.h"
 #include "processing_test_util.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST(Jitter, SeededGeneratorRepeatsAndOffsetsStayWithinHalfTheAmount) {
 TEST(DisplaceSmooth, BlendsStepByStepWithTruncation) {
   // Blue: 10 21 / 30 41. At (0.5, 0.25): top 15 (15.5), bottom 35 (35.5), 0.75 * 15 + 0.25 * 35.
   const IGPImage source = Pixels(2, 2, {0xFF00000Au, 0xFF000015u, 0xFF00001Eu, 0xFF000029u});
-  TDisplacementTable table = TDisplacementTable::Smooth(2, 2);
+  TDisplacementTable table = TDisplacementTable::Create(2, 2, true);
   table.FX.assign(4, 0.5f);
   table.FY.assign(4, 0.25f);
   table.FX[3] = 1.0f; // x1 = 2 lies outside: not written
@@ -159,12 +160,15 @@ TEST(ConvolutionItems, UniformImagesAndDivisors) {
   EXPECT_EQ(PixelAt(RunItem(sobel, flat, {{"Mode", 1}}), 1, 1), 0xFF000000u);
 }
 
-TEST(EffectItems, EmptySourceLeavesDest) {
-  TImageProcessEffectWater water(nullptr);
+TEST(Items, EmptySourceLeavesDest) {
   const IGPImage kept = CreateBitmap(1, 1);
-  water.SetDest(kept);
-  water.Execute();
-  EXPECT_EQ(water.GetDest(), kept);
+  for (const TCatalogueEntry &entry : ItemCatalogue()) {
+    SCOPED_TRACE(entry.Name);
+    const auto item = entry.Create(nullptr);
+    item->SetDest(kept);
+    item->Execute();
+    EXPECT_EQ(item->GetDest(), kept);
+  }
 }
 
 } // namespace
