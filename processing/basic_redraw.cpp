@@ -27,9 +27,8 @@ IGPImage BasicRedraw(const TGPImage &source, int width, int height, bool quality
 }
 
 IGPImage BasicCopy(const TGPImage &source) {
-  auto bitmap = std::make_shared<TGPImage>(source.Pixels.format() == QImage::Format_ARGB32
-                                               ? source.Pixels.copy()
-                                               : source.Pixels.convertToFormat(QImage::Format_ARGB32));
+  // The pixels are shared until either image writes them; then that image gets its own.
+  auto bitmap = std::make_shared<TGPImage>(source.Pixels.convertToFormat(QImage::Format_ARGB32));
   CopyPropertyItemsFrom(source, *bitmap);
   return bitmap;
 }

@@ -17,7 +17,7 @@ IGPImage BasicRedraw(const TGPImage &source, int width, int height, bool quality
                      const std::function<void(QPainter &)> &draw);
 
 // The redraw of the whole source at its own size and place: an exact copy of its pixels in
-// 32-bit ARGB with its property items.
+// 32-bit ARGB with its property items (shared with the source until one of them is written).
 IGPImage BasicCopy(const TGPImage &source);
 
 } // namespace tessella

@@ -26,7 +26,8 @@ QSize TurnedBoundingBox(int w, int h, const QTransform &rotation) {
     minY = std::min(minY, y);
     maxY = std::max(maxY, y);
   }
-  return {int(std::trunc(maxX - minX)), int(std::trunc(maxY - minY))};
+  // A picture narrower than two pixels keeps one pixel rather than vanishing.
+  return {std::max(1, int(std::trunc(maxX - minX))), std::max(1, int(std::trunc(maxY - minY)))};
 }
 
 // The largest centred rectangle that lies wholly inside the turned image. When the shorter
@@ -67,6 +68,11 @@ void TImageProcessRotate::Execute() {
                                   .translate(-w / 2.0, -h / 2.0);
   const QSize size = ParamBool(1) ? TurnedBoundingBox(w, h, rotation)
                                   : LargestInnerRectangle(w, h, angle);
+  // No turn onto a canvas of the same size draws every pixel where it was.
+  if (angle == 0 && size == QSize(w, h)) {
+    FDest = BasicCopy(*FSource);
+    return;
+  }
   const QImage &source = FSource->Pixels;
   FDest = BasicRedraw(*FSource, size.width(), size.height(), true, [&](QPainter &painter) {
     const double cx = size.width() / 2.0, cy = size.height() / 2.0;

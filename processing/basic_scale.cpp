@@ -35,18 +35,21 @@ void TImageProcessScale::Execute() {
     fy = std::min(fy, 1.0);
   }
   const double newWidth = std::nearbyint(w * fx), newHeight = std::nearbyint(h * fy);
-  if (!IsAcceptableImageSize(int64_t(std::clamp(newWidth, -1.0, 1e9)),
+  if (!std::isfinite(newWidth) || !std::isfinite(newHeight) ||
+      !IsAcceptableImageSize(int64_t(std::clamp(newWidth, -1.0, 1e9)),
                              int64_t(std::clamp(newHeight, -1.0, 1e9))))
     RaiseGPError(TGPStatus::InvalidParameter,
                  "scaled size " + std::to_string(newWidth) + " x " + std::to_string(newHeight));
-  IGPImage dest = CreateBitmap(int(newWidth), int(newHeight));
-  CopyPropertyItems(*dest);
   // Drawing scaled by the two factors from the origin resamples the whole source onto the
   // new canvas; the smooth scaler averages every source pixel when it reduces.
-  dest->Pixels = FSource->Pixels
-                     .scaled(int(newWidth), int(newHeight), Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation)
-                     .convertToFormat(QImage::Format_ARGB32);
+  auto dest = std::make_shared<TGPImage>(FSource->Pixels
+                                             .scaled(int(newWidth), int(newHeight),
+                                                     Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation)
+                                             .convertToFormat(QImage::Format_ARGB32));
+  if (dest->IsEmpty())
+    RaiseGPError(TGPStatus::OutOfMemory, "scaled image");
+  CopyPropertyItems(*dest);
   FDest = dest;
 }
 

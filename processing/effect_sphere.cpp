@@ -17,9 +17,10 @@ bool TImageProcessEffectSphere::Smoothing() const { return ParamBool(0); }
 TDisplacementTable TImageProcessEffectSphere::Table(int width, int height, bool smooth) const {
   const int cx = width / 2, cy = height / 2;
   const double m = std::max(cx, cy);
+  // cos(theta) * r^2 / m is the offset stretched by r / m.
   return BuildPolarTable(width, height, smooth, {1, false, false}, [&](const TPolarPoint &p) {
-    const double rho = p.R * p.R / m;
-    return std::pair{std::cos(p.Theta) * rho + cx, std::sin(p.Theta) * rho + cy};
+    const double stretch = p.R() / m;
+    return std::pair{p.RX * stretch + cx, p.RY * stretch + cy};
   });
 }
 

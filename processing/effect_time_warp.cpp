@@ -15,9 +15,13 @@ bool TImageProcessEffectTimeWarp::Smoothing() const { return ParamBool(1); }
 TDisplacementTable TImageProcessEffectTimeWarp::Table(int width, int height, bool smooth) const {
   const double factor = ParamFloat(0);
   const int cx = width / 2, cy = height / 2;
+  // cos(theta) * sqrt(r) * factor is the offset scaled by factor / sqrt(r) (the centre stays).
   return BuildPolarTable(width, height, smooth, {2, false, false}, [&](const TPolarPoint &p) {
-    const double rho = std::sqrt(p.R) * factor;
-    return std::pair{std::cos(p.Theta) * rho + cx, std::sin(p.Theta) * rho + cy};
+    const double r = p.R();
+    if (r == 0)
+      return std::pair{double(cx), double(cy)};
+    const double scale = factor / std::sqrt(r);
+    return std::pair{p.RX * scale + cx, p.RY * scale + cy};
   });
 }
 

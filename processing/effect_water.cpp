@@ -4,6 +4,7 @@
 #include "processing/polar_table.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace tessella {
 
@@ -23,10 +24,14 @@ TDisplacementTable TImageProcessEffectWater::Table(int width, int height, bool s
     ox = Random().Random(width);
     oy = Random().Random(height);
   }
+  // The horizontal sway depends on the row only, the vertical one on the column only.
+  std::vector<double> rowSway(static_cast<size_t>(height)), columnSway(static_cast<size_t>(width));
+  for (int y = 0; y < height; ++y)
+    rowSway[size_t(y)] = amount * std::sin(kTurn * (oy + y) / 128);
+  for (int x = 0; x < width; ++x)
+    columnSway[size_t(x)] = amount * std::cos(kTurn * (ox + x) / 128);
   return BuildPolarTable(width, height, smooth, {2, false, false}, [&](const TPolarPoint &p) {
-    const double xo = amount * std::sin(kTurn * (oy + p.Y) / 128);
-    const double yo = amount * std::cos(kTurn * (ox + p.X) / 128);
-    return std::pair{p.X + xo, p.Y + yo};
+    return std::pair{p.X + rowSway[size_t(p.Y)], p.Y + columnSway[size_t(p.X)]};
   });
 }
 

@@ -20,10 +20,13 @@ struct TAxisRule {
 
 constexpr double kWholeTolerance = 1e-9;
 
-// The geometry of one pixel about the centre (W div 2, H div 2).
+// One pixel and its offset from the centre (W div 2, H div 2). With r the distance and theta
+// the angle of the offset, cos(theta) = RX / r and sin(theta) = RY / r, so the maps turn and
+// stretch the offset instead of going through the angle.
 struct TPolarPoint {
   int X, Y;
-  double RX, RY, R, Theta;
+  double RX, RY;
+  double R() const { return std::sqrt(RX * RX + RY * RY); }
 };
 
 // Fills a table from map(point) -> {nx, ny} under the rule.
@@ -48,10 +51,7 @@ TDisplacementTable BuildPolarTable(int width, int height, bool smooth, const TAx
   ParallelRows(height, [&](int begin, int end) {
     for (int y = std::max(begin, 1); y < end; ++y)
       for (int x = 1; x < width; ++x) {
-        TPolarPoint p{x, y, double(x - cx), double(y - cy), 0, 0};
-        p.R = std::sqrt(p.RX * p.RX + p.RY * p.RY);
-        p.Theta = std::atan2(p.RY, p.RX);
-        const auto [nx, ny] = map(p);
+        const auto [nx, ny] = map(TPolarPoint{x, y, double(x - cx), double(y - cy)});
         const size_t i = table.Index(x, y);
         float fx, fy;
         int32_t ix, iy;
