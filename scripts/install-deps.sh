@@ -13,6 +13,7 @@ PACKAGES=(
   libimage-exiftool-perl
   libbenchmark-dev
   libtiff-dev
+  imagemagick
 )
 
 missing=()

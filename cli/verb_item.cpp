@@ -1,0 +1,140 @@
+// tessella-cli item: runs one processing item over a picture, its parameters applied as the
+// parameter dialog applies them.
+#include "cli/cli_args.h"
+#include "cli/cli_verb.h"
+#include "cli/item_image_io.h"
+#include "core/random_source.h"
+#include "processing/item_catalogue.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace tessella::cli {
+
+namespace {
+
+constexpr const char *kUsage =
+    "\"NAME\" [--param \"KEY=VALUE\"]... [--seed N] IN OUT | --list";
+
+struct TItemOptions {
+  QString Name;
+  QStringList Params;
+  std::optional<int> Seed;
+  QString Input;
+  QString Output;
+  bool List = false;
+};
+
+const char *KindName(const TIPAParamItem &param) {
+  if (param.IsColor())
+    return "colour";
+  switch (param.Data) {
+  case pkInteger:
+    return "integer";
+  case pkFloat:
+    return "float";
+  case pkBoolean:
+    return "Boolean";
+  case pkDate:
+    return "date";
+  default:
+    return "text";
+  }
+}
+
+// One line per parameter: name, kind, default, limits and pick list.
+QString DescribeParams(const TImageProcessItem &item) {
+  QString text;
+  for (const TIPAParamItem &param : item.Params()) {
+    text += QStringLiteral("    %1 (%2) = %3").arg(param.Name, QLatin1String(KindName(param)),
+                                                   ParamValueText(param));
+    if (param.Data == pkInteger || param.Data == pkFloat)
+      text += QStringLiteral(", %1..%2").arg(param.Min.toString(), param.Max.toString());
+    if (!param.PickList.isEmpty())
+      text += QStringLiteral(", one of %1").arg(param.PickList.join(QStringLiteral(", ")));
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+QString ItemNames() {
+  QStringList names;
+  for (const TCatalogueEntry &entry : ItemCatalogue())
+    names << QStringLiteral("\"%1\"").arg(QLatin1String(entry.Name));
+  return names.join(QStringLiteral(", "));
+}
+
+void PrintCatalogue() {
+  for (const TCatalogueEntry &entry : ItemCatalogue()) {
+    const auto item = entry.Create(nullptr);
+    std::printf("%s\n%s", entry.Name, qPrintable(DescribeParams(*item)));
+  }
+}
+
+TItemOptions ParseOptions(const QStringList &args) {
+  const TCliArgs parsed(args, {{QStringLiteral("param"), true, true, {}},
+                               {QStringLiteral("seed"), true, false, {}},
+                               {QStringLiteral("list"), false, false, {}}});
+  TItemOptions options;
+  options.List = parsed.Has(QStringLiteral("list"));
+  if (options.List)
+    return options;
+  parsed.RequirePositional(3, 3, QStringLiteral("item ") + QLatin1String(kUsage));
+  options.Name = parsed.Positional()[0];
+  options.Input = parsed.Positional()[1];
+  options.Output = parsed.Positional()[2];
+  options.Params = parsed.Values(QStringLiteral("param"));
+  options.Seed = parsed.Int(QStringLiteral("seed"), 0, INT32_MAX);
+  return options;
+}
+
+void ApplyParams(TImageProcessItem &item, const QStringList &assignments) {
+  for (const QString &assignment : assignments) {
+    const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+      throw ECliUsage(QStringLiteral("--param takes KEY=VALUE, not \"%1\"").arg(assignment));
+    const QString key = assignment.left(eq);
+    TIPAParams &params = item.GetParams();
+    auto it = std::find_if(params.begin(), params.end(), [&](const TIPAParamItem &p) {
+      return p.Name.compare(key, Qt::CaseInsensitive) == 0;
+    });
+    if (it == params.end())
+      throw ECliUsage(QStringLiteral("\"%1\" has no parameter \"%2\"; its parameters are:\n%3")
+                          .arg(item.GetName(), key, DescribeParams(item)));
+    ApplyParamText(*it, assignment.mid(eq + 1));
+  }
+}
+
+int RunItem(const QStringList &args) {
+  const TItemOptions options = ParseOptions(args);
+  if (options.List) {
+    PrintCatalogue();
+    return kExitOk;
+  }
+  const auto item = CreateCatalogueItem(options.Name);
+  if (!item)
+    throw ECliUsage(QStringLiteral("unknown item \"%1\"; the items are: %2")
+                        .arg(options.Name, ItemNames()));
+  ApplyParams(*item, options.Params);
+  std::optional<TRandomSource> random;
+  if (options.Seed)
+    random.emplace(uint64_t(*options.Seed));
+  const IGPImage source = LoadInputImage(options.Input);
+  item->SetSource(source);
+  item->SetDest(source);
+  item->SetRandomSource(random ? &*random : nullptr);
+  item->Execute();
+  SavePng(item->GetDest(), options.Output);
+  return kExitOk;
+}
+
+const TCliVerbRegistrar kRegistrar({"item", kUsage,
+                                    "runs one processing item over a picture, writes PNG",
+                                    RunItem});
+
+} // namespace
+
+} // namespace tessella::cli

@@ -1,0 +1,36 @@
+#pragma once
+// Splitting the rows of a pixel routine over the cores. An item running alone (the preview)
+// may use every core; a batch worker runs its items single-threaded by holding a
+// TSingleThreadPixels for its whole life, so that workers do not compete for the same cores.
+#include <QImage>
+#include <cstdint>
+#include <functional>
+
+namespace tessella {
+
+// Threads a pixel routine may use on the calling thread.
+int PixelThreadCount();
+
+// Limits the pixel routines of the calling thread to the given number of threads while it
+// lives (1 by default).
+class TSingleThreadPixels {
+public:
+  explicit TSingleThreadPixels(int threads = 1);
+  ~TSingleThreadPixels();
+  TSingleThreadPixels(const TSingleThreadPixels &) = delete;
+  TSingleThreadPixels &operator=(const TSingleThreadPixels &) = delete;
+
+private:
+  int FPrevious;
+};
+
+// Calls fn(line, y) for every scan line of a 32-bit image, the rows split as ParallelRows
+// splits them. The image is detached once before the threads start.
+void ForEachScanLine(QImage &image, const std::function<void(uint32_t *line, int y)> &fn);
+
+// Calls fn(begin, end) over consecutive bands of [0, rows) that together cover every row once,
+// on up to PixelThreadCount() threads; returns when all are done. An exception of any band is
+// rethrown.
+void ParallelRows(int rows, const std::function<void(int begin, int end)> &fn);
+
+} // namespace tessella

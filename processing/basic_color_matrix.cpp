@@ -1,0 +1,118 @@
+// The colour-matrix items: invert, grayscale and sepia, each a copy of the source drawn
+// through its 5 x 5 matrix (rows red, green, blue, alpha input and constant; columns red,
+// green, blue, alpha output).
+#include "core/parallel_rows.h"
+#include "processing/basic_items.h"
+#include "processing/basic_redraw.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tessella {
+
+namespace {
+
+constexpr int kRed = 0, kGreen = 1, kBlue = 2, kAlpha = 3;
+
+// Grayscale weights of red, green and blue by "Algorithm"; other values use row 2.
+constexpr std::array<std::array<float, 3>, 4> kGrayWeights = {{
+    {0.2125f, 0.7154f, 0.0721f},
+    {0.5f, 0.419f, 0.081f},
+    {0.299f, 0.587f, 0.114f},
+    {0.5f, 0.5f, 0.5f},
+}};
+constexpr int kDefaultGray = 2;
+
+// Sepia: for each "Mode", the red, green and blue outputs fed by the red, green and blue input.
+using TSepiaRows = std::array<std::array<float, 3>, 3>;
+constexpr std::array<TSepiaRows, 3> kSepia = {{
+    {{{0.393f, 0.349f, 0.272f}, {0.769f, 0.686f, 0.534f}, {0.189f, 0.168f, 0.131f}}},
+    {{{0.393f, 0.349f, 0.299f}, {0.769f, 0.686f, 0.534f}, {0.189f, 0.168f, 0.131f}}},
+    {{{0.34f, 0.33f, 0.33f}, {0.33f, 0.34f, 0.33f}, {0.33f, 0.33f, 0.334f}}},
+}};
+constexpr int kDefaultSepia = 1;
+
+// Fixed-point scale of the matrix entries.
+constexpr int kShift = 14;
+
+} // namespace
+
+void ApplyColorMatrixRows(QImage &image, const TColorMatrix &matrix) {
+  // Entries scaled so that out = (sum of byte * entry + offset) >> kShift.
+  int32_t m[5][4];
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 4; ++c)
+      m[r][c] = static_cast<int32_t>(
+          std::lround(matrix.M[size_t(r)][size_t(c)] * (r == 4 ? 255.0f : 1.0f) * (1 << kShift)));
+  const int width = image.width();
+  ForEachScanLine(image, [&](uint32_t *line, int) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = line[x];
+      const int32_t in[4] = {int32_t((p >> 16) & 0xFF), int32_t((p >> 8) & 0xFF),
+                             int32_t(p & 0xFF), int32_t(p >> 24)};
+      uint32_t out[4];
+      for (int c = 0; c < 4; ++c) {
+        const int32_t sum = in[0] * m[0][c] + in[1] * m[1][c] + in[2] * m[2][c] +
+                            in[3] * m[3][c] + m[4][c] + (1 << (kShift - 1));
+        out[c] = uint32_t(std::clamp(sum >> kShift, 0, 255));
+      }
+      line[x] = (out[kAlpha] << 24) | (out[kRed] << 16) | (out[kGreen] << 8) | out[kBlue];
+    }
+  });
+}
+
+void TImageProcessColorMatrixBase::Execute() {
+  if (!FSource)
+    return;
+  IGPImage dest = BasicCopy(*FSource);
+  ApplyColorMatrixRows(dest->Pixels, Matrix());
+  FDest = dest;
+}
+
+TImageProcessColorInvert::TImageProcessColorInvert(QObject *AOwner)
+    : TImageProcessColorMatrixBase(AOwner) {
+  DeclareItem(kName, {});
+}
+
+TColorMatrix TImageProcessColorInvert::Matrix() const {
+  TColorMatrix m = TColorMatrix::Identity();
+  for (int c : {kRed, kGreen, kBlue}) {
+    m.M[size_t(c)][size_t(c)] = -1;
+    m.M[kAlpha][size_t(c)] = 1;
+  }
+  return m;
+}
+
+TImageProcessGrayscale::TImageProcessGrayscale(QObject *AOwner)
+    : TImageProcessColorMatrixBase(AOwner) {
+  DeclareItem(kName, {IntParam("Algorithm", 2, 0, 3)});
+}
+
+TColorMatrix TImageProcessGrayscale::Matrix() const {
+  const int algorithm = ParamInt(0);
+  const auto &w = kGrayWeights[size_t(algorithm >= 0 && algorithm < int(kGrayWeights.size())
+                                          ? algorithm
+                                          : kDefaultGray)];
+  TColorMatrix m = TColorMatrix::Identity();
+  for (int in : {kRed, kGreen, kBlue})
+    for (int out : {kRed, kGreen, kBlue})
+      m.M[size_t(in)][size_t(out)] = w[size_t(in)];
+  return m;
+}
+
+TImageProcessSepia::TImageProcessSepia(QObject *AOwner) : TImageProcessColorMatrixBase(AOwner) {
+  DeclareItem(kName, {IntParam("Mode", 0, 0, 2)});
+}
+
+TColorMatrix TImageProcessSepia::Matrix() const {
+  const int mode = ParamInt(0);
+  const TSepiaRows &rows = kSepia[size_t(mode == 0 || mode == 2 ? mode : kDefaultSepia)];
+  TColorMatrix m = TColorMatrix::Identity();
+  for (int in : {kRed, kGreen, kBlue})
+    for (int out : {kRed, kGreen, kBlue})
+      m.M[size_t(in)][size_t(out)] = rows[size_t(in)][size_t(out)];
+  return m;
+}
+
+} // namespace tessella

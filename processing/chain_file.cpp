@@ -1,0 +1,162 @@
+#include "processing/chain_file.h"
+
+#include "core/errors.h"
+#include "core/folders.h"
+#include "core/ini_file.h"
+
+#include <algorithm>
+
+namespace tessella {
+
+namespace {
+
+const QString kOrderSection = QStringLiteral("Order");
+const QString kEnabledKey = QStringLiteral("Enabled");
+
+// Moves the items so that position p holds the item named names[p] when it is at p or later.
+void Reorder(TProcessChain &chain, const QStringList &names) {
+  for (qsizetype p = 0; p < names.size(); ++p) {
+    if (names[p].isEmpty())
+      continue;
+    auto from = std::find_if(chain.begin() + p, chain.end(), [&](const auto &item) {
+      return item && item->GetName().compare(names[p], Qt::CaseInsensitive) == 0;
+    });
+    if (from != chain.end())
+      std::rotate(chain.begin() + p, from, from + 1);
+  }
+}
+
+QVariant ReadParam(const TIniFile &ini, const QString &section, const TIPAParamItem &param) {
+  const QVariant &v = param.Value;
+  switch (param.Data) {
+  case pkInteger:
+    return ini.ReadInteger(section, param.Name, v.toInt());
+  case pkFloat:
+    return ini.ReadFloat(section, param.Name, v.toDouble());
+  case pkText:
+    return ini.ReadString(section, param.Name, v.toString());
+  case pkBoolean: {
+    const bool current = v.typeId() == QMetaType::QString
+                             ? v.toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+                             : v.toBool();
+    return ini.ReadBool(section, param.Name, current);
+  }
+  default:
+    return v;
+  }
+}
+
+void WriteParam(TIniFile &ini, const QString &section, const TIPAParamItem &param) {
+  const QVariant &v = param.Value;
+  switch (param.Data) {
+  case pkInteger:
+    ini.WriteInteger(section, param.Name, v.toInt());
+    break;
+  case pkFloat:
+    ini.WriteFloat(section, param.Name, v.toDouble());
+    break;
+  case pkText:
+    ini.WriteString(section, param.Name, v.toString());
+    break;
+  case pkBoolean:
+    ini.WriteBool(section, param.Name,
+                  v.typeId() == QMetaType::QString
+                      ? v.toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+                      : v.toBool());
+    break;
+  default:
+    break;
+  }
+}
+
+} // namespace
+
+QString ChainFilePath(const QString &fileName) {
+  const qsizetype cut = std::max(fileName.lastIndexOf(QLatin1Char('\\')),
+                                 fileName.lastIndexOf(QLatin1Char('/')));
+  return JoinPath(AppFolders().SettingsFolder, fileName.mid(cut + 1));
+}
+
+void LoadChain(const QString &fileName, TProcessChain *chain) {
+  if (!chain)
+    return;
+  const TIniFile ini(ChainFilePath(fileName));
+  const int count = static_cast<int>(chain->size());
+  QStringList names(count);
+  for (int p = 0; p < count; ++p) {
+    const auto &item = (*chain)[size_t(p)];
+    if (!item)
+      continue;
+    const int index = ini.ReadInteger(kOrderSection, item->GetName(), p);
+    // Positions outside the chain name no place: they are ignored.
+    if (index >= 0 && index < count)
+      names[index] = item->GetName();
+  }
+  Reorder(*chain, names);
+  for (const auto &item : *chain) {
+    if (!item)
+      continue;
+    const QString section = item->GetName();
+    item->SetEnabled(ini.ReadBool(section, kEnabledKey, false));
+    item->SetParamsChanged(false);
+    TIPAParams &params = item->GetParams();
+    const int stored = std::min<int>(item->GetParamscount(), int(params.size()));
+    for (int i = 0; i < stored; ++i)
+      params[size_t(i)].Value = ReadParam(ini, section, params[size_t(i)]);
+  }
+}
+
+void SaveChain(const QString &fileName, TProcessChain *chain) {
+  if (!chain)
+    return;
+  TIniFile ini(ChainFilePath(fileName));
+  for (const QString &section : ini.ReadSections())
+    ini.EraseSection(section);
+  int position = 0;
+  for (const auto &item : *chain) {
+    if (!item) {
+      ++position;
+      continue;
+    }
+    const QString section = item->GetName();
+    ini.WriteInteger(kOrderSection, section, position++);
+    ini.WriteBool(section, kEnabledKey, item->GetEnabled());
+    const TIPAParams &params = item->GetParams();
+    const int stored = std::min<int>(item->GetParamscount(), int(params.size()));
+    for (int i = 0; i < stored; ++i)
+      WriteParam(ini, section, params[size_t(i)]);
+  }
+  if (!ini.UpdateFile())
+    throw ETessellaError("Cannot write the chain file " + ini.FileName().toStdString());
+  // Only a chain that reached its file counts as saved.
+  for (const auto &item : *chain)
+    if (item)
+      item->SetParamsChanged(false);
+}
+
+bool IsChainModified(const TProcessChain *chain) {
+  return chain && std::any_of(chain->begin(), chain->end(), [](const auto &item) {
+           return item && item->GetParamsChanged();
+         });
+}
+
+void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random) {
+  if (!chain)
+    return;
+  for (const auto &item : *chain) {
+    if (!item || !item->GetEnabled())
+      continue;
+    // Items never change their source, so the item reads the image itself; its result is a
+    // new image that nothing else holds once the item lets it go.
+    item->SetSource(image);
+    item->SetDest(image);
+    item->SetRandomSource(random);
+    item->Execute();
+    image = item->GetDest();
+    item->SetSource(nullptr);
+    item->SetDest(nullptr);
+    item->SetRandomSource(nullptr);
+  }
+}
+
+} // namespace tessella

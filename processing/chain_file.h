@@ -1,0 +1,33 @@
+#pragma once
+// Chain files (".ipa"): the order of a chain's items, their enabled flags and parameter values,
+// kept in the Settings folder; and running a chain over an image.
+//
+// The file has a section "Order" (item name = position from 0), then one section per item
+// named after it with "Enabled" and one key per parameter: integers as decimal, floats with the
+// decimal separator of the user's locale, texts and colours unchanged, Booleans as 1 or 0.
+// Date parameters are not stored.
+#include "processing/item_catalogue.h"
+
+#include <QString>
+
+namespace tessella {
+
+// The file the chain functions use for a name: its file-name part in the Settings folder.
+QString ChainFilePath(const QString &fileName);
+
+// Reorders the chain by the file's Order section and sets flags and values from its sections;
+// missing keys keep the current values (a missing file disables every item).
+void LoadChain(const QString &fileName, TProcessChain *chain);
+
+// Rewrites the file from the chain. Raises ETessellaError when the file cannot be written.
+void SaveChain(const QString &fileName, TProcessChain *chain);
+
+// True when an item of the chain has changed parameters.
+bool IsChainModified(const TProcessChain *chain);
+
+// Replaces the image by each enabled item's result in turn. Items that draw random numbers use
+// the given generator (the thread's own when null). An error of an item stops the chain; the
+// image then holds the result of the items before it.
+void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random = nullptr);
+
+} // namespace tessella

@@ -1,0 +1,30 @@
+#pragma once
+// The built-in items in catalogue order, and the chains that hold one of each.
+#include "processing/process_item.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace tessella {
+
+// A chain: an owning list of items in the user's order.
+using TProcessChain = std::vector<std::unique_ptr<TImageProcessItem>>;
+
+// One catalogue row: the untranslated item name and the factory that creates the item with its
+// owner window.
+struct TCatalogueEntry {
+  const char *Name;
+  std::unique_ptr<TImageProcessItem> (*Create)(QObject *AOwner);
+};
+
+// The factory table in catalogue order.
+const std::vector<TCatalogueEntry> &ItemCatalogue();
+
+// Appends a new instance of every catalogue item, in catalogue order; nothing without a chain.
+void BuildItemCatalogue(QObject *AOwner, TProcessChain *chain);
+
+// A new item by its untranslated name (ignoring case), or null.
+std::unique_ptr<TImageProcessItem> CreateCatalogueItem(const QString &name, QObject *AOwner = nullptr);
+
+} // namespace tessella

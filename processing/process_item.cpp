@@ -1,0 +1,173 @@
+#include "processing/process_item.h"
+
+#include "core/errors.h"
+#include "core/translate.h"
+#include "processing/basic_redraw.h"
+#include "processing/dialog_host.h"
+
+#include <chrono>
+
+namespace tessella {
+
+QString TranslateParamName(const char *words) {
+  QString name;
+  for (const QString &word : QString::fromUtf8(words).split(QLatin1Char('+')))
+    name += Tr(word);
+  return name;
+}
+
+TParamDecl IntParam(const char *name, int def, int min, int max) {
+  return {name, pkInteger, {}, def, min, max, {}};
+}
+
+TParamDecl FloatParam(const char *name, double def, double min, double max) {
+  return {name, pkFloat, {}, def, min, max, {}};
+}
+
+TParamDecl BoolParam(const char *name, bool def) {
+  return {name, pkBoolean, {}, def, false, true, {}};
+}
+
+TParamDecl TextParam(const char *name, const QString &def, const QStringList &pickList) {
+  const QVariant min = pickList.isEmpty() ? QVariant() : QVariant(pickList.first());
+  const QVariant max = pickList.isEmpty() ? QVariant() : QVariant(pickList.last());
+  return {name, pkText, {}, def, min, max, pickList};
+}
+
+TParamDecl ColorParam(const char *name, TColor def) {
+  return {name, pkText, kColorTypeName, ColorToText(def), QStringLiteral("#000000"),
+          QStringLiteral("#FFFFFF"), {}};
+}
+
+TParamDecl DateParam(const char *name, const QString &def, const QString &min,
+                     const QString &max) {
+  return {name, pkDate, kDateTypeName, def, min, max, {}};
+}
+
+uint32_t TickCount() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+TImageProcessItem::TImageProcessItem(QObject *AOwner) : FParent(AOwner) {}
+
+TImageProcessItem::~TImageProcessItem() = default;
+
+void TImageProcessItem::DeclareItem(const char *name, std::initializer_list<TParamDecl> params) {
+  FName = Tr(name);
+  FDescription = FName;
+  FParams.clear();
+  for (const TParamDecl &decl : params) {
+    TIPAParamItem item;
+    item.Id = static_cast<int32_t>(FParams.size());
+    item.Name = TranslateParamName(decl.Name);
+    item.Data = decl.Kind;
+    item.TypeName = decl.TypeName;
+    item.Value = decl.Default;
+    item.Min = decl.Min;
+    item.Max = decl.Max;
+    item.PickList = decl.PickList;
+    FParams.push_back(std::move(item));
+  }
+  FParamsCount = static_cast<int>(FParams.size());
+}
+
+void TImageProcessItem::SetCategory(const char *category) {
+  FCatagory = Tr(category);
+  FSubCatagory = Tr("Base");
+  FAuthor = Tr("Brevant");
+  FPublisher = Tr("Brevant");
+}
+
+void TImageProcessItem::SetParams(const TIPAParams &value) {
+  FParams.resize(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    FParams[i].Id = value[i].Id;
+    FParams[i].Name = value[i].Name;
+    FParams[i].Value = value[i].Value;
+  }
+}
+
+namespace {
+
+const TIPAParamItem &At(const TIPAParams &params, int index) {
+  if (index < 0 || index >= static_cast<int>(params.size()))
+    throw ETessellaError("List index out of bounds (" + std::to_string(index) + ")");
+  return params[static_cast<size_t>(index)];
+}
+
+} // namespace
+
+int TImageProcessItem::ParamInt(int index) const {
+  const QVariant &v = At(FParams, index).Value;
+  bool ok = false;
+  const int value = v.toInt(&ok);
+  if (!ok)
+    throw ETessellaError("Could not convert \"" + v.toString().toStdString() + "\" to Integer");
+  return value;
+}
+
+float TImageProcessItem::ParamFloat(int index) const {
+  const QVariant &v = At(FParams, index).Value;
+  bool ok = false;
+  const double value = v.toDouble(&ok);
+  if (!ok)
+    throw ETessellaError("Could not convert \"" + v.toString().toStdString() + "\" to Double");
+  return static_cast<float>(value);
+}
+
+bool TImageProcessItem::ParamBool(int index) const {
+  const QVariant &v = At(FParams, index).Value;
+  if (v.typeId() != QMetaType::QString)
+    return v.toBool();
+  const QString text = v.toString().trimmed();
+  if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+    return true;
+  if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+    return false;
+  bool ok = false;
+  const int number = text.toInt(&ok);
+  if (!ok)
+    throw ETessellaError("Could not convert \"" + text.toStdString() + "\" to Boolean");
+  return number != 0;
+}
+
+QString TImageProcessItem::ParamText(int index) const { return At(FParams, index).Value.toString(); }
+
+TColor TImageProcessItem::ParamColor(int index) const { return TextToColor(ParamText(index)); }
+
+void TImageProcessItem::CopyPropertyItems(TGPImage &target) const {
+  if (FSource)
+    CopyPropertyItemsFrom(*FSource, target);
+}
+
+void CopyItemMetadata(const TGPImage &source, TGPImage &target) {
+  auto carriesExif = [](TRawFormat f) {
+    return f == TRawFormat::Jpeg || f == TRawFormat::Tiff || f == TRawFormat::MemoryBmp;
+  };
+  if (!carriesExif(source.RawFormat) || !carriesExif(target.RawFormat))
+    return;
+  target.PropertyItems = source.PropertyItems;
+  target.IccProfile = source.IccProfile;
+  target.XmpPacket = source.XmpPacket;
+  target.IptcData = source.IptcData;
+}
+
+TImageProcessBasicBase::TImageProcessBasicBase(QObject *AOwner) : TImageProcessItem(AOwner) {
+  SetCategory("Basic");
+}
+
+TImageProcessEffectBase::TImageProcessEffectBase(QObject *AOwner) : TImageProcessItem(AOwner) {
+  SetCategory("Effects");
+}
+
+TImageProcessFrameBase::TImageProcessFrameBase(QObject *AOwner) : TImageProcessItem(AOwner) {
+  SetCategory("Framed");
+}
+
+TImageProcessWidgetBase::TImageProcessWidgetBase(QObject *AOwner) : TImageProcessItem(AOwner) {
+  SetCategory("Widgets");
+}
+
+} // namespace tessella

@@ -1,0 +1,90 @@
+// The item and chain verbs, run as the real binary.
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using testsupport::RunCli;
+
+namespace {
+
+struct CliFixture : ::testing::Test {
+  testsupport::TempDir Dir;
+  QString In, Out;
+  void SetUp() override {
+    In = Dir.file("in.png");
+    Out = Dir.file("out.png");
+    QImage image(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x)
+        image.setPixel(x, y, qRgb(x * 6, y * 8, 99));
+    ASSERT_TRUE(image.save(In));
+  }
+};
+
+TEST_F(CliFixture, ItemVerbArgumentsAndErrors) {
+  struct Case {
+    QStringList Args;
+    int Exit;
+    QString ErrContains;
+    QSize Size;
+  };
+  const Case cases[] = {
+      {{"item", "Crop Image", "--param", "Width=25", "--param", "height=1000", In, Out}, 0, {},
+       {25, 30}},
+      {{"item", "rotate image", "--param", "Angle=90", In, Out}, 0, {}, {30, 40}},
+      {{"item", "Scale Image", "--param", "Scale=abc", In, Out}, 0, {}, {40, 30}},
+      {{"item", "Crop Image", "--param", "Width=0", In, Out}, 0, {}, {1, 30}},
+      {{"item", "Melt", In, Out}, 2, "\"Flip Image\", \"Rotate Image\"", {}},
+      {{"item", "Crop Image", "--param", "Depth=3", In, Out}, 2, "Width (integer) = 300, 1..8192", {}},
+      {{"item", "Crop Image", "--param", "Depth", In, Out}, 2, "KEY=VALUE", {}},
+      {{"item", "Crop Image", In}, 2, "usage", {}},
+      {{"item", "Sharpen Image", "--param", "Amount=300", In, Out}, 1, "InvalidParameter", {}},
+      {{"item", "Flip Image", Dir.file("missing.png"), Out}, 1, "Cannot read image", {}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    QFile::remove(Out);
+    const auto result = RunCli(cases[i].Args);
+    EXPECT_EQ(result.exitCode, cases[i].Exit) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(cases[i].ErrContains)) << result.err.toStdString();
+    if (cases[i].Exit == 0)
+      EXPECT_EQ(QImage(Out).size(), cases[i].Size);
+  }
+}
+
+TEST_F(CliFixture, ListShowsEveryItemWithItsParameters) {
+  const auto result = RunCli({"item", "--list"});
+  ASSERT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.out.contains("Mosaic\n    Amount (integer) = 16, 2..512"));
+  EXPECT_TRUE(result.out.contains("FlipDirection (text) = X, one of X, Y, XY"));
+  EXPECT_TRUE(result.out.contains("CanvasColor (colour) = #FFFFFF"));
+}
+
+TEST_F(CliFixture, SeedMakesRandomItemsRepeat) {
+  auto run = [&](const QString &seed, const QString &out) {
+    return RunCli({"item", "Jitter", "--seed", seed, In, out}).exitCode;
+  };
+  ASSERT_EQ(run("5", Dir.file("a.png")), 0);
+  ASSERT_EQ(run("5", Dir.file("b.png")), 0);
+  ASSERT_EQ(run("6", Dir.file("c.png")), 0);
+  EXPECT_EQ(QImage(Dir.file("a.png")), QImage(Dir.file("b.png")));
+  EXPECT_NE(QImage(Dir.file("a.png")), QImage(Dir.file("c.png")));
+}
+
+TEST_F(CliFixture, ChainVerbRunsAFileOfTheSettingsFolder) {
+  const QString settings = QDir(qEnvironmentVariable("TESSELLA_HOME")).filePath("Settings");
+  const QString chain = QDir(settings).filePath("cli-test-chain.ipa");
+  testsupport::WriteFile(chain, "[Order]\nCrop Image=0\n[Crop Image]\nEnabled=1\nWidth=10\n"
+                                "Height=8\n[Rotate Image]\nEnabled=1\nAngle=90\n");
+  const auto result = RunCli({"chain", "/elsewhere/cli-test-chain.ipa", In, Out});
+  QFile::remove(chain);
+  ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_EQ(QImage(Out).size(), QSize(8, 10)) << "cropped first, then turned";
+  EXPECT_EQ(RunCli({"chain", "none.ipa", In, Out}).exitCode, 0) << "a missing file runs nothing";
+  EXPECT_EQ(QImage(Out).size(), QSize(40, 30));
+}
+
+} // namespace
