@@ -1,0 +1,40 @@
+#include "cli/cli_loading.h"
+
+#include "core/errors.h"
+#include "processing/chain_file.h"
+#include "watermark/wmt_file.h"
+
+#include <QFileInfo>
+
+namespace tessella::cli {
+
+namespace {
+void RequireFile(const QString &path, const char *what) {
+  if (!QFileInfo(path).isFile())
+    throw ETessellaError(QStringLiteral("%1 \"%2\" not found").arg(QLatin1String(what), path).toStdString());
+}
+} // namespace
+
+std::unique_ptr<TWaterMarkItem> LoadWatermarkArg(const QString &nameOrFile) {
+  auto item = std::make_unique<TWaterMarkItem>();
+  if (nameOrFile.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive)) {
+    RequireFile(nameOrFile, "watermark file");
+    LoadWatermarkFile(nameOrFile, QFileInfo(nameOrFile).completeBaseName(), item.get());
+  } else {
+    RequireFile(WatermarkFileName(nameOrFile), "saved watermark");
+    LoadWatermarkItem(nameOrFile, item.get());
+  }
+  return item;
+}
+
+std::unique_ptr<TProcessChain> LoadChainArg(const QString &name) {
+  if (name.isEmpty())
+    return nullptr;
+  RequireFile(ChainFilePath(name), "chain file");
+  auto chain = std::make_unique<TProcessChain>();
+  BuildItemCatalogue(nullptr, chain.get());
+  LoadChain(name, chain.get());
+  return chain;
+}
+
+} // namespace tessella::cli

@@ -1,0 +1,76 @@
+// tessella-cli compose: one photo watermarked and saved, without rename rule.
+#include "cli/cli_args.h"
+#include "cli/cli_loading.h"
+#include "cli/cli_verb.h"
+#include "core/errors.h"
+#include "core/image_load.h"
+#include "core/image_save.h"
+#include "watermark/compose.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+namespace tessella::cli {
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "compose --watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--seed N] IN OUT");
+
+struct TComposeRequest {
+  QString Watermark, Pre, Process, Post, Input, Output;
+  std::optional<int> Seed;
+};
+
+TComposeRequest ParseCompose(const QStringList &args) {
+  const TCliArgs parsed(args, {{"watermark", true}, {"pre", true}, {"process", true}, {"post", true}, {"seed", true}});
+  parsed.RequirePositional(2, 2, kUsage);
+  if (!parsed.Has("watermark"))
+    throw ECliUsage(QStringLiteral("usage: tessella-cli ") + kUsage);
+  return {parsed.Value("watermark"), parsed.Value("pre"),         parsed.Value("process"),
+          parsed.Value("post"),      parsed.Positional()[0],       parsed.Positional()[1],
+          parsed.Int("seed", 0, std::numeric_limits<int>::max())};
+}
+
+IGPImageFormat FormatOfPath(const QString &path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("png"))
+    return &kPngFormat;
+  if (suffix == QLatin1String("bmp"))
+    return &kBmpFormat;
+  if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+    return &kJpegFormat;
+  throw ECliUsage(QStringLiteral("OUT must end in .jpg, .jpeg, .png or .bmp"));
+}
+
+int RunCompose(const QStringList &args) {
+  const TComposeRequest request = ParseCompose(args);
+  TSaveOption options;
+  options.Format = FormatOfPath(request.Output);
+  options.Overwrite = true;
+  options.SaveAs = request.Output;
+  auto watermark = LoadWatermarkArg(request.Watermark);
+  auto pre = LoadChainArg(request.Pre), process = LoadChainArg(request.Process), post = LoadChainArg(request.Post);
+  const IGPImage photo = LoadImageFile(request.Input);
+  if (!photo)
+    throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
+  TJobContext context(request.Seed ? uint64_t(*request.Seed) : std::random_device{}());
+  context.CurrentSourcePath = request.Input;
+  IGPImage result;
+  ApplyWatermark(photo, result, watermark.get(), {pre.get(), process.get(), post.get()}, context);
+  TFlagOverwriteQuestion question(true);
+  TCollectedErrors errors;
+  const TSaveOutcome outcome = SaveImage(result, request.Input, options, question, errors);
+  if (!errors.Messages().isEmpty())
+    throw ETessellaError(errors.Messages().join(QLatin1Char(' ')).toStdString());
+  std::printf("%s\n", qPrintable(outcome.Path));
+  return kExitOk;
+}
+
+const TCliVerbRegistrar kRegistrar{{"compose", "--watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--seed N] IN OUT",
+                                    "watermarks one photo and saves it (format by OUT's extension, metadata kept)",
+                                    RunCompose}};
+
+} // namespace
+
+} // namespace tessella::cli

@@ -1,0 +1,184 @@
+#include "watermark/compose.h"
+
+#include "core/auto_orient.h"
+#include "core/file_routines.h"
+#include "core/folders.h"
+#include "core/image_load.h"
+#include "core/image_metadata.h"
+#include "core/sample_bitmap.h"
+#include "macros/exif_store.h"
+#include "macros/macro_expand.h"
+#include "processing/chain_file.h"
+#include "watermark/place_watermark.h"
+#include "watermark/render_widget.h"
+#include "watermark/styled_text.h"
+#include "watermark/tint_to_color.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace tessella {
+
+namespace {
+
+// How image elements find their pictures: through the search folders (single watermark), or
+// only as written (multi-watermark mode).
+enum class TPictureLookup { Search, Literal };
+
+void RunOptionalChain(IGPImage &image, TProcessChain *chain, TJobContext &context) {
+  if (chain)
+    RunChain(image, chain, &context.Random);
+}
+
+// Places an element image, through the process chain when the element asks for it.
+void Place(const IGPImage &element, const IGPImage &photo, const TWaterMarkPlacement &placement,
+           TProcessChain *chain, TJobContext &context) {
+  if (!chain) {
+    PlaceWatermark(element, photo, nullptr, placement, context);
+    return;
+  }
+  const TElementProcessor process = [&](const IGPImage &image) {
+    IGPImage copy = image;
+    RunChain(copy, chain, &context.Random);
+    return copy;
+  };
+  PlaceWatermark(element, photo, &process, placement, context);
+}
+
+// The element keeps the last untiled placement; the held image goes with it.
+void RecordPlacement(TWaterMarkDrawing &drawing, TJobContext &context) {
+  drawing.DrawRect = context.LastPlacement.Rect;
+  if (context.LastPlacement.Image) {
+    drawing.DrawImage = context.LastPlacement.Image->Clone();
+    context.LastPlacement.Image.reset();
+  }
+}
+
+QString FindPicture(const QString &name, TPictureLookup lookup, const TJobContext &context) {
+  if (lookup == TPictureLookup::Literal)
+    return QFileInfo(NormalizeSeparators(name)).isFile() ? NormalizeSeparators(name) : QString();
+  return LocateResourceFile(name, AppFolders().SearchFolders, context.CurrentSourcePath,
+                            context.ImageFolder);
+}
+
+void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,
+                       TPictureLookup lookup, TJobContext &context) {
+  for (const auto &element : watermark.Images) {
+    if (!element->Enabled)
+      continue;
+    const QString path = FindPicture(element->Image, lookup, context);
+    if (path.isEmpty())
+      continue;
+    IGPImage picture = LoadImageFile(path);
+    if (element->FG != kColorNone)
+      picture = TintToColor(picture, element->FG);
+    Place(picture, result, *element, element->Processed ? process : nullptr, context);
+    RecordPlacement(*element, context);
+  }
+}
+
+void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,
+                      const IExifStore *exif, TJobContext &context) {
+  for (const auto &element : watermark.Texts) {
+    if (!element->Enabled)
+      continue;
+    const TTextStyle style = TTextStyle::FromElement(*element);
+    QString text = element->Text;
+    if (exif)
+      text = ExpandExifMacros(text, exif->ExifValues());
+    text = ExpandFileMacros(text, context.CurrentSourcePath);
+    TProcessChain *chain = element->Processed ? process : nullptr;
+    TWidget widget;
+    if (ParseWidget(text, widget))
+      PlaceWidget(widget, style, result, *element, chain, context);
+    else
+      PlaceStyledText(text, style, result, *element, chain, context);
+    RecordPlacement(*element, context);
+  }
+}
+
+// Steps shared by both modes before the elements: copy, capture, upright turn, pre-process.
+// Returns the store when the photo's format carries EXIF.
+std::unique_ptr<TExifStore> PrepareResult(const IGPImage &photo, IGPImage &result,
+                                          const TCompositionChains &chains, bool swallowCapture,
+                                          TJobContext &context) {
+  result = photo->Clone();
+  std::unique_ptr<TExifStore> exif;
+  if (MayCarryExif(result->RawFormat)) {
+    exif = std::make_unique<TExifStore>();
+    try {
+      CaptureExif(result, exif.get());
+    } catch (...) {
+      if (!swallowCapture)
+        throw;
+      exif.reset();
+    }
+  }
+  result = AutoOrient(result);
+  RunOptionalChain(result, chains.PreProcess, context);
+  return exif;
+}
+
+} // namespace
+
+void PlaceStyledText(const QString &text, const TTextStyle &style, const IGPImage &photo,
+                     const TWaterMarkPlacement &placement, TProcessChain *chain, TJobContext &context) {
+  if (!text.isEmpty())
+    Place(RenderStyledText(text, style), photo, placement, chain, context);
+}
+
+void PlaceWidget(const TWidget &widget, const TTextStyle &style, const IGPImage &photo,
+                 const TWaterMarkPlacement &placement, TProcessChain *chain, TJobContext &context) {
+  if (widget.Data.isEmpty())
+    return;
+  if (const IGPImage image = RenderWidget(widget, style))
+    Place(image, photo, placement, chain, context);
+}
+
+void ApplyWatermark(const IGPImage &photo, IGPImage &result, TWaterMarkItem *watermark,
+                    const TCompositionChains &chains, TJobContext &context) {
+  if (!watermark || !photo || photo->IsEmpty())
+    return;
+  const std::unique_ptr<TExifStore> exif = PrepareResult(photo, result, chains, true, context);
+  DrawImageElements(*watermark, result, chains.Process, TPictureLookup::Search, context);
+  DrawTextElements(*watermark, result, chains.Process, exif.get(), context);
+  RunOptionalChain(result, chains.PostProcess, context);
+}
+
+void ApplyMultiWatermark(const IGPImage &photo, IGPImage &result,
+                         const std::vector<TWaterMarkItem *> &watermarks,
+                         const TCompositionChains &chains, TJobContext &context) {
+  if (!photo || photo->IsEmpty())
+    return;
+  const std::unique_ptr<TExifStore> exif = PrepareResult(photo, result, chains, false, context);
+  for (TWaterMarkItem *watermark : watermarks) {
+    if (!watermark || !watermark->Enabled)
+      continue;
+    try {
+      DrawImageElements(*watermark, result, chains.Process, TPictureLookup::Literal, context);
+      DrawTextElements(*watermark, result, chains.Process, exif.get(), context);
+    } catch (const std::exception &) {
+      // A failing saved watermark is left out of this photo; the others still draw.
+    }
+  }
+  RunOptionalChain(result, chains.PostProcess, context);
+}
+
+void PreviewWatermark(const IGPImage &photo, QImage &sample, TWaterMarkItem *watermark,
+                      const TCompositionChains &chains, TJobContext &context) {
+  IGPImage result;
+  ApplyWatermark(photo, result, watermark, chains, context);
+  if (result)
+    ImageToSampleBitmap(result, sample, 1.0f);
+}
+
+void PreviewMultiWatermark(const IGPImage &photo, QImage &sample,
+                           const std::vector<TWaterMarkItem *> &watermarks,
+                           const TCompositionChains &chains, TJobContext &context) {
+  IGPImage result;
+  ApplyMultiWatermark(photo, result, watermarks, chains, context);
+  if (result)
+    ImageToSampleBitmap(result, sample, 1.0f);
+}
+
+} // namespace tessella

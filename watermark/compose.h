@@ -1,0 +1,51 @@
+#pragma once
+// Composing watermarks onto a photo: the upright turn, the pre-process chain, the image
+// elements (located, tinted) below the text elements (macros expanded, styled text or a
+// widget), each optionally through the process chain, then the post-process chain. The batch
+// and the preview go through exactly these steps.
+#include "core/gp_image.h"
+#include "processing/item_catalogue.h"
+#include "watermark/job_context.h"
+#include "watermark/text_style.h"
+#include "watermark/watermark_item.h"
+#include "watermark/widget_markup.h"
+
+#include <QImage>
+#include <vector>
+
+namespace tessella {
+
+// The three chains a composition runs; any may be null.
+struct TCompositionChains {
+  TProcessChain *PreProcess = nullptr;
+  TProcessChain *Process = nullptr;
+  TProcessChain *PostProcess = nullptr;
+};
+
+// The result is a new image; the photo is not changed. Nothing happens without a watermark; an
+// empty photo leaves the result as given. Errors of loading, rendering and the chains reach the
+// caller.
+void ApplyWatermark(const IGPImage &photo, IGPImage &result, TWaterMarkItem *watermark,
+                    const TCompositionChains &chains, TJobContext &context);
+
+// The same with every enabled entry of a saved-watermark list; an error inside one entry drops
+// the rest of that entry only.
+void ApplyMultiWatermark(const IGPImage &photo, IGPImage &result,
+                         const std::vector<TWaterMarkItem *> &watermarks,
+                         const TCompositionChains &chains, TJobContext &context);
+
+// Compose, then draw the result into the sample bitmap.
+void PreviewWatermark(const IGPImage &photo, QImage &sample, TWaterMarkItem *watermark,
+                      const TCompositionChains &chains, TJobContext &context);
+void PreviewMultiWatermark(const IGPImage &photo, QImage &sample,
+                           const std::vector<TWaterMarkItem *> &watermarks,
+                           const TCompositionChains &chains, TJobContext &context);
+
+// Render the text (when not empty) and place it.
+void PlaceStyledText(const QString &text, const TTextStyle &style, const IGPImage &photo,
+                     const TWaterMarkPlacement &placement, TProcessChain *chain, TJobContext &context);
+// Render the widget (when its data is not empty) and place it; no image places nothing.
+void PlaceWidget(const TWidget &widget, const TTextStyle &style, const IGPImage &photo,
+                 const TWaterMarkPlacement &placement, TProcessChain *chain, TJobContext &context);
+
+} // namespace tessella
