@@ -2,6 +2,7 @@
 
 #include "processing/basic_items.h"
 #include "processing/effect_items.h"
+#include "processing/widget_items.h"
 
 namespace tessella {
 
@@ -41,6 +42,8 @@ const std::vector<TCatalogueEntry> &ItemCatalogue() {
       Entry<TImageProcessEffectMoire>(),
       Entry<TImageProcessEffectWater>(),
       Entry<TImageProcessEffectPixelate>(),
+      Entry<TImageProcessWidgetCalendar>(),
+      Entry<TImageProcessWidgetBarCode1D>(),
       Entry<TImageProcessEffectEmboss>(),
       Entry<TImageProcessEffectEdgeDetect>(),
       Entry<TImageProcessEffectMeanRemoval>(),

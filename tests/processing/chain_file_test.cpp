@@ -44,7 +44,7 @@ TEST_F(ChainFixture, CatalogueOrderWithoutFrameAndWidgetRows) {
   const QStringList names = Names(Chain);
   EXPECT_EQ(names.first(), QStringLiteral("Flip Image"));
   EXPECT_EQ(names.indexOf("Adjust Levels") + 1, names.indexOf("Color Invert"));
-  EXPECT_EQ(names.indexOf("Mosaic") + 1, names.indexOf("Emboss Laplacian"));
+  EXPECT_EQ(names.indexOf("BarCode") + 1, names.indexOf("Emboss Laplacian"));
   EXPECT_EQ(names.last(), QStringLiteral("Laplacian Transform"));
   for (const auto &item : Chain)
     EXPECT_FALSE(item->GetEnabled());
