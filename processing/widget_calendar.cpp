@@ -26,6 +26,8 @@ TImageProcessWidgetCalendar::TImageProcessWidgetCalendar(QObject *AOwner)
 
 void TImageProcessWidgetCalendar::Execute() {
   TImageProcessWidgetBase::Execute();
+  if (!FSource)
+    return;
   const TCalendarParam param{ParamInt(cpX),     ParamInt(cpY),
                              ParamInt(cpWidth), ParamInt(cpHeight),
                              TextToDate(ParamText(cpDate)), ParamText(cpCSS),

@@ -20,7 +20,7 @@ public:
 
 // Reads the "CSS" and "Layout" templates found over the search folders as XML documents (a
 // name that resolves to no file is skipped; a malformed one fails) and passes the picture
-// through unchanged: no calendar is drawn yet.
+// through unchanged: no calendar is drawn yet. Without a picture it does nothing.
 class TImageProcessWidgetCalendar : public TImageProcessWidgetBase {
 public:
   static constexpr const char *kName = "Monthly Calendar";

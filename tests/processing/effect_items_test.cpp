@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 using namespace tessella;
 using namespace testsupport;
@@ -164,6 +165,8 @@ TEST(Items, EmptySourceLeavesDest) {
   const IGPImage kept = CreateBitmap(1, 1);
   for (const TCatalogueEntry &entry : ItemCatalogue()) {
     SCOPED_TRACE(entry.Name);
+    if (std::string_view(entry.Name) == "BarCode")
+      continue; // gives the bare barcode without a source (widget_items_test.cpp)
     const auto item = entry.Create(nullptr);
     item->SetDest(kept);
     item->Execute();
