@@ -102,13 +102,39 @@ void PlaceUntiled(const QImage &element, QImage &photo, const TWaterMarkPlacemen
   QPainter painter(&photo);
   PrepareGraphics(painter, p.Angle + jitter.Angle, pos + QPointF(bw / 2.0, bh / 2.0));
   painter.drawImage(QRectF(pos, QSizeF(bw, bh)),
-                    ApplyOpacity(painter, resampled, p.Opaque + jitter.Opacity));
+                    ApplyOpacity(painter, resampled, p.Opaque + jitter.Opacity)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
   const QPointF corner = painter.transform().map(pos);
   painter.end();
 
   context.LastPlacement.Rect = {float(corner.x()), float(corner.y()), float(element.width()),
                                 float(element.height())};
   context.LastPlacement.Image = original ? original->Clone() : nullptr;
+}
+
+// The element turned and scaled once, with the offset of the tile's own corner inside it: every
+// tile is then this picture moved to its place, instead of a turned draw per tile.
+struct TTileSprite {
+  QImage Picture;
+  QPointF CornerOffset; // where the tile's corner lies in the picture
+};
+
+TTileSprite MakeTileSprite(const QImage &element, double angle, double tileW, double tileH) {
+  QTransform turn;
+  turn.rotate(angle);
+  const QRectF tile(0, 0, tileW, tileH);
+  const QRectF bounds = turn.mapRect(tile);
+  TTileSprite sprite;
+  sprite.CornerOffset = QPointF(1 - bounds.left(), 1 - bounds.top());
+  sprite.Picture = QImage(int(std::ceil(bounds.width())) + 2, int(std::ceil(bounds.height())) + 2,
+                          QImage::Format_ARGB32_Premultiplied);
+  sprite.Picture.fill(Qt::transparent);
+  QPainter painter(&sprite.Picture);
+  SetHighQuality(painter);
+  painter.translate(sprite.CornerOffset);
+  painter.setTransform(turn, true);
+  painter.drawImage(tile, element);
+  return sprite;
 }
 
 void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement &p,
@@ -122,20 +148,27 @@ void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement 
   const double stepX = TileStep(p.HOffset, w), stepY = TileStep(p.VOffset, h);
   const long columns = static_cast<long>(4 * W / w) + 2, rows = static_cast<long>(4 * H / h) + 2;
   const double x1 = GridStart(pos.x(), w, W), y1 = GridStart(pos.y(), h, H);
+  const double angle = p.Angle + jitter.Angle;
 
   QPainter painter(&photo);
-  PrepareGraphics(painter, p.Angle + jitter.Angle, QPointF(W / 2, H / 2));
+  SetHighQuality(painter);
+  // The whole pattern turns about the photo's centre.
+  QTransform toPhoto;
+  toPhoto.translate(W / 2, H / 2);
+  toPhoto.rotate(angle);
+  toPhoto.translate(-W / 2, -H / 2);
   const QImage faded = ApplyOpacity(painter, element, p.Opaque + jitter.Opacity);
-  const QTransform toPhoto = painter.transform();
-  const QRectF photoRect(0, 0, W, H);
+  const TTileSprite sprite = MakeTileSprite(faded, angle, kTileOverlap * w, kTileOverlap * h);
+  const QRect photoRect(0, 0, photo.width(), photo.height());
   double dx = 0;
   for (long r = 0; r < rows; ++r) {
     double dy = 0;
     for (long c = 0; c < columns; ++c) {
-      const QRectF tile(c * w + x1 + dx, r * h + y1 + dy, kTileOverlap * w, kTileOverlap * h);
-      // A tile whose turned rectangle misses the photo cannot change a pixel.
-      if (toPhoto.mapRect(tile).intersects(photoRect))
-        painter.drawImage(tile, faded);
+      const QPointF corner = toPhoto.map(QPointF(c * w + x1 + dx, r * h + y1 + dy)) - sprite.CornerOffset;
+      const QPoint at(int(std::lround(corner.x())), int(std::lround(corner.y())));
+      // A tile that misses the photo cannot change a pixel.
+      if (QRect(at, sprite.Picture.size()).intersects(photoRect))
+        painter.drawImage(at, sprite.Picture);
       dy = WrapShift(dy + stepY, h);
     }
     dx = WrapShift(dx + stepX, w);
@@ -153,10 +186,17 @@ void PlaceWatermark(const IGPImage &element, const IGPImage &photo, const TEleme
     return;
   if (photo->Pixels.format() != QImage::Format_ARGB32)
     photo->Pixels = photo->Pixels.convertToFormat(QImage::Format_ARGB32);
+  // A decoded JPEG is opaque: its bytes read the same as the painter's fastest opaque format,
+  // so it is painted as such and handed back unchanged in layout.
+  const bool opaque = photo->RawFormat == TRawFormat::Jpeg;
+  if (opaque)
+    photo->Pixels.reinterpretAsFormat(QImage::Format_RGB32);
   if (placement.Tiled)
     PlaceTiled(processed->Pixels, photo->Pixels, placement, context);
   else
     PlaceUntiled(processed->Pixels, photo->Pixels, placement, context, element);
+  if (opaque)
+    photo->Pixels.reinterpretAsFormat(QImage::Format_ARGB32);
 }
 
 } // namespace tessella
