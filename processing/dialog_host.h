@@ -57,8 +57,10 @@ public:
 // The frame picker of the Scalable Frame item: a thumbnail list of the frame files found under
 // FrameRoot (subfolders included) whose extensions occur in FrameExts, built by a background
 // TFrameScan (processing/frame_scan.h) started when the picker is shown and stopped when it
-// closes. The window wires its Preview check box to item.IsPreview() and a change of the
-// selected entry to item.DoPreview(index, selected).
+// closes (the scan's destructor waits for its end, so the list outlives every report). The
+// scan's callbacks run on its own thread: the window posts them to its thread before it touches
+// the list view, the thumbnails or the progress bar. The window wires its Preview check box to
+// item.IsPreview() and a change of the selected entry to item.DoPreview(index, selected).
 class IFrameDialog : public IItemDialog {
 public:
   // The frame chosen or being previewed.
