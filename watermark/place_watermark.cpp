@@ -2,6 +2,7 @@
 
 #include "core/drawing.h"
 #include "core/rounding.h"
+#include "core/sprite_blend.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -112,29 +113,31 @@ void PlaceUntiled(const QImage &element, QImage &photo, const TWaterMarkPlacemen
   context.LastPlacement.Image = original ? original->Clone() : nullptr;
 }
 
-// The element turned and scaled once, with the offset of the tile's own corner inside it: every
-// tile is then this picture moved to its place, instead of a turned draw per tile.
+// The element turned, scaled and faded once, with the offset of the tile's own corner inside
+// it: every tile is then this picture moved to its place, instead of a turned draw per tile.
 struct TTileSprite {
-  QImage Picture;
+  TSprite Picture;
   QPointF CornerOffset; // where the tile's corner lies in the picture
 };
 
-TTileSprite MakeTileSprite(const QImage &element, double angle, double tileW, double tileH) {
+TTileSprite MakeTileSprite(const QImage &element, double angle, double opacity, double tileW,
+                           double tileH) {
   QTransform turn;
   turn.rotate(angle);
   const QRectF tile(0, 0, tileW, tileH);
   const QRectF bounds = turn.mapRect(tile);
-  TTileSprite sprite;
-  sprite.CornerOffset = QPointF(1 - bounds.left(), 1 - bounds.top());
-  sprite.Picture = QImage(int(std::ceil(bounds.width())) + 2, int(std::ceil(bounds.height())) + 2,
-                          QImage::Format_ARGB32_Premultiplied);
-  sprite.Picture.fill(Qt::transparent);
-  QPainter painter(&sprite.Picture);
+  const QPointF cornerOffset(1 - bounds.left(), 1 - bounds.top());
+  QImage canvas(int(std::ceil(bounds.width())) + 2, int(std::ceil(bounds.height())) + 2,
+                QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
   SetHighQuality(painter);
-  painter.translate(sprite.CornerOffset);
+  const QImage faded = ApplyOpacity(painter, element, opacity);
+  painter.translate(cornerOffset);
   painter.setTransform(turn, true);
-  painter.drawImage(tile, element);
-  return sprite;
+  painter.drawImage(tile, faded);
+  painter.end();
+  return {TSprite(std::move(canvas)), cornerOffset};
 }
 
 void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement &p,
@@ -150,15 +153,13 @@ void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement 
   const double x1 = GridStart(pos.x(), w, W), y1 = GridStart(pos.y(), h, H);
   const double angle = p.Angle + jitter.Angle;
 
-  QPainter painter(&photo);
-  SetHighQuality(painter);
   // The whole pattern turns about the photo's centre.
   QTransform toPhoto;
   toPhoto.translate(W / 2, H / 2);
   toPhoto.rotate(angle);
   toPhoto.translate(-W / 2, -H / 2);
-  const QImage faded = ApplyOpacity(painter, element, p.Opaque + jitter.Opacity);
-  const TTileSprite sprite = MakeTileSprite(faded, angle, kTileOverlap * w, kTileOverlap * h);
+  const TTileSprite sprite =
+      MakeTileSprite(element, angle, p.Opaque + jitter.Opacity, kTileOverlap * w, kTileOverlap * h);
   const QRect photoRect(0, 0, photo.width(), photo.height());
   double dx = 0;
   for (long r = 0; r < rows; ++r) {
@@ -167,8 +168,8 @@ void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement 
       const QPointF corner = toPhoto.map(QPointF(c * w + x1 + dx, r * h + y1 + dy)) - sprite.CornerOffset;
       const QPoint at(int(std::lround(corner.x())), int(std::lround(corner.y())));
       // A tile that misses the photo cannot change a pixel.
-      if (QRect(at, sprite.Picture.size()).intersects(photoRect))
-        painter.drawImage(at, sprite.Picture);
+      if (QRect(at, sprite.Picture.Size()).intersects(photoRect))
+        sprite.Picture.DrawOver(photo, at);
       dy = WrapShift(dy + stepY, h);
     }
     dx = WrapShift(dx + stepX, w);
