@@ -1,28 +1,24 @@
 #include "cli/item_image_io.h"
 
 #include "core/errors.h"
-
-#include <QImageReader>
-#include <QImageWriter>
+#include "core/image_load.h"
+#include "core/image_save.h"
 
 namespace tessella::cli {
 
 IGPImage LoadInputImage(const QString &path) {
-  QImageReader reader(path);
-  QImage pixels = reader.read();
-  if (pixels.isNull())
-    throw ETessellaError("Cannot read image " + path.toStdString() + ": " +
-                         reader.errorString().toStdString());
-  return MakeImage(pixels);
+  IGPImage image = LoadImageFile(path);
+  if (!image)
+    throw ETessellaError("Cannot find image " + path.toStdString());
+  return image;
 }
 
 void SavePng(const IGPImage &image, const QString &path) {
   if (!image || image->IsEmpty())
     throw ETessellaError("No image to write to " + path.toStdString());
-  QImageWriter writer(path, "png");
-  if (!writer.write(image->Pixels))
-    throw ETessellaError("Cannot write " + path.toStdString() + ": " +
-                         writer.errorString().toStdString());
+  TSaveOption png;
+  png.Format = &kPngFormat;
+  WriteOutput(path, EncodeOutput(image, png));
 }
 
 } // namespace tessella::cli

@@ -1,5 +1,6 @@
 #include "core/auto_orient.h"
 
+#include "core/frame_rotate.h"
 #include "core/image_metadata.h"
 
 #include <QTransform>
@@ -31,11 +32,10 @@ constexpr std::array<TOrientTurn, 9> kOrientTurns = {{
 static_assert(kOrientTurns.size() == eoRotate270 + 1);
 
 QImage Turn(const QImage &pixels, const TOrientTurn &turn) {
-  QImage result = turn.Mirror ? pixels.mirrored(true, false) : pixels;
-  if (turn.ClockwiseTurns != 0)
-    result = result.transformed(QTransform().rotate(90.0 * turn.ClockwiseTurns),
-                                Qt::FastTransformation);
-  return result;
+  if (!turn.Mirror && turn.ClockwiseTurns == 0)
+    return pixels;
+  const QImage argb = pixels.depth() == 32 ? pixels : pixels.convertToFormat(QImage::Format_ARGB32);
+  return TurnFrame(argb, turn.Mirror, turn.ClockwiseTurns);
 }
 
 } // namespace

@@ -11,9 +11,8 @@ TGPImage::TGPImage(QImage pixels, TRawFormat rawFormat)
     : Pixels(std::move(pixels)), RawFormat(rawFormat) {}
 
 IGPImage TGPImage::Clone() const {
-  auto copy = std::make_shared<TGPImage>(*this);
-  copy->Pixels.detach();
-  return copy;
+  // The pixels are shared until either side writes to them (QImage copies on write).
+  return std::make_shared<TGPImage>(*this);
 }
 
 std::vector<uint32_t> TGPImage::PropertyIdList() const {

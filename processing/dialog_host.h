@@ -17,6 +17,7 @@
 namespace tessella {
 
 class TImageProcessItem;
+class TImageProcessFrameScalable;
 
 // Any dialog an item keeps open while it runs (the parameter dialog, the frame picker).
 class IItemDialog {
@@ -53,6 +54,27 @@ public:
   virtual void ShowError(const QString &message) = 0;
 };
 
+// The frame picker of the Scalable Frame item: a thumbnail list of the frame files found under
+// FrameRoot (subfolders included) whose extensions occur in FrameExts, built by a background
+// TFrameScan (processing/frame_scan.h) started when the picker is shown and stopped when it
+// closes (the scan's destructor waits for its end, so the list outlives every report). The
+// scan's callbacks run on its own thread: the window posts them to its thread before it touches
+// the list view, the thumbnails or the progress bar. The window wires its Preview check box to
+// item.IsPreview() and a change of the selected entry to item.DoPreview(index, selected).
+class IFrameDialog : public IItemDialog {
+public:
+  // The frame chosen or being previewed.
+  virtual void SetFrameName(const QString &name) = 0;
+  virtual QString FrameName() const = 0;
+  // The folder to scan and the file masks separated by semicolons ("*.ini;*.nlf;*.nlf2").
+  virtual void SetFrameRoot(const QString &folder) = 0;
+  virtual void SetFrameExts(const QString &masks) = 0;
+  // Index of the selected entry, or -1.
+  virtual int SelectedIndex() const = 0;
+  // Full file name of entry index, or nullopt when the scan has reported no such entry.
+  virtual std::optional<QString> EntryPath(int index) const = 0;
+};
+
 class IDialogHost {
 public:
   virtual ~IDialogHost() = default;
@@ -60,6 +82,12 @@ public:
   // window when owner is null).
   virtual std::unique_ptr<IParamDialog> CreateParamDialog(TImageProcessItem &item,
                                                           QObject *owner) = 0;
+  // A new frame picker for the item, owned as above. A host without one gives null, and the
+  // item then shows nothing.
+  virtual std::unique_ptr<IFrameDialog> CreateFrameDialog(TImageProcessFrameScalable &item,
+                                                          QObject *owner) {
+    return nullptr;
+  }
 };
 
 // The host in use (null until the desktop program installs one).

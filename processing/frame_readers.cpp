@@ -28,6 +28,14 @@ constexpr TFrameReader kFrameReaders[] = {
     {"nlf2", ApplyFixedFrameFile},
 };
 
+const TFrameReader *FindFrameReader(const QString &fileName) {
+  const QString extension = QFileInfo(fileName).suffix();
+  for (const TFrameReader &reader : kFrameReaders)
+    if (extension.compare(QLatin1String(reader.Extension), Qt::CaseInsensitive) == 0)
+      return &reader;
+  return nullptr;
+}
+
 } // namespace
 
 IGPImage ApplyFrameDescription(const IGPImage &picture, const QString &fileName) {
@@ -42,12 +50,11 @@ IGPImage ApplyFixedFrameFile(const IGPImage &picture, const QString &fileName) {
   return ApplyFrame(picture, fileName, ReadFixedFrameFile, ComposeFixedFrame);
 }
 
+bool HasFrameReader(const QString &fileName) { return FindFrameReader(fileName) != nullptr; }
+
 IGPImage ApplyFrameFile(const IGPImage &picture, const QString &fileName) {
-  const QString extension = QFileInfo(fileName).suffix();
-  for (const TFrameReader &reader : kFrameReaders)
-    if (extension.compare(QLatin1String(reader.Extension), Qt::CaseInsensitive) == 0)
-      return reader.Apply(picture, fileName);
-  return picture;
+  const TFrameReader *reader = FindFrameReader(fileName);
+  return reader ? reader->Apply(picture, fileName) : picture;
 }
 
 } // namespace tessella

@@ -30,6 +30,9 @@ IGPImage ApplyFrameDescription(const IGPImage &picture, const QString &fileName)
 IGPImage ApplyScalableFrameFile(const IGPImage &picture, const QString &fileName);
 IGPImage ApplyFixedFrameFile(const IGPImage &picture, const QString &fileName);
 
+// True when the file's extension has a reader (".ini", ".nlf", ".nlf2", any case).
+bool HasFrameReader(const QString &fileName);
+
 // Picks the reader by the file's extension (".ini", ".nlf", ".nlf2", any case); any other
 // extension gives the picture itself.
 IGPImage ApplyFrameFile(const IGPImage &picture, const QString &fileName);

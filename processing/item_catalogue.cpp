@@ -2,6 +2,7 @@
 
 #include "processing/basic_items.h"
 #include "processing/effect_items.h"
+#include "processing/frame_items.h"
 #include "processing/widget_items.h"
 
 namespace tessella {
@@ -29,6 +30,8 @@ const std::vector<TCatalogueEntry> &ItemCatalogue() {
       Entry<TImageProcessSharpen>(),
       Entry<TImageProcessBrightnessContrast>(),
       Entry<TImageProcessLevels>(),
+      Entry<TImageProcessFrameRounded>(),
+      Entry<TImageProcessFrameScalable>(),
       Entry<TImageProcessColorInvert>(),
       Entry<TImageProcessGrayscale>(),
       Entry<TImageProcessSepia>(),

@@ -1,6 +1,7 @@
 // The parameter dialog as the engine drives it: rows filled from the parameters, texts applied
 // on OK, rows checked when left, the live preview with its copy and restore of the values.
 #include "core/ini_file.h"
+#include "core/scope_exit.h"
 #include "core/translate.h"
 #include "processing/dialog_host.h"
 #include "processing/process_item.h"
@@ -13,13 +14,6 @@ namespace tessella {
 namespace {
 
 IDialogHost *gDialogHost = nullptr;
-
-// Runs a function when the scope ends, also when an exception leaves it.
-template <typename F> struct TScopeExit {
-  F Fn;
-  ~TScopeExit() { Fn(); }
-};
-template <typename F> TScopeExit(F) -> TScopeExit<F>;
 
 bool TextToInt(const QString &text, int &value) {
   bool ok = false;

@@ -1,5 +1,7 @@
 #include "processing/process_item.h"
 
+#include "core/image_metadata.h"
+
 #include "core/errors.h"
 #include "core/translate.h"
 #include "processing/basic_redraw.h"
@@ -143,12 +145,10 @@ void TImageProcessItem::CopyPropertyItems(TGPImage &target) const {
 }
 
 void CopyItemMetadata(const TGPImage &source, TGPImage &target) {
-  auto carriesExif = [](TRawFormat f) {
-    return f == TRawFormat::Jpeg || f == TRawFormat::Tiff || f == TRawFormat::MemoryBmp;
-  };
-  if (!carriesExif(source.RawFormat) || !carriesExif(target.RawFormat))
+  if (!MayCarryExif(source.RawFormat) || !MayCarryExif(target.RawFormat))
     return;
   target.PropertyItems = source.PropertyItems;
+  target.ExtraExifItems = source.ExtraExifItems;
   target.IccProfile = source.IccProfile;
   target.XmpPacket = source.XmpPacket;
   target.IptcData = source.IptcData;

@@ -256,8 +256,7 @@ public:
 };
 
 // Copies metadata from source to target when the raw formats of both may carry EXIF (JPEG,
-// TIFF, memory bitmap). Kept in one place so that the image library's CopyMetadata can take
-// its place.
+// TIFF, memory bitmap), for items that work on the bitmap object itself.
 void CopyItemMetadata(const TGPImage &source, TGPImage &target);
 
 // Text of a parameter value as the dialog shows it.

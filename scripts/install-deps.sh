@@ -13,7 +13,7 @@ PACKAGES=(
   libimage-exiftool-perl
   libbenchmark-dev
   libtiff-dev
-  imagemagick
+  imagemagick graphicsmagick libvips-tools bc time
 )
 
 missing=()

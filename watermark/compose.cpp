@@ -99,10 +99,10 @@ void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProces
 
 // Steps shared by both modes before the elements: copy, capture, upright turn, pre-process.
 // Returns the store when the photo's format carries EXIF.
-std::unique_ptr<TExifStore> PrepareResult(const IGPImage &photo, IGPImage &result,
+std::unique_ptr<TExifStore> PrepareResult(IGPImage working, IGPImage &result,
                                           const TCompositionChains &chains, bool swallowCapture,
                                           TJobContext &context) {
-  result = photo->Clone();
+  result = std::move(working);
   std::unique_ptr<TExifStore> exif;
   if (MayCarryExif(result->RawFormat)) {
     exif = std::make_unique<TExifStore>();
@@ -137,9 +137,15 @@ void PlaceWidget(const TWidget &widget, const TTextStyle &style, const IGPImage 
 
 void ApplyWatermark(const IGPImage &photo, IGPImage &result, TWaterMarkItem *watermark,
                     const TCompositionChains &chains, TJobContext &context) {
+  if (photo)
+    ApplyWatermark(photo->Clone(), result, watermark, chains, context);
+}
+
+void ApplyWatermark(IGPImage &&photo, IGPImage &result, TWaterMarkItem *watermark,
+                    const TCompositionChains &chains, TJobContext &context) {
   if (!watermark || !photo || photo->IsEmpty())
     return;
-  const std::unique_ptr<TExifStore> exif = PrepareResult(photo, result, chains, true, context);
+  const std::unique_ptr<TExifStore> exif = PrepareResult(std::move(photo), result, chains, true, context);
   DrawImageElements(*watermark, result, chains.Process, TPictureLookup::Search, context);
   DrawTextElements(*watermark, result, chains.Process, exif.get(), context);
   RunOptionalChain(result, chains.PostProcess, context);
@@ -148,9 +154,16 @@ void ApplyWatermark(const IGPImage &photo, IGPImage &result, TWaterMarkItem *wat
 void ApplyMultiWatermark(const IGPImage &photo, IGPImage &result,
                          const std::vector<TWaterMarkItem *> &watermarks,
                          const TCompositionChains &chains, TJobContext &context) {
+  if (photo)
+    ApplyMultiWatermark(photo->Clone(), result, watermarks, chains, context);
+}
+
+void ApplyMultiWatermark(IGPImage &&photo, IGPImage &result,
+                         const std::vector<TWaterMarkItem *> &watermarks,
+                         const TCompositionChains &chains, TJobContext &context) {
   if (!photo || photo->IsEmpty())
     return;
-  const std::unique_ptr<TExifStore> exif = PrepareResult(photo, result, chains, false, context);
+  const std::unique_ptr<TExifStore> exif = PrepareResult(std::move(photo), result, chains, false, context);
   for (TWaterMarkItem *watermark : watermarks) {
     if (!watermark || !watermark->Enabled)
       continue;

@@ -27,10 +27,16 @@ struct TCompositionChains {
 // caller.
 void ApplyWatermark(const IGPImage &photo, IGPImage &result, TWaterMarkItem *watermark,
                     const TCompositionChains &chains, TJobContext &context);
+// The same for a photo the caller gives up: it becomes the result without a copy.
+void ApplyWatermark(IGPImage &&photo, IGPImage &result, TWaterMarkItem *watermark,
+                    const TCompositionChains &chains, TJobContext &context);
 
 // The same with every enabled entry of a saved-watermark list; an error inside one entry drops
 // the rest of that entry only.
 void ApplyMultiWatermark(const IGPImage &photo, IGPImage &result,
+                         const std::vector<TWaterMarkItem *> &watermarks,
+                         const TCompositionChains &chains, TJobContext &context);
+void ApplyMultiWatermark(IGPImage &&photo, IGPImage &result,
                          const std::vector<TWaterMarkItem *> &watermarks,
                          const TCompositionChains &chains, TJobContext &context);
 

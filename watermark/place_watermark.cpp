@@ -2,6 +2,7 @@
 
 #include "core/drawing.h"
 #include "core/rounding.h"
+#include "core/sprite_blend.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -102,13 +103,41 @@ void PlaceUntiled(const QImage &element, QImage &photo, const TWaterMarkPlacemen
   QPainter painter(&photo);
   PrepareGraphics(painter, p.Angle + jitter.Angle, pos + QPointF(bw / 2.0, bh / 2.0));
   painter.drawImage(QRectF(pos, QSizeF(bw, bh)),
-                    ApplyOpacity(painter, resampled, p.Opaque + jitter.Opacity));
+                    ApplyOpacity(painter, resampled, p.Opaque + jitter.Opacity)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
   const QPointF corner = painter.transform().map(pos);
   painter.end();
 
   context.LastPlacement.Rect = {float(corner.x()), float(corner.y()), float(element.width()),
                                 float(element.height())};
   context.LastPlacement.Image = original ? original->Clone() : nullptr;
+}
+
+// The element turned, scaled and faded once, with the offset of the tile's own corner inside
+// it: every tile is then this picture moved to its place, instead of a turned draw per tile.
+struct TTileSprite {
+  TSprite Picture;
+  QPointF CornerOffset; // where the tile's corner lies in the picture
+};
+
+TTileSprite MakeTileSprite(const QImage &element, double angle, double opacity, double tileW,
+                           double tileH) {
+  QTransform turn;
+  turn.rotate(angle);
+  const QRectF tile(0, 0, tileW, tileH);
+  const QRectF bounds = turn.mapRect(tile);
+  const QPointF cornerOffset(1 - bounds.left(), 1 - bounds.top());
+  QImage canvas(int(std::ceil(bounds.width())) + 2, int(std::ceil(bounds.height())) + 2,
+                QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  SetHighQuality(painter);
+  const QImage faded = ApplyOpacity(painter, element, opacity);
+  painter.translate(cornerOffset);
+  painter.setTransform(turn, true);
+  painter.drawImage(tile, faded);
+  painter.end();
+  return {TSprite(std::move(canvas)), cornerOffset};
 }
 
 void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement &p,
@@ -122,20 +151,25 @@ void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement 
   const double stepX = TileStep(p.HOffset, w), stepY = TileStep(p.VOffset, h);
   const long columns = static_cast<long>(4 * W / w) + 2, rows = static_cast<long>(4 * H / h) + 2;
   const double x1 = GridStart(pos.x(), w, W), y1 = GridStart(pos.y(), h, H);
+  const double angle = p.Angle + jitter.Angle;
 
-  QPainter painter(&photo);
-  PrepareGraphics(painter, p.Angle + jitter.Angle, QPointF(W / 2, H / 2));
-  const QImage faded = ApplyOpacity(painter, element, p.Opaque + jitter.Opacity);
-  const QTransform toPhoto = painter.transform();
-  const QRectF photoRect(0, 0, W, H);
+  // The whole pattern turns about the photo's centre.
+  QTransform toPhoto;
+  toPhoto.translate(W / 2, H / 2);
+  toPhoto.rotate(angle);
+  toPhoto.translate(-W / 2, -H / 2);
+  const TTileSprite sprite =
+      MakeTileSprite(element, angle, p.Opaque + jitter.Opacity, kTileOverlap * w, kTileOverlap * h);
+  const QRect photoRect(0, 0, photo.width(), photo.height());
   double dx = 0;
   for (long r = 0; r < rows; ++r) {
     double dy = 0;
     for (long c = 0; c < columns; ++c) {
-      const QRectF tile(c * w + x1 + dx, r * h + y1 + dy, kTileOverlap * w, kTileOverlap * h);
-      // A tile whose turned rectangle misses the photo cannot change a pixel.
-      if (toPhoto.mapRect(tile).intersects(photoRect))
-        painter.drawImage(tile, faded);
+      const QPointF corner = toPhoto.map(QPointF(c * w + x1 + dx, r * h + y1 + dy)) - sprite.CornerOffset;
+      const QPoint at(int(std::lround(corner.x())), int(std::lround(corner.y())));
+      // A tile that misses the photo cannot change a pixel.
+      if (QRect(at, sprite.Picture.Size()).intersects(photoRect))
+        sprite.Picture.DrawOver(photo, at);
       dy = WrapShift(dy + stepY, h);
     }
     dx = WrapShift(dx + stepX, w);
@@ -153,10 +187,17 @@ void PlaceWatermark(const IGPImage &element, const IGPImage &photo, const TEleme
     return;
   if (photo->Pixels.format() != QImage::Format_ARGB32)
     photo->Pixels = photo->Pixels.convertToFormat(QImage::Format_ARGB32);
+  // A decoded JPEG is opaque: its bytes read the same as the painter's fastest opaque format,
+  // so it is painted as such and handed back unchanged in layout.
+  const bool opaque = photo->RawFormat == TRawFormat::Jpeg;
+  if (opaque)
+    photo->Pixels.reinterpretAsFormat(QImage::Format_RGB32);
   if (placement.Tiled)
     PlaceTiled(processed->Pixels, photo->Pixels, placement, context);
   else
     PlaceUntiled(processed->Pixels, photo->Pixels, placement, context, element);
+  if (opaque)
+    photo->Pixels.reinterpretAsFormat(QImage::Format_ARGB32);
 }
 
 } // namespace tessella

@@ -38,12 +38,13 @@ struct ChainFixture : ::testing::Test {
   void WriteChainFile(const QByteArray &text) { testsupport::WriteFile(Path, text); }
 };
 
-TEST_F(ChainFixture, CatalogueOrderWithoutFrameAndWidgetRows) {
+TEST_F(ChainFixture, CatalogueOrder) {
   EXPECT_EQ(Chain.size(), ItemCatalogue().size());
   BuildItemCatalogue(nullptr, nullptr); // no list: nothing happens
   const QStringList names = Names(Chain);
   EXPECT_EQ(names.first(), QStringLiteral("Flip Image"));
-  EXPECT_EQ(names.indexOf("Adjust Levels") + 1, names.indexOf("Color Invert"));
+  EXPECT_EQ(names.mid(names.indexOf("Adjust Levels"), 4),
+            QStringList({"Adjust Levels", "Rounded Image", "Scalable Frame", "Color Invert"}));
   EXPECT_EQ(names.indexOf("BarCode") + 1, names.indexOf("Emboss Laplacian"));
   EXPECT_EQ(names.last(), QStringLiteral("Laplacian Transform"));
   for (const auto &item : Chain)

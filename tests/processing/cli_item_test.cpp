@@ -42,7 +42,7 @@ TEST_F(CliFixture, ItemVerbArgumentsAndErrors) {
       {{"item", "Crop Image", "--param", "Depth", In, Out}, 2, "KEY=VALUE", {}},
       {{"item", "Crop Image", In}, 2, "usage", {}},
       {{"item", "Sharpen Image", "--param", "Amount=300", In, Out}, 1, "InvalidParameter", {}},
-      {{"item", "Flip Image", Dir.file("missing.png"), Out}, 1, "Cannot read image", {}},
+      {{"item", "Flip Image", Dir.file("missing.png"), Out}, 1, "Cannot find image", {}},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);

@@ -1,23 +1,11 @@
 // The frames shipped with the program frame a picture, so a new user sees them in the picker.
-#include "core/file_routines.h"
-#include "core/folders.h"
 #include "processing/frame_readers.h"
-#include "frame_test_images.h"
+#include "frame_folder_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace tessella;
 using namespace frametest;
-
-namespace {
-
-QStringList FrameFiles(const QString &folder) {
-  QStringList files;
-  ScanFolder(folder, kFrameFileMasks, files, true);
-  return files;
-}
-
-} // namespace
 
 TEST(BundledFrames, EveryScalableFrameSurroundsThePicture) {
   InitFolders();

@@ -85,13 +85,12 @@ TEST(WidgetItems, CalendarParameters) {
   EXPECT_EQ(TextToDate(item.Params()[4].Value.toString()), QDate::currentDate());
 }
 
-TEST(WidgetItems, CatalogueHoldsBothRightAfterMosaic) {
+TEST(WidgetItems, CatalogueHoldsBothAtPositions24And25) {
   QStringList names;
   for (const TCatalogueEntry &entry : ItemCatalogue())
     names << QLatin1String(entry.Name);
-  const qsizetype mosaic = names.indexOf("Mosaic");
-  EXPECT_EQ(names.mid(mosaic, 4),
-            QStringList({"Mosaic", "Monthly Calendar", "BarCode", "Emboss Laplacian"}));
+  ASSERT_EQ(names.size(), 34);
+  EXPECT_EQ(names.mid(23, 4), QStringList({"Mosaic", "Monthly Calendar", "BarCode", "Emboss Laplacian"}));
   EXPECT_TRUE(dynamic_cast<TImageProcessWidgetBarCode1D *>(CreateCatalogueItem("barcode").get()));
   EXPECT_TRUE(dynamic_cast<TImageProcessWidgetCalendar *>(CreateCatalogueItem("MONTHLY CALENDAR").get()));
 }

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Whole-batch comparison, measured side by side in one run on the same generated photos:
+#   floor     - decode + re-encode at quality 85 with libjpeg-turbo, streaming, EXIF copied
+#   ImageMagick, GraphicsMagick, libvips - the same watermark with their command-line tools
+#   tessella  - tessella-cli batch with 1 and with 2 workers
+# Two scenarios: (a) a styled text with outline and shadow plus a PNG logo at the bottom right;
+# (b) a rotated text tiled over the photo at 30 % opacity.
+# Prints ms per image, the ratio to the floor and the peak memory of each.
+# Usage: bench/compare.sh [COUNT] (default 8 photos of 12 megapixels)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+COUNT=${1:-8}
+WORK=${BENCH_DIR:-bench/out}
+CLI=build/bin/tessella-cli
+IM=/usr/bin/convert
+FONT=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+LOGO=resources/Resources/Images/tessella-logo.png
+mkdir -p "$WORK/set" "$WORK/tools" "$WORK/home/Settings"
+[ -x "$CLI" ] || scripts/build.sh
+
+# The photo set: photo-like fractal landscapes, 4000 x 3000, camera EXIF, some turned.
+orientations=(1 6 1 8 3 1 6 1)
+for ((i = 0; i < COUNT; i++)); do
+  f="$WORK/set/photo$i.jpg"
+  [ -f "$f" ] && continue
+  $IM -seed $((i + 100)) -size 4000x3000 plasma:fractal -blur 0x0.6 -modulate 100,70 -quality 92 "$f"
+  exiftool -q -overwrite_original -Make=Bench -Model="B-$i" -DateTimeOriginal="2026:01:0$((i % 9 + 1)) 10:00:00" \
+    -Orientation#="${orientations[$((i % 8))]}" "$f"
+done
+PHOTOS=("$WORK"/set/photo*.jpg)
+N=${#PHOTOS[@]}
+
+cc -O2 -o "$WORK/tools/jpeg_floor" bench/jpeg_floor.c -ljpeg
+
+# Overlays rendered once for the tools that composite a prepared picture.
+$IM -background none -font "$FONT" -pointsize 72 -fill 'rgba(255,255,255,0.3)' -stroke 'rgba(0,0,0,0.18)' \
+  -strokewidth 1.2 label:'TESSELLA  ·  B-0        ' -rotate -30 "$WORK/tools/tile.png"
+$IM -size 3000x300 xc:none \( "$LOGO" -resize 230x230 \) -gravity southeast -geometry +40+40 -composite \
+  -gravity southwest -font "$FONT" -pointsize 96 -fill 'rgba(0,0,0,0.45)' -annotate +51+101 'Tessella' \
+  -stroke '#1e1e1e' -strokewidth 2.4 -fill white -annotate +48+104 'Tessella' "$WORK/tools/overlay_a.png"
+vips replicate "$WORK/tools/tile.png" "$WORK/tools/tiled.v" 12 16 >/dev/null
+
+# Tessella's two watermarks, in a program folder of their own.
+cp resources/Settings/showcase.wmt "$WORK/home/Settings/a.wmt"
+cp resources/Settings/showcase-tiled.wmt "$WORK/home/Settings/b.wmt"
+mkdir -p "$WORK/home/Resources/Images" && cp "$LOGO" "$WORK/home/Resources/Images/"
+
+# Runs a command over the set; prints "ms-per-image peak-KB".
+measure() {
+  local out="$WORK/o"
+  rm -rf "$out" && mkdir -p "$out"
+  local t0 t1 peak
+  t0=$(date +%s%N)
+  /usr/bin/time -o "$WORK/peak" -f "%M" "$@" >/dev/null 2>&1
+  t1=$(date +%s%N)
+  peak=$(tail -1 "$WORK/peak")
+  echo "$(( (t1 - t0) / 1000000 / N )) $peak"
+}
+each() { # runs "$@" with IN and OUT per photo, as one timed shell
+  local script=$1
+  bash -c "for IN in \"\$@\"; do OUT=$WORK/o/\$(basename \"\$IN\"); $script; done" each "${PHOTOS[@]}"
+}
+
+run_a() {
+  case $1 in
+    floor) "$WORK/tools/jpeg_floor" 85 "$WORK/o" "${PHOTOS[@]}" ;;
+    im) each "$IM \"\$IN\" -auto-orient \\( $LOGO -resize 230x230 \\) -gravity southeast -geometry +40+40 -composite -gravity southwest -font $FONT -pointsize 96 -fill 'rgba(0,0,0,0.45)' -annotate +51+101 Tessella -stroke '#1e1e1e' -strokewidth 2.4 -fill white -annotate +48+104 Tessella -quality 85 \"\$OUT\"" ;;
+    gm) each "gm convert \"\$IN\" -auto-orient -gravity SouthEast -draw \"image Over 40,40 230,230 '$LOGO'\" -gravity SouthWest -font $FONT -pointsize 96 -fill '#00000073' -draw \"text 51,101 'Tessella'\" -stroke '#1e1e1e' -strokewidth 2.4 -fill white -draw \"text 48,104 'Tessella'\" -quality 85 \"\$OUT\"" ;;
+    vips) each "vips autorot \"\$IN\" $WORK/o/t.v && vips composite2 $WORK/o/t.v $WORK/tools/overlay_a.png \"\$OUT\"[Q=85] over --x 0 --y \$((\$(vipsheader -f height $WORK/o/t.v) - 300)) && rm -f $WORK/o/t.v" ;;
+    t1) TESSELLA_HOME="$WORK/home" "$CLI" batch --watermark a --jobs 1 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
+    t2) TESSELLA_HOME="$WORK/home" "$CLI" batch --watermark a --jobs 2 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
+  esac
+}
+
+run_b() {
+  case $1 in
+    floor) "$WORK/tools/jpeg_floor" 85 "$WORK/o" "${PHOTOS[@]}" ;;
+    im) each "$IM \"\$IN\" -auto-orient \\( +clone -alpha transparent -tile $WORK/tools/tile.png -draw 'color 0,0 reset' \\) -composite -quality 85 \"\$OUT\"" ;;
+    gm) each "gm convert \"\$IN\" -auto-orient -quality 85 $WORK/o/t.miff && gm composite -tile $WORK/tools/tile.png $WORK/o/t.miff -quality 85 \"\$OUT\" && rm -f $WORK/o/t.miff" ;;
+    vips) each "vips autorot \"\$IN\" $WORK/o/t.v && vips composite2 $WORK/o/t.v $WORK/tools/tiled.v \"\$OUT\"[Q=85] over && rm -f $WORK/o/t.v" ;;
+    t1) TESSELLA_HOME="$WORK/home" "$CLI" batch --watermark b --jobs 1 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
+    t2) TESSELLA_HOME="$WORK/home" "$CLI" batch --watermark b --jobs 2 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
+  esac
+}
+
+export -f run_a run_b each
+export WORK IM FONT LOGO CLI N
+export PHOTOS_LIST="${PHOTOS[*]}"
+
+printf '%d photos of 12 megapixels, %s\n' "$N" "$(date -u +%Y-%m-%d)"
+for scenario in a b; do
+  echo
+  echo "scenario ($scenario)  $( [ $scenario = a ] && echo 'styled text + logo' || echo 'tiled rotated text at 30 %')"
+  printf '%-22s %10s %10s %12s\n' tool ms/image ratio "peak MB"
+  floor_ms=
+  for tool in floor im gm vips t1 t2; do
+    read -r ms peak < <(measure bash -c "PHOTOS=(\$PHOTOS_LIST); $(declare -f each run_$scenario); run_$scenario $tool")
+    [ -z "$floor_ms" ] && floor_ms=$ms
+    case $tool in
+      floor) name="floor (libjpeg-turbo)" ;; im) name=ImageMagick ;; gm) name=GraphicsMagick ;;
+      vips) name=libvips ;; t1) name="tessella, 1 worker" ;; t2) name="tessella, 2 workers" ;;
+    esac
+    printf '%-22s %10d %10.2f %12.1f\n' "$name" "$ms" "$(echo "$ms / $floor_ms" | bc -l)" "$(echo "$peak / 1024" | bc -l)"
+  done
+done

@@ -1,0 +1,73 @@
+#include "core/sprite_blend.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tessella {
+
+namespace {
+
+inline uint32_t Div255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
+
+// All four channels of a pixel times a / 255, two channels per multiplication.
+inline uint32_t ByteMul(uint32_t x, uint32_t a) {
+  uint32_t rb = (x & 0x00FF00FFu) * a;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu) + 0x00800080u) >> 8) & 0x00FF00FFu;
+  uint32_t ag = ((x >> 8) & 0x00FF00FFu) * a;
+  ag = (ag + ((ag >> 8) & 0x00FF00FFu) + 0x00800080u) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Premultiplied source over a straight-alpha target pixel.
+inline uint32_t BlendOver(uint32_t src, uint32_t dst) {
+  const uint32_t sa = src >> 24;
+  if (sa == 255)
+    return src; // premultiplied and straight agree when opaque
+  const uint32_t da = dst >> 24, inv = 255 - sa;
+  if (da == 255) // an opaque target stays opaque: the premultiplied sum
+    return src + ByteMul(dst, inv);
+  const uint32_t keep = Div255(da * inv); // the target's share, as alpha
+  const uint32_t outA = sa + keep;
+  if (outA == 0)
+    return 0;
+  uint32_t out = outA << 24;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const uint32_t c = (((src >> shift) & 0xFF) * 255 + ((dst >> shift) & 0xFF) * keep + outA / 2) / outA;
+    out |= std::min<uint32_t>(255, c) << shift;
+  }
+  return out;
+}
+
+} // namespace
+
+TSprite::TSprite(QImage premultiplied) : FPicture(std::move(premultiplied)), FRuns(FPicture.height()) {
+  for (int y = 0; y < FPicture.height(); ++y) {
+    const auto *line = reinterpret_cast<const uint32_t *>(FPicture.constScanLine(y));
+    for (int x = 0; x < FPicture.width();) {
+      if ((line[x] >> 24) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < FPicture.width() && (line[x] >> 24) != 0)
+        ++x;
+      FRuns[y].push_back({start, x - start});
+    }
+  }
+}
+
+void TSprite::DrawOver(QImage &target, QPoint at) const {
+  const int top = std::max(0, -at.y()), bottom = std::min(FPicture.height(), target.height() - at.y());
+  for (int y = top; y < bottom; ++y) {
+    const auto *src = reinterpret_cast<const uint32_t *>(FPicture.constScanLine(y));
+    auto *dst = reinterpret_cast<uint32_t *>(target.scanLine(y + at.y())) + at.x();
+    for (const TRun &run : FRuns[y]) {
+      const int from = std::max(run.Start, -at.x());
+      const int to = std::min(run.Start + run.Length, target.width() - at.x());
+      for (int x = from; x < to; ++x)
+        dst[x] = BlendOver(src[x], dst[x]);
+    }
+  }
+}
+
+} // namespace tessella

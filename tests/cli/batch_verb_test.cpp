@@ -1,0 +1,100 @@
+#include "support/image_fixtures.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+struct TCliBatchFixture {
+  TempDir Home, Work;
+  QStringList Env;
+
+  TCliBatchFixture() {
+    Env = {"TESSELLA_HOME=" + Home.path()};
+    WriteFile(Home.file("Settings/plain.wmt"),
+              "[Watermark]\nLocation=8\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=<name/>\n"
+              "FG=#FFFFFF\nFamily=DejaVu Sans\nSize=20\n");
+    WriteFile(Home.file("Settings/corner.wmt"),
+              "[Watermark]\nLocation=0\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=corner\n"
+              "FG=#000000\nFamily=DejaVu Sans\nSize=20\n");
+    for (const char *name : {"a.jpg", "b.png", "sub/c.jpg"})
+      SaveWithQt(BlockPattern(4, 3, 30), Work.file(QString("in/") + name));
+  }
+
+  CliResult Batch(const QStringList &args) { return RunCli(QStringList{"batch"} + args, {}, Env); }
+  QString In() const { return Work.file("in"); }
+  QString Rule() const { return Work.path() + "/out/<name/>_w<ext/>"; }
+};
+
+} // namespace
+
+TEST(CliBatch, SummaryLineOutputsAndExitStatus) {
+  TCliBatchFixture f;
+  const CliResult flat = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--quiet", f.In()});
+  ASSERT_EQ(flat.exitCode, 0) << flat.err.toStdString();
+  EXPECT_TRUE(flat.out.startsWith("processed 2, skipped 0, failed 0 in ")) << flat.out.toStdString();
+  EXPECT_TRUE(QFile::exists(f.Work.file("out/a_w.jpg")));
+  EXPECT_TRUE(QFile::exists(f.Work.file("out/b_w.jpg"))) << "the default format is JPEG";
+
+  const CliResult again = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--format", "png",
+                                   "-r", "--jobs", "2", "--quiet", f.In()});
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_TRUE(again.out.startsWith("processed 3, skipped 0, failed 0")) << again.out.toStdString();
+
+  const CliResult exists = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--quiet", f.In()});
+  EXPECT_EQ(exists.exitCode, 0);
+  EXPECT_TRUE(exists.out.startsWith("processed 0, skipped 2")) << exists.out.toStdString();
+  EXPECT_TRUE(exists.err.contains("skipped")) << "no terminal to ask: skipped with a notice";
+
+  const CliResult forced = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--overwrite", "--quiet", f.In()});
+  EXPECT_TRUE(forced.out.startsWith("processed 2, skipped 0")) << forced.out.toStdString();
+}
+
+TEST(CliBatch, FailuresAndBadArguments) {
+  TCliBatchFixture f;
+  WriteFile(f.Work.file("in/zz-broken.jpg"), "\xFF\xD8 broken");
+  const struct {
+    QStringList args;
+    int exitCode;
+    const char *inErr;
+  } cases[] = {
+      {{"--watermark", "plain", "--rename", f.Rule(), "--quiet", f.Work.file("in/a.jpg"), f.Work.file("in/zz-broken.jpg")},
+       1, "zz-broken.jpg"},
+      {{"--watermark", "nosuch", f.In()}, 1, "nosuch"},
+      {{"--watermark", "plain", "--format", "gif", f.In()}, 2, "--format"},
+      {{"--watermark", "plain", "--jobs", "0", f.In()}, 2, "--jobs"},
+      {{"--watermark", "plain", "--multi", "corner", f.In()}, 2, "exclude"},
+      {{"--watermark", "plain"}, 2, "usage"},
+      {{"--watermark", "plain", "--pre", "missing.ipa", f.In()}, 1, "missing.ipa"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const CliResult r = f.Batch(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.inErr)) << r.err.toStdString();
+  }
+  EXPECT_TRUE(QFile::exists(f.Work.file("out/a_w.jpg"))) << "the file before the failure was saved";
+}
+
+TEST(CliBatch, MultiModeDrawsEveryNamedWatermark) {
+  TCliBatchFixture f;
+  const CliResult r = f.Batch({"--multi", "plain,corner", "--rename", f.Rule(), "--format", "png", "--quiet",
+                               f.Work.file("in/a.jpg")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QImage out(f.Work.file("out/a_w.png"));
+  const QImage in(f.Work.file("in/a.jpg"));
+  ASSERT_EQ(out.size(), in.size());
+  auto differs = [&](QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (!NearColor(out.pixelColor(x, y), in.pixelColor(x, y), 30))
+          return true;
+    return false;
+  };
+  EXPECT_TRUE(differs(QRect(0, 0, 40, 20))) << "corner drew at the top left";
+  EXPECT_TRUE(differs(QRect(out.width() - 40, out.height() - 20, 40, 20))) << "plain drew at the bottom right";
+}

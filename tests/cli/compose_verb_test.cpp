@@ -1,0 +1,31 @@
+#include "support/image_fixtures.h"
+#include "support/test_support.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+TEST(CliCompose, WatermarksOnePhotoFromAWmtPath) {
+  TempDir dir;
+  const QString wmt = WriteFile(dir.file("mark.wmt"),
+                                "[Watermark]\nOpaque=1\nLocation=0\n[Text]\nCount=1\n[Text_0]\nEnabled=1\n"
+                                "Text=<name/>\nFG=#000000\nBG=#000000\nBGA=1\nFamily=DejaVu Sans\nSize=24\n");
+  const QString in = SaveWithQt(BlockPattern(4, 3, 40), dir.file("in.jpg"));
+  const struct {
+    QStringList args;
+    int exitCode;
+  } cases[] = {
+      {{"compose", "--watermark", wmt, "--seed", "3", in, dir.file("out.png")}, 0},
+      {{"compose", in, dir.file("x.png")}, 2},
+      {{"compose", "--watermark", wmt, in, dir.file("out.gif")}, 2},
+      {{"compose", "--watermark", dir.file("none.wmt"), in, dir.file("y.png")}, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    EXPECT_EQ(RunCli(c.args).exitCode, c.exitCode);
+  }
+  const QImage out(dir.file("out.png"));
+  ASSERT_EQ(out.size(), QSize(160, 120));
+  EXPECT_EQ(out.pixel(3, 3), qRgb(0, 0, 0)) << "the text box sits at the top left";
+}

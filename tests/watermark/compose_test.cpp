@@ -1,0 +1,167 @@
+#include "core/errors.h"
+#include "processing/item_catalogue.h"
+#include "support/image_fixtures.h"
+#include "support/test_support.h"
+#include "watermark/compose.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessella;
+using testsupport::TempDir;
+
+namespace {
+
+const QString kFamily = QStringLiteral("DejaVu Sans");
+
+IGPImage Photo(int w, int h, QRgb color) {
+  IGPImage img = CreateBitmap(w, h);
+  img->Pixels.fill(color);
+  return img;
+}
+
+QRgb Pixel(const IGPImage &img, int x, int y) { return img->ConstScanLine(y)[x]; }
+
+// A picture file of one colour, for image elements.
+QString PictureFile(const TempDir &dir, const QString &name, QRgb color, int size = 40) {
+  QImage pixels(size, size, QImage::Format_ARGB32);
+  pixels.fill(color);
+  return testsupport::SaveWithQt(pixels, dir.file(name));
+}
+
+TWaterMarkText &AddText(TWaterMarkItem &w, const QString &text, TPosType location) {
+  TWaterMarkText &t = w.AddText();
+  t.Enabled = true;
+  t.Text = text;
+  t.Location = location;
+  t.Family = kFamily;
+  t.Size = 30;
+  return t;
+}
+
+TWaterMarkImage &AddPicture(TWaterMarkItem &w, const QString &path, TPosType location) {
+  TWaterMarkImage &i = w.AddImage();
+  i.Enabled = true;
+  i.Image = path;
+  i.Location = location;
+  return i;
+}
+
+// A chain of the whole catalogue with one item enabled.
+TProcessChain ChainWith(const char *itemName) {
+  TProcessChain chain;
+  BuildItemCatalogue(nullptr, &chain);
+  for (auto &item : chain)
+    item->SetEnabled(item->GetName() == QLatin1String(itemName));
+  return chain;
+}
+
+} // namespace
+
+TEST(Compose, ImageElementsLieBelowTextElementsAndThePhotoIsKept) {
+  TempDir dir;
+  TWaterMarkItem w;
+  TWaterMarkText &box = AddText(w, "MMMM", ptCenter);
+  box.FG = RGBToColor(0, 0, 255);
+  box.BG = RGBToColor(0, 0, 255); // the background box covers the element's whole canvas
+  AddPicture(w, PictureFile(dir, "red.png", 0xFFFF0000), ptCenter);
+  const IGPImage photo = Photo(300, 200, 0xFFFFFFFF);
+  IGPImage result;
+  TJobContext context(1);
+  ApplyWatermark(photo, result, &w, {}, context);
+  EXPECT_EQ(Pixel(result, 150, 100), 0xFF0000FFu) << "the text box is drawn over the picture";
+  EXPECT_EQ(Pixel(result, 5, 5), 0xFFFFFFFFu);
+  EXPECT_EQ(Pixel(photo, 150, 100), 0xFFFFFFFFu) << "the photo itself is not changed";
+  EXPECT_EQ(w.Images[0]->DrawRect.Width, 40.0f) << "the element records its placement";
+}
+
+TEST(Compose, ProcessedElementsRunThroughTheProcessChainOnly) {
+  TempDir dir;
+  TWaterMarkItem w;
+  TWaterMarkImage &picture = AddPicture(w, PictureFile(dir, "white.png", 0xFFFFFFFF), ptTopLeft);
+  picture.Processed = true;
+  TProcessChain invert = ChainWith("Color Invert");
+  IGPImage result;
+  TJobContext context(1);
+  ApplyWatermark(Photo(100, 100, 0xFF808080), result, &w, {nullptr, &invert, nullptr}, context);
+  EXPECT_EQ(Pixel(result, 10, 10) & 0xFFFFFF, 0x000000u) << "the element was inverted";
+  EXPECT_EQ(Pixel(result, 80, 80), 0xFF808080u) << "the photo was not";
+
+  TProcessChain pre = ChainWith("Color Invert");
+  ApplyWatermark(Photo(100, 100, 0xFF202020), result, &w, {&pre, nullptr, nullptr}, context);
+  EXPECT_EQ(Pixel(result, 80, 80), 0xFFDFDFDFu) << "the pre-process chain runs on the photo";
+}
+
+TEST(Compose, TintedPictureTakesTheHue) {
+  TempDir dir;
+  TWaterMarkItem w;
+  AddPicture(w, PictureFile(dir, "grey.png", 0xFF808080), ptTopLeft).FG = RGBToColor(255, 0, 0);
+  IGPImage result;
+  TJobContext context(1);
+  ApplyWatermark(Photo(100, 100, 0xFFFFFFFF), result, &w, {}, context);
+  const QColor c = QColor::fromRgba(Pixel(result, 10, 10));
+  EXPECT_GT(c.red(), c.green() + 40);
+  EXPECT_GT(c.red(), c.blue() + 40);
+}
+
+TEST(Compose, MissingPicturesAndEmptyTextsDrawNothing) {
+  TempDir dir;
+  TWaterMarkItem w;
+  AddText(w, "Hi", ptTopLeft).FG = RGBToColor(0, 0, 0);
+  AddText(w, "<lens/>", ptBottomRight); // removed by the EXIF pass on a JPEG
+  AddPicture(w, dir.file("absent.png"), ptCenter);
+  const QString jpeg = testsupport::SaveWithQt(testsupport::BlockPattern(4, 4, 25), dir.file("cam.jpg"));
+  testsupport::WriteTags(jpeg, {"-Make=Lumen"});
+  TJobContext context(1);
+  context.CurrentSourcePath = jpeg;
+  const IGPImage photo = Photo(100, 100, 0xFFFFFFFF);
+  photo->RawFormat = TRawFormat::Jpeg;
+  IGPImage result;
+  ApplyWatermark(photo, result, &w, {}, context);
+  EXPECT_EQ(w.Texts[1]->DrawRect.X, w.Texts[0]->DrawRect.X);
+  EXPECT_EQ(w.Texts[1]->DrawRect.Y, w.Texts[0]->DrawRect.Y) << "the empty text keeps the last placement";
+  EXPECT_EQ(Pixel(result, 95, 95), 0xFFFFFFFFu);
+}
+
+TEST(Compose, WidgetMarkupDrawsABarcodeAndOtherTypesNothing) {
+  const struct {
+    const char *text;
+    bool changesPhoto;
+  } cases[] = {
+      {"<widget type=\"barcode\" encode=\"CODE128\" width=\"200\" height=\"80\">TESSELLA</widget>", true},
+      {"<widget type=\"calendar\">2026</widget>", false},
+      {"<widget type=\"barcode\" encode=\"NoSuchCode\">1</widget>", false},
+      {"<widget type=\"barcode\" encode=\"EAN13\">not digits</widget>", false}, // the error is swallowed
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    TWaterMarkItem w;
+    AddText(w, c.text, ptCenter).FG = RGBToColor(0, 0, 0);
+    const IGPImage photo = Photo(300, 200, 0xFFFFFFFF);
+    IGPImage result;
+    TJobContext context(1);
+    ApplyWatermark(photo, result, &w, {}, context);
+    EXPECT_EQ(result->Pixels != photo->Pixels, c.changesPhoto);
+  }
+}
+
+TEST(Compose, MultiModeLeavesOutAFailingWatermarkOnly) {
+  TWaterMarkItem broken, good, off;
+  broken.Enabled = good.Enabled = true;
+  AddText(broken, "<widget type=\"barcode\">x</b></widget>", ptTopLeft);
+  AddText(good, "OK", ptBottomRight).FG = RGBToColor(0, 0, 0);
+  AddText(off, "OFF", ptTopLeft).FG = RGBToColor(0, 0, 0);
+  IGPImage result;
+  TJobContext context(1);
+  ApplyMultiWatermark(Photo(200, 100, 0xFFFFFFFF), result, {&broken, &good, &off}, {}, context);
+  EXPECT_EQ(Pixel(result, 5, 5), 0xFFFFFFFFu) << "the disabled and the broken watermark draw nothing";
+  bool inked = false;
+  for (int y = 60; y < 100; ++y)
+    for (int x = 150; x < 200; ++x)
+      inked |= Pixel(result, x, y) != 0xFFFFFFFFu;
+  EXPECT_TRUE(inked);
+
+  TWaterMarkItem single;
+  AddText(single, "<widget type=\"barcode\">x</b></widget>", ptTopLeft);
+  EXPECT_THROW(ApplyWatermark(Photo(50, 50, 0xFFFFFFFF), result, &single, {}, context), ETessellaError)
+      << "outside multi mode the error reaches the caller";
+}
