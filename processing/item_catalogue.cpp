@@ -3,7 +3,7 @@
 #include "processing/basic_items.h"
 #include "processing/effect_items.h"
 #include "processing/frame_items.h"
-#include "processing/widget_items.h"
+#include "barcode/widget_items.h"
 
 namespace tessella {
 

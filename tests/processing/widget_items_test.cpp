@@ -2,11 +2,11 @@
 // its two templates as XML and passes the picture through.
 #include "barcode/barcode_error.h"
 #include "barcode/barcode_request.h"
-#include "processing/calendar_render.h"
-#include "processing/calendar_template.h"
-#include "processing/date_text.h"
+#include "barcode/calendar_render.h"
+#include "barcode/calendar_template.h"
+#include "barcode/date_text.h"
 #include "processing/item_catalogue.h"
-#include "processing/widget_items.h"
+#include "barcode/widget_items.h"
 #include "processing_test_util.h"
 #include "support/test_support.h"
 

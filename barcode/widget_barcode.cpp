@@ -1,5 +1,5 @@
 // BarCode: a barcode of the chosen symbology stamped into a rectangle of a copy of the picture.
-#include "processing/widget_items.h"
+#include "barcode/widget_items.h"
 
 #include "barcode/barcode_renderer.h"
 #include "barcode/barcode_request.h"

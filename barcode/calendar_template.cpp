@@ -1,4 +1,4 @@
-#include "processing/calendar_template.h"
+#include "barcode/calendar_template.h"
 
 #include "core/errors.h"
 #include "core/file_routines.h"

@@ -1,6 +1,6 @@
-#include "processing/calendar_render.h"
+#include "barcode/calendar_render.h"
 
-#include "processing/calendar_template.h"
+#include "barcode/calendar_template.h"
 
 namespace tessella {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rendering the monthly calendar: the templates are read and the month laid out, but no
 // calendar picture is drawn yet, so the source comes back unchanged.
-#include "processing/calendar_records.h"
+#include "barcode/calendar_records.h"
 
 namespace tessella {
 

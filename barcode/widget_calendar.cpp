@@ -1,8 +1,8 @@
 // Monthly Calendar: reads its two templates and passes the picture through.
-#include "processing/widget_items.h"
+#include "barcode/widget_items.h"
 
-#include "processing/calendar_render.h"
-#include "processing/date_text.h"
+#include "barcode/calendar_render.h"
+#include "barcode/date_text.h"
 
 namespace tessella {
 

@@ -1,4 +1,4 @@
-#include "processing/date_text.h"
+#include "barcode/date_text.h"
 
 #include "core/errors.h"
 #include "core/translate.h"
