@@ -29,11 +29,11 @@ TCliArgs::TCliArgs(const QStringList &args, const QList<TOptionSpec> &specs) {
       name = name.left(eq);
       hasInline = true;
     }
-    const TOptionSpec *spec = findSpec(name, isShort);
-    if (!spec)
+    const TOptionSpec *option = findSpec(name, isShort);
+    if (!option)
       throw ECliUsage(QStringLiteral("unknown option %1").arg(arg));
     QString value;
-    if (spec->TakesValue) {
+    if (option->TakesValue) {
       if (hasInline)
         value = inlineValue;
       else if (i + 1 < args.size())
@@ -43,8 +43,8 @@ TCliArgs::TCliArgs(const QStringList &args, const QList<TOptionSpec> &specs) {
     } else if (hasInline) {
       throw ECliUsage(QStringLiteral("option --%1 takes no value").arg(name));
     }
-    QStringList &slot = FValues[spec->Name];
-    if (!spec->Repeatable)
+    QStringList &slot = FValues[option->Name];
+    if (!option->Repeatable)
       slot.clear();
     slot << value;
   }

@@ -3,6 +3,7 @@
 #include "core/image_load.h"
 #include "core/image_metadata.h"
 #include "core/ordered_pipeline.h"
+#include "core/parallel_rows.h"
 #include "core/translate.h"
 #include "macros/exif_store.h"
 #include "macros/macro_expand.h"
@@ -105,6 +106,8 @@ public:
 
     TPipelineStages<TBatchJob> stages;
     stages.Prepare = [&](size_t i, unsigned worker) {
+      // Several workers share the cores already: their items run single-threaded.
+      const TSingleThreadPixels singleThreaded(workers > 1 ? 1 : PixelThreadCount());
       TBatchJob job;
       job.Path = FRequest.Files[int(i)];
       job.Exists = QFileInfo(job.Path).isFile();

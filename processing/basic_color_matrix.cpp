@@ -38,14 +38,36 @@ constexpr int kShift = 14;
 
 } // namespace
 
+namespace {
+
+// The inverting matrix: each colour becomes 255 minus itself, alpha stays.
+bool IsInvertMatrix(const TColorMatrix &matrix) {
+  TColorMatrix invert = TColorMatrix::Identity();
+  for (int c : {kRed, kGreen, kBlue}) {
+    invert.M[size_t(c)][size_t(c)] = -1.0f;
+    invert.M[4][size_t(c)] = 1.0f;
+  }
+  return matrix.M == invert.M;
+}
+
+} // namespace
+
 void ApplyColorMatrixRows(QImage &image, const TColorMatrix &matrix) {
+  const int width = image.width();
+  if (IsInvertMatrix(matrix)) {
+    // 255 - c for the three colours is a flip of their bits: the same values, one operation.
+    ForEachScanLine(image, [&](uint32_t *line, int) {
+      for (int x = 0; x < width; ++x)
+        line[x] ^= 0x00FFFFFFu;
+    });
+    return;
+  }
   // Entries scaled so that out = (sum of byte * entry + offset) >> kShift.
   int32_t m[5][4];
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 4; ++c)
       m[r][c] = static_cast<int32_t>(
           std::lround(matrix.M[size_t(r)][size_t(c)] * (r == 4 ? 255.0f : 1.0f) * (1 << kShift)));
-  const int width = image.width();
   ForEachScanLine(image, [&](uint32_t *line, int) {
     for (int x = 0; x < width; ++x) {
       const uint32_t p = line[x];

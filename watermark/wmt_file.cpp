@@ -196,15 +196,21 @@ void ReadTextElement(const TSectionIO &io, const TWaterMarkItem &item, TPosType 
   ResetDrawing(e);
 }
 
+// FG/FGA and BG/BGA of an element: the alphas only record whether the colour is set, and the
+// element takes them too.
+void WriteColorPairs(TSectionIO &io, TColor fg, float &fga, TColor bg, float &bga) {
+  fga = fg == kColorNone ? 0.0f : 1.0f;
+  bga = bg == kColorNone ? 0.0f : 1.0f;
+  io.PutColor("FG", fg);
+  io.Put("FGA", fga);
+  io.PutColor("BG", bg);
+  io.Put("BGA", bga);
+}
+
 void WriteImageElement(TSectionIO &io, TWaterMarkImage &e) {
   WritePlacement(io, e);
   io.Put("Image", e.Image);
-  e.FGA = e.FG == kColorNone ? 0.0f : 1.0f;
-  e.BGA = e.BG == kColorNone ? 0.0f : 1.0f;
-  io.PutColor("FG", e.FG);
-  io.Put("FGA", e.FGA);
-  io.PutColor("BG", e.BG);
-  io.Put("BGA", e.BGA);
+  WriteColorPairs(io, e.FG, e.FGA, e.BG, e.BGA);
   io.Put("Warp", e.Warp);
 }
 
@@ -212,12 +218,7 @@ void WriteTextElement(TSectionIO &io, TWaterMarkText &e) {
   auto present = [](TColor c) { return c == kColorNone ? 0 : 1; };
   WritePlacement(io, e);
   io.Put("Text", e.Text);
-  e.FGA = e.FG == kColorNone ? 0.0f : 1.0f;
-  e.BGA = e.BG == kColorNone ? 0.0f : 1.0f;
-  io.PutColor("FG", e.FG);
-  io.Put("FGA", e.FGA);
-  io.PutColor("BG", e.BG);
-  io.Put("BGA", e.BGA);
+  WriteColorPairs(io, e.FG, e.FGA, e.BG, e.BGA);
   io.Put("Glow", e.Glow);
   io.Put("Warp", e.Warp);
   io.PutColor("Gradient", e.Gradient);
