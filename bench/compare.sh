@@ -87,19 +87,30 @@ export -f run_a run_b each
 export WORK IM FONT LOGO CLI N
 export PHOTOS_LIST="${PHOTOS[*]}"
 
-printf '%d photos of 12 megapixels, %s\n' "$N" "$(date -u +%Y-%m-%d)"
+ROUNDS=${ROUNDS:-3}
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+TOOLS=(floor im gm vips t1 t2)
+declare -A NAMES=([floor]="floor (libjpeg-turbo)" [im]=ImageMagick [gm]=GraphicsMagick [vips]=libvips
+                  [t1]="tessella, 1 worker" [t2]="tessella, 2 workers")
+
+printf '%d photos of 12 megapixels, %s; medians of %d rounds, tools alternating\n' "$N" "$(date -u +%Y-%m-%d)" "$ROUNDS"
 for scenario in a b; do
+  declare -A MS=() PEAK=()
+  for ((round = 0; round < ROUNDS; round++)); do
+    for tool in "${TOOLS[@]}"; do
+      read -r ms peak < <(measure bash -c "PHOTOS=(\$PHOTOS_LIST); $(declare -f each run_$scenario); run_$scenario $tool")
+      MS[$tool]+="$ms "
+      PEAK[$tool]+="$peak "
+    done
+  done
   echo
   echo "scenario ($scenario)  $( [ $scenario = a ] && echo 'styled text + logo' || echo 'tiled rotated text at 30 %')"
   printf '%-22s %10s %10s %12s\n' tool ms/image ratio "peak MB"
-  floor_ms=
-  for tool in floor im gm vips t1 t2; do
-    read -r ms peak < <(measure bash -c "PHOTOS=(\$PHOTOS_LIST); $(declare -f each run_$scenario); run_$scenario $tool")
-    [ -z "$floor_ms" ] && floor_ms=$ms
-    case $tool in
-      floor) name="floor (libjpeg-turbo)" ;; im) name=ImageMagick ;; gm) name=GraphicsMagick ;;
-      vips) name=libvips ;; t1) name="tessella, 1 worker" ;; t2) name="tessella, 2 workers" ;;
-    esac
-    printf '%-22s %10d %10.2f %12.1f\n' "$name" "$ms" "$(echo "$ms / $floor_ms" | bc -l)" "$(echo "$peak / 1024" | bc -l)"
+  floor_ms=$(median ${MS[floor]})
+  for tool in "${TOOLS[@]}"; do
+    ms=$(median ${MS[$tool]})
+    peak=$(median ${PEAK[$tool]})
+    printf '%-22s %10d %10.2f %12.1f\n' "${NAMES[$tool]}" "$ms" "$(echo "$ms / $floor_ms" | bc -l)" "$(echo "$peak / 1024" | bc -l)"
   done
+  unset MS PEAK
 done

@@ -36,20 +36,27 @@ QImage TurnFrame(const QImage &source, bool mirror, int clockwiseTurns) {
   const bool sideways = turns % 2 == 1;
   QImage target = AllocateFrame(sideways ? h : w, sideways ? w : h);
   target.reinterpretAsFormat(source.format());
+  // The mapping is linear: target index = origin + x * stepX + y * stepY.
   const TMapping map{mirror, turns, w, h};
-  auto *out = reinterpret_cast<uint32_t *>(target.bits());
   const qsizetype stride = target.bytesPerLine() / 4;
+  const auto index = [&](int x, int y) {
+    int tx, ty;
+    map.Target(x, y, tx, ty);
+    return qsizetype(ty) * stride + tx;
+  };
+  const qsizetype origin = index(0, 0);
+  const qsizetype stepX = w > 1 ? index(1, 0) - origin : 0;
+  const qsizetype stepY = h > 1 ? index(0, 1) - origin : 0;
+  auto *out = reinterpret_cast<uint32_t *>(target.bits());
   for (int by = 0; by < h; by += kBlock) {
     const int yEnd = std::min(h, by + kBlock);
     for (int bx = 0; bx < w; bx += kBlock) {
       const int xEnd = std::min(w, bx + kBlock);
       for (int y = by; y < yEnd; ++y) {
         const auto *in = reinterpret_cast<const uint32_t *>(source.constScanLine(y));
-        for (int x = bx; x < xEnd; ++x) {
-          int tx, ty;
-          map.Target(x, y, tx, ty);
-          out[ty * stride + tx] = in[x];
-        }
+        uint32_t *to = out + origin + y * stepY + bx * stepX;
+        for (int x = bx; x < xEnd; ++x, to += stepX)
+          *to = in[x];
       }
     }
   }
