@@ -201,6 +201,21 @@ TBatchOutcome RunWithDialog(const TBatchRequest &request, const TBatchHosts &hos
   return outcome;
 }
 
+TBatchRequest InMode(const TBatchRequest &request, TWaterMarkType mode) {
+  TBatchRequest copy = request;
+  copy.Mode = mode;
+  return copy;
+}
+
+// The job of one file: a fresh store, one worker, no progress display.
+TBatchOutcome RunOneFile(const QString &path, TBatchRequest request, IOverwriteQuestion &question,
+                         IErrorReport &errors) {
+  request.Files = {path};
+  request.Workers = 1;
+  TSilentProgress silent;
+  return TBatchRun(request, {silent, question, errors}).Run();
+}
+
 } // namespace
 
 void LoadAndWatermark(const QString &path, IGPImage &result, TWaterMarkItem *watermark,
@@ -221,37 +236,23 @@ void LoadAndMultiWatermark(const QString &path, IGPImage &result,
 TBatchOutcome BatchWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {
   if (!request.Watermark)
     return {};
-  TBatchRequest single = request;
-  single.Mode = wmtText;
-  return RunWithDialog(single, hosts, "Batch Adding Watermark to Images");
+  return RunWithDialog(InMode(request, wmtText), hosts, "Batch Adding Watermark to Images");
 }
 
 TBatchOutcome BatchMultiWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {
-  TBatchRequest multi = request;
-  multi.Mode = wmtMulti;
-  return RunWithDialog(multi, hosts, "Batch Adding Multi-Watermark to Images");
+  return RunWithDialog(InMode(request, wmtMulti), hosts, "Batch Adding Multi-Watermark to Images");
 }
 
 TBatchOutcome WatermarkFile(const QString &path, const TBatchRequest &request,
                             IOverwriteQuestion &question, IErrorReport &errors) {
   if (!request.Watermark)
     return {};
-  TBatchRequest single = request;
-  single.Files = {path};
-  single.Workers = 1;
-  single.Mode = wmtText;
-  TSilentProgress silent;
-  return TBatchRun(single, {silent, question, errors}).Run();
+  return RunOneFile(path, InMode(request, wmtText), question, errors);
 }
 
 TBatchOutcome MultiWatermarkFile(const QString &path, const TBatchRequest &request,
                                  IOverwriteQuestion &question, IErrorReport &errors) {
-  TBatchRequest multi = request;
-  multi.Files = {path};
-  multi.Workers = 1;
-  multi.Mode = wmtMulti;
-  TSilentProgress silent;
-  return TBatchRun(multi, {silent, question, errors}).Run();
+  return RunOneFile(path, InMode(request, wmtMulti), question, errors);
 }
 
 } // namespace tessella

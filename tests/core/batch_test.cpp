@@ -197,3 +197,15 @@ TEST(Batch, TwoFilesOfTheSameOutputNameAskAsOneWorkerWould) {
   EXPECT_EQ(out.Processed, 1);
   EXPECT_EQ(out.Skipped, 1) << "the question for the second file was answered no";
 }
+
+TEST(Batch, OneFileJobUsesAFreshStoreAndNoProgress) {
+  TBatchFixture f;
+  const QString a = f.Photo("one.jpg");
+  const TBatchOutcome out = WatermarkFile(a, f.Request({}), f.Question, f.Errors);
+  EXPECT_EQ(out.Processed, 1);
+  EXPECT_TRUE(QFile::exists(f.Out("one_mark.jpg")));
+  EXPECT_TRUE(f.Progress.Events.isEmpty());
+  TBatchRequest none = f.Request({});
+  none.Watermark = nullptr;
+  EXPECT_EQ(WatermarkFile(a, none, f.Question, f.Errors).Processed, 0) << "no watermark: nothing happens";
+}
