@@ -15,10 +15,10 @@ public:
 };
 
 struct TOptionSpec {
-  QString Name;       // without dashes, such as "quality"
-  bool TakesValue;    // "--quality 90" versus "--overwrite"
+  QString Name = {};  // without dashes, such as "quality"
+  bool TakesValue = false; // "--quality 90" versus "--overwrite"
   bool Repeatable = false;
-  QString ShortName;  // single letter, such as "o" for "-o"
+  QString ShortName = {}; // single letter, such as "o" for "-o"
 };
 
 class TCliArgs {
