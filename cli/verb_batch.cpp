@@ -35,9 +35,7 @@ struct TBatchCommand {
 };
 
 // Output options default to the settings file's, as the window would use them.
-TSaveOption DefaultOptions() {
-  TSettings settings;
-  settings.LoadSettings();
+TSaveOption DefaultOptions(const TSettings &settings) {
   TSaveOption options;
   options.Quality = settings.AppliedQuality();
   options.KeepExif = settings[siKeepExif].ItemValue.toBool();
@@ -47,9 +45,7 @@ TSaveOption DefaultOptions() {
   return options;
 }
 
-QString LastWatermark() {
-  TSettings settings;
-  settings.LoadSettings();
+QString LastWatermark(const TSettings &settings) {
   const QString name = settings[siLastWatermark].ItemValue.toString();
   return name.isEmpty() ? QStringLiteral("default") : name;
 }
@@ -72,7 +68,11 @@ TBatchCommand ParseBatch(const QStringList &args) {
   c.Post = parsed.Value("post");
   c.HasPre = parsed.Has("pre");
   c.HasPost = parsed.Has("post");
-  c.Options = DefaultOptions();
+  TSettings settings;
+  settings.LoadSettings();
+  c.Options = DefaultOptions(settings);
+  if (c.Watermark.isEmpty() && c.Multi.isEmpty())
+    c.Watermark = LastWatermark(settings);
   if (parsed.Has("format") && !(c.Options.Format = FindFormat(parsed.Value("format"))))
     throw ECliUsage(QStringLiteral("--format takes jpeg, png or bmp"));
   c.Options.Quality = parsed.Int("quality", 1, 100).value_or(c.Options.Quality);
@@ -129,7 +129,7 @@ int RunBatch(const QStringList &args) {
       request.Watermarks.push_back(multi.back().get());
     }
   } else {
-    single = LoadWatermarkArg(c.Watermark.isEmpty() ? LastWatermark() : c.Watermark);
+    single = LoadWatermarkArg(c.Watermark);
     request.Watermark = single.get();
   }
   const auto pre = LoadChainArg(c.HasPre || !single ? c.Pre : single->PreProcess);
