@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <emmintrin.h>
 
 namespace tessella {
 
@@ -38,6 +39,28 @@ inline uint32_t BlendOver(uint32_t src, uint32_t dst) {
   return out;
 }
 
+// Premultiplied source over an opaque target: src + dst * (255 - sa) / 255 in every channel,
+// rounded as ByteMul rounds. Four pixels at a time in 16-bit lanes, the rest one by one.
+void BlendRunOverOpaque(const uint32_t *src, uint32_t *dst, int count) {
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+  const auto scale = [&](__m128i pixels, __m128i source) {
+    // each pixel's 255 - alpha, spread over its four lanes
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
+    const __m128i t = _mm_mullo_epi16(pixels, _mm_sub_epi16(full, alpha));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+  };
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + x));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + x));
+    const __m128i low = scale(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
+    const __m128i high = scale(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x), _mm_add_epi8(s, _mm_packus_epi16(low, high)));
+  }
+  for (; x < count; ++x)
+    dst[x] = src[x] + ByteMul(dst[x], 255 - (src[x] >> 24));
+}
+
 } // namespace
 
 TSprite::TSprite(QImage premultiplied) : FPicture(std::move(premultiplied)), FRuns(FPicture.height()) {
@@ -58,14 +81,19 @@ TSprite::TSprite(QImage premultiplied) : FPicture(std::move(premultiplied)), FRu
 
 void TSprite::DrawOver(QImage &target, QPoint at) const {
   const int top = std::max(0, -at.y()), bottom = std::min(FPicture.height(), target.height() - at.y());
+  const bool opaque = target.format() == QImage::Format_RGB32;
+  uchar *const bits = target.bits();
   for (int y = top; y < bottom; ++y) {
     const auto *src = reinterpret_cast<const uint32_t *>(FPicture.constScanLine(y));
-    auto *dst = reinterpret_cast<uint32_t *>(target.scanLine(y + at.y())) + at.x();
+    auto *dst = reinterpret_cast<uint32_t *>(bits + (y + at.y()) * target.bytesPerLine()) + at.x();
     for (const TRun &run : FRuns[y]) {
       const int from = std::max(run.Start, -at.x());
       const int to = std::min(run.Start + run.Length, target.width() - at.x());
-      for (int x = from; x < to; ++x)
-        dst[x] = BlendOver(src[x], dst[x]);
+      if (opaque && to > from)
+        BlendRunOverOpaque(src + from, dst + from, to - from);
+      else
+        for (int x = from; x < to; ++x)
+          dst[x] = BlendOver(src[x], dst[x]);
     }
   }
 }

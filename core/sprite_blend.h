@@ -15,7 +15,7 @@ public:
   QSize Size() const { return FPicture.size(); }
 
   // Draws the sprite with its corner at `at` over a 32-bit ARGB (not premultiplied) target,
-  // clipped to the target.
+  // clipped to the target. An RGB32 target is taken as opaque, which blends faster.
   void DrawOver(QImage &target, QPoint at) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "core/sprite_blend.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -39,4 +40,34 @@ TEST(Sprite, BlendsPremultipliedPixelsOverStraightTargetsAndClips) {
   EXPECT_EQ(reinterpret_cast<const uint32_t *>(straight.constScanLine(0))[0], 0x80FF0000u)
       << "a half-transparent red over nothing stays straight red at half alpha";
   sprite.DrawOver(straight, {0, 5}); // wholly below: nothing happens
+}
+
+// The opaque path (RGB32 target) must give exactly what the general blend gives on opaque
+// pixels: every alpha over many backgrounds, with runs whose lengths are not multiples of four.
+TEST(Sprite, OpaqueTargetsBlendAsTheGeneralPath) {
+  constexpr int kWidth = 37, kHeight = 256;
+  QImage picture(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage general(kWidth + 3, kHeight, QImage::Format_ARGB32);
+  uint32_t seed = 7;
+  const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int y = 0; y < kHeight; ++y) {
+    auto *p = reinterpret_cast<uint32_t *>(picture.scanLine(y));
+    auto *g = reinterpret_cast<uint32_t *>(general.scanLine(y));
+    for (int x = 0; x < kWidth; ++x) {
+      const uint32_t alpha = (x % 5 == 0) ? 0 : uint32_t(y); // gaps split the rows into runs
+      const uint32_t r = next() % (alpha + 1), gr = next() % (alpha + 1), b = next() % (alpha + 1);
+      p[x] = alpha << 24 | r << 16 | gr << 8 | b;
+    }
+    for (int x = 0; x < kWidth + 3; ++x)
+      g[x] = 0xFF000000u | (next() >> 8);
+  }
+  const TSprite sprite(picture);
+  QImage opaque = general.copy();
+  opaque.reinterpretAsFormat(QImage::Format_RGB32);
+  sprite.DrawOver(general, {2, 0});
+  sprite.DrawOver(opaque, {2, 0});
+  opaque.reinterpretAsFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < kHeight; ++y)
+    ASSERT_EQ(0, std::memcmp(general.constScanLine(y), opaque.constScanLine(y), size_t(kWidth + 3) * 4))
+        << "row " << y;
 }
