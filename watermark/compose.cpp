@@ -69,9 +69,11 @@ void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProce
     const QString path = FindPicture(element->Image, lookup, context);
     if (path.isEmpty())
       continue;
-    IGPImage picture = LoadImageFile(path);
-    if (element->FG != kColorNone)
-      picture = TintToColor(picture, element->FG);
+    const TColor tint = element->FG;
+    const IGPImage picture = context.Renders.Get(PictureKey(path, tint), [&path, tint] {
+      const IGPImage loaded = LoadImageFile(path);
+      return tint != kColorNone ? TintToColor(loaded, tint) : loaded;
+    });
     Place(picture, result, *element, element->Processed ? process : nullptr, context);
     RecordPlacement(*element, context);
   }
@@ -123,8 +125,11 @@ std::unique_ptr<TExifStore> PrepareResult(IGPImage working, IGPImage &result,
 
 void PlaceStyledText(const QString &text, const TTextStyle &style, const IGPImage &photo,
                      const TWaterMarkPlacement &placement, TProcessChain *chain, TJobContext &context) {
-  if (!text.isEmpty())
-    Place(RenderStyledText(text, style), photo, placement, chain, context);
+  if (text.isEmpty())
+    return;
+  const IGPImage rendered = context.Renders.Get(TTextRenderKey{text, style},
+                                                [&] { return RenderStyledText(text, style); });
+  Place(rendered, photo, placement, chain, context);
 }
 
 void PlaceWidget(const TWidget &widget, const TTextStyle &style, const IGPImage &photo,

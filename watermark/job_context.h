@@ -1,9 +1,11 @@
 #pragma once
 // The state one composition carries from element to element and from file to file: the source
-// photo's path and folder, the last untiled placement and the random generator. Each job owns
-// one, so compositions on several threads never share it.
+// photo's path and folder, the last untiled placement, the random generator and the elements
+// rendered for earlier photos. Each job owns one, so compositions on several threads never
+// share it.
 #include "core/gp_image.h"
 #include "core/random_source.h"
+#include "watermark/render_cache.h"
 #include "watermark/watermark_item.h"
 
 #include <QString>
@@ -20,6 +22,7 @@ struct TJobContext {
   QString ImageFolder;       // the folder of the file list
   TLastPlacement LastPlacement;
   TRandomSource Random;
+  TRenderCache Renders;
 
   TJobContext() = default;
   explicit TJobContext(uint64_t seed) : Random(seed) {}

@@ -30,6 +30,8 @@ struct TTextStyle {
 
   // The style of a text element (the two widths become floats).
   static TTextStyle FromElement(const TWaterMarkText &element);
+
+  bool operator==(const TTextStyle &) const = default;
 };
 
 } // namespace tessella

@@ -103,6 +103,37 @@ TEST(Compose, TintedPictureTakesTheHue) {
   EXPECT_GT(c.red(), c.blue() + 40);
 }
 
+// A job keeps rendered elements for the next photo: reusing them changes no pixel, a changed
+// text or an edited picture file is rendered anew, and a process chain never alters the kept one.
+TEST(Compose, RenderedElementsAreReusedOnlyWhileTheirSourcesStayTheSame) {
+  TempDir dir;
+  TWaterMarkItem w;
+  TWaterMarkText &text = AddText(w, "AB", ptBottomRight);
+  const QString path = PictureFile(dir, "logo.png", 0xFFFF0000);
+  TWaterMarkImage &picture = AddPicture(w, path, ptTopLeft);
+  picture.Processed = true;
+  TProcessChain invert = ChainWith("Color Invert");
+  const TCompositionChains chains{nullptr, &invert, nullptr};
+  const auto compose = [&](TJobContext &context) {
+    IGPImage result;
+    ApplyWatermark(Photo(200, 120, 0xFF808080), result, &w, chains, context);
+    return result->Pixels;
+  };
+  TJobContext job(1);
+  const QImage first = compose(job);
+  EXPECT_EQ(Pixel(MakeImage(first), 10, 10), 0xFF00FFFFu) << "red inverted";
+  EXPECT_EQ(compose(job), first) << "the kept elements draw the same, and were not inverted twice";
+
+  text.Text = "CD";
+  TJobContext fresh(1);
+  const QImage changed = compose(job);
+  EXPECT_NE(changed, first);
+  EXPECT_EQ(changed, compose(fresh));
+
+  PictureFile(dir, "logo.png", 0xFF0000FF, 50); // the file is edited during the job
+  EXPECT_EQ(Pixel(MakeImage(compose(job)), 45, 45), 0xFFFFFF00u) << "blue inverted, larger";
+}
+
 TEST(Compose, MissingPicturesAndEmptyTextsDrawNothing) {
   TempDir dir;
   TWaterMarkItem w;

@@ -1,0 +1,51 @@
+#pragma once
+// What one photo's elements were rendered into is usually what the next photo needs again (a
+// fixed text, a tinted logo): a job keeps the last few rendered elements, keyed by everything
+// they were made from, and hands out shared copies instead of rendering them anew.
+#include "core/gp_image.h"
+#include "watermark/text_style.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace tessella {
+
+// A styled text as it will be rendered.
+struct TTextRenderKey {
+  QString Text;
+  TTextStyle Style;
+  bool operator==(const TTextRenderKey &) const = default;
+};
+
+// A picture file recoloured to a tint; its size and time tell an edited file apart.
+struct TPictureRenderKey {
+  QString Path;
+  qint64 Size = 0;
+  QDateTime Modified;
+  TColor Tint = kColorNone;
+  bool operator==(const TPictureRenderKey &) const = default;
+};
+
+// Reads a picture file's size and time for its key.
+TPictureRenderKey PictureKey(const QString &path, TColor tint);
+
+class TRenderCache {
+public:
+  using TKey = std::variant<TTextRenderKey, TPictureRenderKey>;
+
+  // The kept rendering for key, or what render returns (kept for next time when not empty).
+  IGPImage Get(const TKey &key, const std::function<IGPImage()> &render);
+
+private:
+  static constexpr size_t kCapacity = 8;
+  struct TEntry {
+    TKey Key;
+    IGPImage Image;
+  };
+  std::vector<TEntry> FEntries; // the most recently used last
+};
+
+} // namespace tessella
