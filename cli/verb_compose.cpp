@@ -51,7 +51,7 @@ int RunCompose(const QStringList &args) {
   options.SaveAs = request.Output;
   auto watermark = LoadWatermarkArg(request.Watermark);
   auto pre = LoadChainArg(request.Pre), process = LoadChainArg(request.Process), post = LoadChainArg(request.Post);
-  const IGPImage photo = LoadImageFile(request.Input);
+  const IGPImage photo = LoadUprightImageFile(request.Input);
   if (!photo)
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
   TJobContext context(request.Seed ? uint64_t(*request.Seed) : std::random_device{}());

@@ -1,5 +1,6 @@
 #pragma once
 // Turning a photograph upright by its EXIF orientation tag.
+#include "core/frame_rotate.h"
 #include "core/gp_image.h"
 
 #include <cstdint>
@@ -19,6 +20,13 @@ enum TExifOrientation : uint8_t {
   eoMirrorRotate90 = 7,  // transversed
   eoRotate270 = 8,
 };
+
+// The turn that makes the image upright: none when its raw format carries no EXIF or its
+// orientation tag is missing or not a valid value.
+TFrameTurn UprightTurn(const TGPImage &image);
+
+// Sets the image's orientation tag, when it has one, to upright.
+void MarkUpright(TGPImage &image);
 
 // When the image's raw format may carry EXIF and it has an orientation tag: a copy turned
 // upright, its tag set to 1. Otherwise, and on any failure, the image itself. The copy shares

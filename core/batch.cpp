@@ -222,7 +222,7 @@ void LoadAndWatermark(const QString &path, IGPImage &result, TWaterMarkItem *wat
                       const TCompositionChains &chains, TJobContext &context) {
   context.CurrentSourcePath = path;
   if (QFileInfo(path).isFile())
-    ApplyWatermark(LoadImageFile(path), result, watermark, chains, context);
+    ApplyWatermark(LoadUprightImageFile(path), result, watermark, chains, context);
 }
 
 void LoadAndMultiWatermark(const QString &path, IGPImage &result,
@@ -230,7 +230,7 @@ void LoadAndMultiWatermark(const QString &path, IGPImage &result,
                            const TCompositionChains &chains, TJobContext &context) {
   context.CurrentSourcePath = path;
   if (QFileInfo(path).isFile())
-    ApplyMultiWatermark(LoadImageFile(path), result, watermarks, chains, context);
+    ApplyMultiWatermark(LoadUprightImageFile(path), result, watermarks, chains, context);
 }
 
 TBatchOutcome BatchWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {

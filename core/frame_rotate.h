@@ -1,12 +1,30 @@
 #pragma once
-// Turning a 32-bit frame by quarter turns (with an optional left-right mirror first) into a new
-// frame from the frame pool, so that upright turns of large photos reuse huge-page buffers.
+// Turning 32-bit frames by quarter turns (with an optional left-right mirror first), either a
+// whole frame into a new one from the frame pool, or band by band as a decoder delivers rows.
 #include <QImage>
+#include <cstdint>
 
 namespace tessella {
 
-// The image mirrored left to right when mirror is set, then turned clockwise by
-// clockwiseTurns quarter turns. The result has the source's 32-bit format.
-QImage TurnFrame(const QImage &source, bool mirror, int clockwiseTurns);
+// A left-right mirror (done first) and a number of clockwise quarter turns.
+struct TFrameTurn {
+  bool Mirror = false;
+  int ClockwiseTurns = 0;
+
+  int Turns() const { return ((ClockwiseTurns % 4) + 4) % 4; }
+  bool IsNone() const { return !Mirror && Turns() == 0; }
+  // The size of a width x height picture after the turn.
+  QSize TurnedSize(int width, int height) const {
+    return Turns() % 2 ? QSize(height, width) : QSize(width, height);
+  }
+};
+
+// Writes rows first .. first + count - 1 of a width x height picture, held in band with
+// bandStride pixels from row to row, to their places in target, which has the turned size.
+void TurnRowsInto(const uint32_t *band, qsizetype bandStride, int first, int count, int width,
+                  int height, TFrameTurn turn, QImage &target);
+
+// The image turned, in a new frame with the source's 32-bit format.
+QImage TurnFrame(const QImage &source, TFrameTurn turn);
 
 } // namespace tessella

@@ -1,5 +1,6 @@
 #include "core/image_load.h"
 
+#include "core/auto_orient.h"
 #include "core/bitmap_fourth_byte.h"
 #include "core/errors.h"
 #include "core/exif_metadata.h"
@@ -70,31 +71,45 @@ IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat r
   return image;
 }
 
-IGPImage DecodePixels(const QByteArray &bytes, const QString &name, TRawFormat raw) {
-  if (raw == TRawFormat::Jpeg) {
-    const TJpegHeader header = ReadJpegHeader(bytes, name);
-    if (!header.Cmyk)
-      return std::make_shared<TGPImage>(DecodeJpeg(bytes, header, name), TRawFormat::Jpeg);
+// Damaged metadata does not spoil a decodable picture: it loads without it.
+void ReadMetadataOfDecodable(const QByteArray &bytes, TGPImage &image) {
+  try {
+    ReadMetadata(bytes, image);
+  } catch (const ETessellaError &) {
+    image.RemoveAllMetadata();
   }
-  if (raw == TRawFormat::Bmp && IsBitmap32WithFourthByte(bytes))
-    return ExpandAlphaChannel(std::make_shared<TGPImage>(ReadBitmap32(bytes, name), raw));
-  return DecodeWithQt(bytes, name, raw);
 }
 
-IGPImage DecodeImage(const QByteArray &bytes, const QString &name) {
+// A JPEG that TurboJPEG can turn into RGB, read metadata first so that the pixels can be
+// decoded straight into their upright frame when asked.
+IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpegHeader &header,
+                       bool upright) {
+  auto image = std::make_shared<TGPImage>(QImage(), TRawFormat::Jpeg);
+  ReadMetadataOfDecodable(bytes, *image);
+  const TFrameTurn turn = upright ? UprightTurn(*image) : TFrameTurn{};
+  image->Pixels = DecodeJpeg(bytes, header, name, turn);
+  if (upright)
+    MarkUpright(*image);
+  return image;
+}
+
+IGPImage DecodeImage(const QByteArray &bytes, const QString &name, bool upright = false) {
   if (bytes.isEmpty())
     FailLoad(name, QStringLiteral("the file is empty"));
   const TRawFormat raw = SniffFormat(bytes);
-  IGPImage image = DecodePixels(bytes, name, raw);
-  if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff) {
-    try {
-      ReadMetadata(bytes, *image);
-    } catch (const ETessellaError &) {
-      // Damaged metadata does not spoil a decodable picture: it loads without it.
-      image->RemoveAllMetadata();
-    }
+  if (raw == TRawFormat::Jpeg) {
+    const TJpegHeader header = ReadJpegHeader(bytes, name);
+    if (!header.Cmyk)
+      return DecodeRgbJpeg(bytes, name, header, upright);
   }
-  return image;
+  IGPImage image;
+  if (raw == TRawFormat::Bmp && IsBitmap32WithFourthByte(bytes))
+    image = ExpandAlphaChannel(std::make_shared<TGPImage>(ReadBitmap32(bytes, name), raw));
+  else
+    image = DecodeWithQt(bytes, name, raw);
+  if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff)
+    ReadMetadataOfDecodable(bytes, *image);
+  return upright ? AutoOrient(image) : image;
 }
 
 // Every pixel's fourth byte is zero: the file never used it.
@@ -110,7 +125,9 @@ bool FourthByteUnused(const QImage &pixels) {
 
 } // namespace
 
-IGPImage LoadImageFile(const QString &path) {
+namespace {
+
+IGPImage LoadFile(const QString &path, bool upright) {
   if (!QFileInfo(path).isFile())
     return nullptr;
   QFile file(path);
@@ -118,8 +135,14 @@ IGPImage LoadImageFile(const QString &path) {
     FailLoad(path, file.errorString(), TGPStatus::AccessDenied);
   const QByteArray bytes = file.readAll();
   file.close();
-  return DecodeImage(bytes, path);
+  return DecodeImage(bytes, path, upright);
 }
+
+} // namespace
+
+IGPImage LoadImageFile(const QString &path) { return LoadFile(path, false); }
+
+IGPImage LoadUprightImageFile(const QString &path) { return LoadFile(path, true); }
 
 IGPImage LoadImageStream(const QByteArray &bytes) {
   return DecodeImage(bytes, QStringLiteral("image stream"));

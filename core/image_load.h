@@ -1,5 +1,5 @@
 #pragma once
-// Reading image files into images: JPEG through TurboJPEG, the other formats through Qt's
+// Reading image files into images: JPEG through libjpeg-turbo, the other formats through Qt's
 // readers, metadata through the metadata adapter. The whole file is read into memory first, so
 // a later save may replace the very file that was read.
 #include "core/gp_image.h"
@@ -14,7 +14,11 @@ namespace tessella {
 // (checked before anything large is allocated).
 IGPImage LoadImageFile(const QString &path);
 
-// The same from bytes that the caller keeps owning.
+// What AutoOrient makes of LoadImageFile's image, in one pass: a JPEG is decoded straight into
+// its upright frame.
+IGPImage LoadUprightImageFile(const QString &path);
+
+// The same as LoadImageFile from bytes that the caller keeps owning.
 IGPImage LoadImageStream(const QByteArray &bytes);
 
 // A 32-bit ARGB memory bitmap whose alpha is the fourth byte of each pixel of a 32-bit bitmap,

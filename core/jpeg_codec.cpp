@@ -3,9 +3,11 @@
 #include "core/errors.h"
 #include "core/frame_buffer.h"
 #include "core/gp_image.h"
+#include "core/jpeg_band_decoder.h"
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 #include <turbojpeg.h>
 
 namespace tessella {
@@ -31,14 +33,6 @@ const unsigned char *Bytes(const QByteArray &bytes) {
   RaiseGPError(status, "cannot load \"" + name.toStdString() + "\": " + tjGetErrorStr2(handle));
 }
 
-// libjpeg reports a stream that stops early as a warning and fills the rest with grey; a
-// photograph with missing scan lines is treated as undecodable. Other warnings (stray bytes
-// between markers, common in camera files) are harmless.
-bool IsTruncationWarning(void *handle) {
-  const std::string text = tjGetErrorStr2(handle);
-  return text.find("remature end") != std::string::npos;
-}
-
 } // namespace
 
 TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name) {
@@ -50,20 +44,30 @@ TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name) {
   return {width, height, colorspace == TJCS_CMYK || colorspace == TJCS_YCCK};
 }
 
-QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name) {
+QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name,
+                  TFrameTurn turn) {
   if (!IsAcceptableImageSize(header.Width, header.Height))
     RaiseGPError(TGPStatus::ValueOverflow, "cannot load \"" + name.toStdString() +
                                                "\": image size " + std::to_string(header.Width) +
                                                " x " + std::to_string(header.Height) +
                                                " is too large");
-  TTurboHandle handle = MakeHandle(tjInitDecompress());
-  QImage frame = AllocateFrame(header.Width, header.Height);
-  if (tjDecompress2(handle.get(), Bytes(bytes), static_cast<unsigned long>(bytes.size()),
-                    frame.bits(), header.Width, int(frame.bytesPerLine()), header.Height,
-                    TJPF_BGRA, 0) != 0) {
-    if (tjGetErrorCode(handle.get()) == TJERR_FATAL || IsTruncationWarning(handle.get()))
-      FailDecode(handle.get(), name, TGPStatus::UnknownImageFormat);
+  const QSize size = turn.TurnedSize(header.Width, header.Height);
+  QImage frame = AllocateFrame(size.width(), size.height());
+  TBandTarget target;
+  std::vector<uint32_t> band; // rows on their way to their turned places
+  if (turn.IsNone()) {
+    target.Row = [&frame](int y) { return reinterpret_cast<uint32_t *>(frame.scanLine(y)); };
+    target.Done = [](int, int) {};
+  } else {
+    band.resize(size_t(header.Width) * kJpegBandRows);
+    target.Row = [&](int y) { return band.data() + size_t(y % kJpegBandRows) * size_t(header.Width); };
+    target.Done = [&](int first, int count) {
+      TurnRowsInto(band.data(), header.Width, first, count, header.Width, header.Height, turn, frame);
+    };
   }
+  std::string message;
+  if (!DecodeJpegBands(bytes, target, message))
+    RaiseGPError(TGPStatus::UnknownImageFormat, "cannot load \"" + name.toStdString() + "\": " + message);
   return frame;
 }
 
@@ -73,16 +77,23 @@ QByteArray EncodeJpeg(const QImage &argb, int quality) {
                             ? argb
                             : argb.convertToFormat(QImage::Format_ARGB32);
   constexpr int kSubsampling = TJSAMP_420;
-  QByteArray out(qsizetype(tjBufSize(pixels.width(), pixels.height(), kSubsampling)),
-                 Qt::Uninitialized);
-  auto *buffer = reinterpret_cast<unsigned char *>(out.data());
-  unsigned long size = static_cast<unsigned long>(out.size());
+  // The encoder needs room for the worst case, tens of megabytes of which a photo fills a
+  // tenth: each thread keeps one such buffer, whose pages stay mapped from photo to photo.
+  // (Left uninitialised, so that untouched pages cost nothing.)
+  thread_local std::unique_ptr<unsigned char[]> scratch;
+  thread_local size_t scratchSize = 0;
+  const size_t needed = tjBufSize(pixels.width(), pixels.height(), kSubsampling);
+  if (needed > scratchSize) {
+    scratch.reset(new unsigned char[needed]);
+    scratchSize = needed;
+  }
+  unsigned char *buffer = scratch.get();
+  unsigned long size = static_cast<unsigned long>(scratchSize);
   if (tjCompress2(handle.get(), pixels.constBits(), pixels.width(), int(pixels.bytesPerLine()),
                   pixels.height(), TJPF_BGRA, &buffer, &size, kSubsampling,
                   std::clamp(quality, 1, 100), TJFLAG_NOREALLOC) != 0)
     RaiseGPError(TGPStatus::GenericError, std::string("JPEG encoder: ") + tjGetErrorStr2(handle.get()));
-  out.resize(qsizetype(size));
-  return out;
+  return QByteArray(reinterpret_cast<const char *>(buffer), qsizetype(size));
 }
 
 } // namespace tessella

@@ -1,5 +1,7 @@
 #pragma once
 // JPEG decoding and encoding through libjpeg-turbo (TurboJPEG), the hot path of every batch.
+#include "core/frame_rotate.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -15,10 +17,12 @@ struct TJpegHeader {
 // Reads the frame header; raises EGPError naming the file when it is not a JPEG stream.
 TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name);
 
-// Decodes an RGB or greyscale JPEG into a new 32-bit ARGB frame (opaque). The size is checked
-// before anything large is allocated. Raises EGPError naming the file when the stream is not a
-// JPEG, too large, or ends before its last scan.
-QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name);
+// Decodes an RGB or greyscale JPEG into a new 32-bit ARGB frame (opaque), turned on the way
+// when a turn is given. The size is checked before anything large is allocated. Raises
+// EGPError naming the file when the stream is not a JPEG, too large, or ends before its last
+// scan.
+QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name,
+                  TFrameTurn turn = {});
 
 // Encodes 32-bit ARGB pixels (alpha ignored) as a baseline JPEG with 4:2:0 chroma subsampling
 // at the given quality (clamped to 1..100).

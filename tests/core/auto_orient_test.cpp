@@ -11,7 +11,8 @@ using namespace testsupport;
 
 namespace {
 
-constexpr int kCols = 3, kRows = 2, kSide = 16;
+// Odd sizes across the decoder's row bands and the turn's column blocks.
+constexpr int kCols = 3, kRows = 2, kSide = 27;
 
 // Where the stored pixel (x, y) of a W x H file appears in the upright picture, for each
 // orientation value, as the EXIF standard describes the values.
@@ -54,7 +55,7 @@ void ExpectUpright(const QImage &pixels) {
 
 class AutoOrientFile : public testing::TestWithParam<int> {};
 
-TEST_P(AutoOrientFile, TurnsTheFileUprightAndSetsTheTagToOne) {
+TEST_P(AutoOrientFile, TurnsTheFileUprightAndSetsTheTagToOneAfterOrWhileDecoding) {
   const int orientation = GetParam();
   TempDir dir;
   const QString path = SaveWithQt(StoredFor(BlockPattern(kCols, kRows, kSide), orientation),
@@ -72,6 +73,10 @@ TEST_P(AutoOrientFile, TurnsTheFileUprightAndSetsTheTagToOne) {
   // The loaded image is left as it was.
   EXPECT_EQ(loaded->Pixels.size(), storedSize);
   EXPECT_EQ(loaded->GetPropertyItem(kOrientationTag)->Value[0], orientation);
+
+  const IGPImage direct = LoadUprightImageFile(path);
+  EXPECT_EQ(direct->Pixels, upright->Pixels) << "decoded straight into the upright frame";
+  EXPECT_EQ(direct->GetPropertyItem(kOrientationTag)->Value[0], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryValue, AutoOrientFile, testing::Range(1, 9));
