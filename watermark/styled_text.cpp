@@ -115,9 +115,9 @@ IGPImage RenderStyledText(const QString &text, const TTextStyle &style) {
 
   if (hasShadow) {
     const TGPColor shadow = WithAlpha(style.Shadow, style.ShadowA);
-    const QPointF origin(style.ShadowW / 2, style.ShadowW / 2 + kTextTop);
-    painter.strokePath(build(origin), MakePen(shadow, penWidth));
-    painter.fillPath(build(origin), QBrush(ToQColor(shadow)));
+    const QPainterPath shadowPath = build(QPointF(style.ShadowW / 2, style.ShadowW / 2 + kTextTop));
+    painter.strokePath(shadowPath, MakePen(shadow, penWidth));
+    painter.fillPath(shadowPath, QBrush(ToQColor(shadow)));
   }
   const QPainterPath path = build(QPointF(0, kTextTop));
   if (style.FG != kColorNone)
