@@ -6,9 +6,10 @@
 #include "version.h"
 
 #include <QGuiApplication>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,10 @@ void EnsureRuntimeFolder() {
 } // namespace
 
 int main(int argc, char **argv) {
+  // Photos pass through buffers of megabytes (file contents, encoded output): keep freed ones
+  // in the heap for the next photo instead of mapping fresh pages, which cost a fault each.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
   // Fonts work without a display on the offscreen platform.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   EnsureRuntimeFolder();
