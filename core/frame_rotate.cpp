@@ -3,6 +3,7 @@
 #include "core/frame_buffer.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 
 namespace tessella {
 
@@ -34,6 +35,38 @@ struct TLinearMap {
   }
 };
 
+// Sideways turns put vertically adjacent pixels side by side in the target (StepY is 1 or -1):
+// blocks of 4 x 4 pixels are transposed in registers and stored four pixels at a time.
+void TurnSideways(const uint32_t *band, qsizetype bandStride, int first, int count, int bx, int xEnd,
+                  const TLinearMap &map, uint32_t *out) {
+  const bool reversed = map.StepY < 0;
+  int row = 0;
+  for (; row + 4 <= count; row += 4) {
+    const uint32_t *in = band + row * bandStride;
+    // the lowest target address of the four pixels of column x is at + x * StepX
+    uint32_t *at = out + (first + row) * map.StepY - (reversed ? 3 : 0);
+    int x = bx;
+    for (; x + 4 <= xEnd; x += 4) {
+      const auto load = [&](int r) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + r * bandStride + x)); };
+      const __m128i r0 = load(0), r1 = load(1), r2 = load(2), r3 = load(3);
+      const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
+      const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
+      const __m128i columns[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1),
+                                  _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
+      for (int i = 0; i < 4; ++i) {
+        const __m128i c = reversed ? _mm_shuffle_epi32(columns[i], _MM_SHUFFLE(0, 1, 2, 3)) : columns[i];
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(at + (x + i) * map.StepX), c);
+      }
+    }
+    for (; x < xEnd; ++x)
+      for (int r = 0; r < 4; ++r)
+        out[x * map.StepX + (first + row + r) * map.StepY] = in[r * bandStride + x];
+  }
+  for (; row < count; ++row)
+    for (int x = bx; x < xEnd; ++x)
+      out[x * map.StepX + (first + row) * map.StepY] = band[row * bandStride + x];
+}
+
 } // namespace
 
 void TurnRowsInto(const uint32_t *band, qsizetype bandStride, int first, int count, int width,
@@ -42,6 +75,10 @@ void TurnRowsInto(const uint32_t *band, qsizetype bandStride, int first, int cou
   auto *out = reinterpret_cast<uint32_t *>(target.bits()) + map.Origin;
   for (int bx = 0; bx < width; bx += kBlock) {
     const int xEnd = std::min(width, bx + kBlock);
+    if (map.StepY == 1 || map.StepY == -1) {
+      TurnSideways(band, bandStride, first, count, bx, xEnd, map, out);
+      continue;
+    }
     for (int row = 0; row < count; ++row) {
       const uint32_t *in = band + row * bandStride;
       uint32_t *to = out + (first + row) * map.StepY + bx * map.StepX;
