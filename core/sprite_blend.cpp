@@ -61,6 +61,19 @@ void BlendRunOverOpaque(const uint32_t *src, uint32_t *dst, int count) {
     dst[x] = src[x] + ByteMul(dst[x], 255 - (src[x] >> 24));
 }
 
+constexpr int kJoinableGap = 32; // pixels
+
+std::vector<TSprite::TRun> JoinRuns(const std::vector<TSprite::TRun> &runs) {
+  std::vector<TSprite::TRun> joined;
+  for (const TSprite::TRun &run : runs) {
+    if (!joined.empty() && run.Start - (joined.back().Start + joined.back().Length) <= kJoinableGap)
+      joined.back().Length = run.Start + run.Length - joined.back().Start;
+    else
+      joined.push_back(run);
+  }
+  return joined;
+}
+
 } // namespace
 
 TSprite::TSprite(QImage premultiplied) : FPicture(std::move(premultiplied)), FRuns(FPicture.height()) {
@@ -77,24 +90,46 @@ TSprite::TSprite(QImage premultiplied) : FPicture(std::move(premultiplied)), FRu
       FRuns[y].push_back({start, x - start});
     }
   }
+  FJoinedRuns.reserve(FRuns.size());
+  for (const auto &runs : FRuns)
+    FJoinedRuns.push_back(JoinRuns(runs));
 }
 
-void TSprite::DrawOver(QImage &target, QPoint at) const {
-  const int top = std::max(0, -at.y()), bottom = std::min(FPicture.height(), target.height() - at.y());
+void TSprite::DrawRow(uint32_t *targetRow, int targetWidth, int row, int x, bool opaque) const {
+  const auto *src = reinterpret_cast<const uint32_t *>(FPicture.constScanLine(row));
+  uint32_t *dst = targetRow + x;
+  for (const TRun &run : opaque ? FJoinedRuns[row] : FRuns[row]) {
+    const int from = std::max(run.Start, -x);
+    const int to = std::min(run.Start + run.Length, targetWidth - x);
+    if (opaque && to > from)
+      BlendRunOverOpaque(src + from, dst + from, to - from);
+    else
+      for (int i = from; i < to; ++i)
+        dst[i] = BlendOver(src[i], dst[i]);
+  }
+}
+
+void TSprite::DrawOver(QImage &target, QPoint at) const { DrawOverAll(target, {at}); }
+
+void TSprite::DrawOverAll(QImage &target, const std::vector<QPoint> &positions) const {
+  const int height = FPicture.height();
+  // The placements that begin on each target row (those above the target begin on row 0).
+  std::vector<std::vector<int>> beginning(size_t(target.height()));
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const QPoint at = positions[i];
+    if (at.y() < target.height() && at.y() + height > 0)
+      beginning[size_t(std::max(0, at.y()))].push_back(int(i));
+  }
   const bool opaque = target.format() == QImage::Format_RGB32;
   uchar *const bits = target.bits();
-  for (int y = top; y < bottom; ++y) {
-    const auto *src = reinterpret_cast<const uint32_t *>(FPicture.constScanLine(y));
-    auto *dst = reinterpret_cast<uint32_t *>(bits + (y + at.y()) * target.bytesPerLine()) + at.x();
-    for (const TRun &run : FRuns[y]) {
-      const int from = std::max(run.Start, -at.x());
-      const int to = std::min(run.Start + run.Length, target.width() - at.x());
-      if (opaque && to > from)
-        BlendRunOverOpaque(src + from, dst + from, to - from);
-      else
-        for (int x = from; x < to; ++x)
-          dst[x] = BlendOver(src[x], dst[x]);
-    }
+  std::vector<int> active; // the placements covering the row, in their given order
+  for (int y = 0; y < target.height(); ++y) {
+    std::erase_if(active, [&](int i) { return positions[size_t(i)].y() + height <= y; });
+    for (const int i : beginning[size_t(y)])
+      active.insert(std::upper_bound(active.begin(), active.end(), i), i);
+    auto *row = reinterpret_cast<uint32_t *>(bits + y * target.bytesPerLine());
+    for (const int i : active)
+      DrawRow(row, target.width(), y - positions[size_t(i)].y(), positions[size_t(i)].x(), opaque);
   }
 }
 

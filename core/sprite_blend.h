@@ -3,6 +3,7 @@
 // each row keeps its runs of visible pixels, so that placing the sprite touches only those.
 #include <QImage>
 #include <QPoint>
+#include <cstdint>
 #include <vector>
 
 namespace tessella {
@@ -18,12 +19,24 @@ public:
   // clipped to the target. An RGB32 target is taken as opaque, which blends faster.
   void DrawOver(QImage &target, QPoint at) const;
 
-private:
+  // Draws the sprite at each position, the later over the earlier where they overlap. The
+  // target is swept row by row, so each of its rows comes from memory once for all of them.
+  void DrawOverAll(QImage &target, const std::vector<QPoint> &positions) const;
+
+  // A stretch of one row of the picture.
   struct TRun {
     int Start, Length;
   };
+
+private:
+  // Blends row `row` of the picture onto a target row with the picture's left edge at x.
+  void DrawRow(uint32_t *targetRow, int targetWidth, int row, int x, bool opaque) const;
+
   QImage FPicture;
   std::vector<std::vector<TRun>> FRuns; // per row, the runs of pixels with alpha above zero
+  // The same runs joined across short gaps, for opaque targets, over which a transparent
+  // pixel blends to the target unchanged: fewer, longer runs for the vector loop.
+  std::vector<std::vector<TRun>> FJoinedRuns;
 };
 
 } // namespace tessella

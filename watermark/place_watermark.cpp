@@ -161,6 +161,7 @@ void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement 
   const TTileSprite sprite =
       MakeTileSprite(element, angle, p.Opaque + jitter.Opacity, kTileOverlap * w, kTileOverlap * h);
   const QRect photoRect(0, 0, photo.width(), photo.height());
+  std::vector<QPoint> tiles;
   double dx = 0;
   for (long r = 0; r < rows; ++r) {
     double dy = 0;
@@ -169,11 +170,12 @@ void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement 
       const QPoint at(int(std::lround(corner.x())), int(std::lround(corner.y())));
       // A tile that misses the photo cannot change a pixel.
       if (QRect(at, sprite.Picture.Size()).intersects(photoRect))
-        sprite.Picture.DrawOver(photo, at);
+        tiles.push_back(at);
       dy = WrapShift(dy + stepY, h);
     }
     dx = WrapShift(dx + stepX, w);
   }
+  sprite.Picture.DrawOverAll(photo, tiles);
 }
 
 } // namespace

@@ -71,3 +71,25 @@ TEST(Sprite, OpaqueTargetsBlendAsTheGeneralPath) {
     ASSERT_EQ(0, std::memcmp(general.constScanLine(y), opaque.constScanLine(y), size_t(kWidth + 3) * 4))
         << "row " << y;
 }
+
+// Many overlapping placements, some hanging over the edges, drawn in one sweep give what
+// drawing them one after another gives, on straight and on opaque targets.
+TEST(Sprite, ASweepOverManyPlacementsEqualsDrawingThemInTurn) {
+  QImage picture(9, 6, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const uint32_t a = (x + y) % 3 == 0 ? 0 : 40 + 20 * uint32_t(x); // gaps and varied alpha
+      reinterpret_cast<uint32_t *>(picture.scanLine(y))[x] = a << 24 | (a / 2) << 16 | (a / 3);
+    }
+  const TSprite sprite(picture);
+  const std::vector<QPoint> positions = {{-4, -3}, {2, 1}, {5, 2}, {3, 1}, {14, 9}, {16, 12}, {30, 3}, {-20, 0}};
+  for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32}) {
+    QImage inTurn(20, 14, format);
+    inTurn.fill(format == QImage::Format_RGB32 ? 0xFF336699u : 0x80336699u);
+    QImage swept = inTurn.copy();
+    for (const QPoint at : positions)
+      sprite.DrawOver(inTurn, at);
+    sprite.DrawOverAll(swept, positions);
+    EXPECT_EQ(swept, inTurn) << "format " << format;
+  }
+}
