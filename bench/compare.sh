@@ -6,10 +6,13 @@
 # Two scenarios: (a) a styled text with outline and shadow plus a PNG logo at the bottom right;
 # (b) a rotated text tiled over the photo at 30 % opacity.
 # Prints ms per image, the ratio to the floor and the peak memory of each.
-# Usage: bench/compare.sh [COUNT] (default 8 photos of 12 megapixels)
+# Usage: bench/compare.sh [COUNT] (default 16 photos of 12 megapixels)
+# Tessella runs as one process per batch, the other tools as one per photo: tessella's start-up
+# (the process, and the first touch of its frame memory) is spread over the batch, and is
+# printed on its own line as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-COUNT=${1:-8}
+COUNT=${1:-16}
 WORK=${BENCH_DIR:-bench/out}
 CLI=build/bin/tessella-cli
 IM=/usr/bin/convert
@@ -20,14 +23,15 @@ mkdir -p "$WORK/set" "$WORK/tools" "$WORK/home/Settings"
 
 # The photo set: photo-like fractal landscapes, 4000 x 3000, camera EXIF, some turned.
 orientations=(1 6 1 8 3 1 6 1)
+PHOTOS=()
 for ((i = 0; i < COUNT; i++)); do
   f="$WORK/set/photo$i.jpg"
+  PHOTOS+=("$f")
   [ -f "$f" ] && continue
   $IM -seed $((i + 100)) -size 4000x3000 plasma:fractal -blur 0x0.6 -modulate 100,70 -quality 92 "$f"
   exiftool -q -overwrite_original -Make=Bench -Model="B-$i" -DateTimeOriginal="2026:01:0$((i % 9 + 1)) 10:00:00" \
     -Orientation#="${orientations[$((i % 8))]}" "$f"
 done
-PHOTOS=("$WORK"/set/photo*.jpg)
 N=${#PHOTOS[@]}
 
 cc -O2 -o "$WORK/tools/jpeg_floor" bench/jpeg_floor.c -ljpeg
@@ -114,3 +118,13 @@ for scenario in a b; do
   done
   unset MS PEAK
 done
+
+startup=()
+for ((round = 0; round < 5; round++)); do
+  t0=$(date +%s%N)
+  TESSELLA_HOME="$WORK/home" "$CLI" batch --watermark a --quiet "$WORK/no-such-photo.jpg" >/dev/null 2>&1 || true
+  t1=$(date +%s%N)
+  startup+=($(( (t1 - t0) / 1000000 )))
+done
+echo
+echo "tessella start-up (a batch of one missing photo): $(median "${startup[@]}") ms"
