@@ -8,10 +8,10 @@
 #include "core/image_save.h"
 #include "watermark/compose.h"
 
+#include "ratio_reporter.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 
 using namespace tessella;
 
@@ -78,30 +78,6 @@ BENCHMARK_CAPTURE(Run, floor_decode_encode, nullptr)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Run, a_text_and_logo, &kTextAndLogo)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(Run, b_tiled_text, &kTiled)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// Prints each run's median as a ratio to the floor's median.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run> &runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto &run : runs)
-      if (run.aggregate_name == "median")
-        FMedians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    double floor = 0;
-    for (const auto &[name, ms] : FMedians)
-      if (name.find("floor") != std::string::npos)
-        floor = ms;
-    std::printf("\nmedian ms and ratio to the decode+encode floor:\n");
-    for (const auto &[name, ms] : FMedians)
-      std::printf("  %-28s %8.1f ms  %5.2fx\n", name.c_str(), ms, floor > 0 ? ms / floor : 0.0);
-  }
-
-private:
-  std::map<std::string, double> FMedians;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -110,7 +86,7 @@ int main(int argc, char **argv) {
   InitFolders();
   gPhoto = qEnvironmentVariable("BENCH_PHOTO", AppFolders().ProgramFolder + "../../resources/samples/valley.jpg");
   benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
+  TRatioReporter reporter("floor", "the decode+encode floor");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

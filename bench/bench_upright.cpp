@@ -5,10 +5,10 @@
 #include "core/folders.h"
 #include "core/image_load.h"
 
+#include "ratio_reporter.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 
 using namespace tessella;
 
@@ -35,26 +35,6 @@ BENCHMARK(PlainDecode)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(DecodeThenTurn)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(DecodeUpright)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run> &runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto &run : runs)
-      if (run.aggregate_name == "median")
-        FMedians[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double plain = FMedians["PlainDecode"];
-    std::printf("\nmedian ms and ratio to the plain decode:\n");
-    for (const auto &[name, ms] : FMedians)
-      std::printf("  %-16s %8.1f ms  %5.2fx\n", name.c_str(), ms, plain > 0 ? ms / plain : 0.0);
-  }
-
-private:
-  std::map<std::string, double> FMedians;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -63,7 +43,7 @@ int main(int argc, char **argv) {
   InitFolders();
   gPhoto = qEnvironmentVariable("BENCH_PHOTO", AppFolders().ProgramFolder + "../../resources/samples/coast.jpg");
   benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
+  TRatioReporter reporter("PlainDecode", "the plain decode");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }
