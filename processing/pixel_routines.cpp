@@ -48,8 +48,21 @@ void CheckTable(const TGPImage &source, const TDisplacementTable &table, bool sm
     RaiseGPError(TGPStatus::InvalidParameter, "displacement table does not match the image");
 }
 
+// The source pixels as the row samplers read them.
+struct TSourceView {
+  explicit TSourceView(const QImage &src)
+      : Bits(src.constBits()), Stride(src.bytesPerLine()), Width(src.width()),
+        Height(src.height()) {}
+  const uint32_t *Pixel(int64_t x, int64_t y) const {
+    return reinterpret_cast<const uint32_t *>(Bits + y * Stride) + x;
+  }
+  const uchar *Bits;
+  qsizetype Stride;
+  int Width, Height;
+};
+
 // The displacement frame: a transparent result of the source's size whose rows are written
-// band by band by band(source in ARGB, line, begin, end), line(y) being destination row y.
+// band by band by band(source view, line, begin, end), line(y) being destination row y.
 template <typename BandFn>
 IGPImage Displace(const IGPImage &source, BandFn band) {
   if (!source || source->IsEmpty())
@@ -61,7 +74,8 @@ IGPImage Displace(const IGPImage &source, BandFn band) {
   uchar *bits = dest->Pixels.bits();
   const qsizetype stride = dest->Pixels.bytesPerLine();
   const auto line = [&](int y) { return reinterpret_cast<uint32_t *>(bits + y * stride); };
-  ParallelRows(dest->Height(), [&](int begin, int end) { band(src, line, begin, end); });
+  const TSourceView view(src);
+  ParallelRows(dest->Height(), [&](int begin, int end) { band(view, line, begin, end); });
   CopyItemMetadata(*source, *dest);
   return dest;
 }
@@ -70,20 +84,17 @@ IGPImage Displace(const IGPImage &source, BandFn band) {
 // memory of the pixels this many places ahead is requested early.
 constexpr int kPrefetchAhead = 16;
 
-const uint32_t *SourcePixel(const QImage &src, int64_t x, int64_t y) {
-  return reinterpret_cast<const uint32_t *>(src.constBits() + y * src.bytesPerLine()) + x;
-}
-
 // Row y of DisplaceRelative (Relative) or DisplaceAbsolute from the row's entries.
 template <bool Relative>
-void IntegerRow(const QImage &src, const int32_t *xs, const int32_t *ys, int y, uint32_t *out) {
-  const int w = src.width(), h = src.height();
+void IntegerRow(const TSourceView &src, const int32_t *xs, const int32_t *ys, int y,
+                uint32_t *out) {
+  const int w = src.Width, h = src.Height;
   auto inside = [&](int64_t sx, int64_t sy) { return sy >= 0 && sy < h && sx >= 0 && sx < w; };
   for (int x = 0; x < w; ++x) {
     if (const int ahead = x + kPrefetchAhead; ahead < w) {
       const int64_t px = xs[ahead] + (Relative ? ahead : 0), py = ys[ahead] + (Relative ? y : 0);
       if (inside(px, py))
-        __builtin_prefetch(SourcePixel(src, px, py));
+        __builtin_prefetch(src.Pixel(px, py));
     }
     int64_t sx = xs[x], sy = ys[x];
     if (Relative) {
@@ -91,28 +102,28 @@ void IntegerRow(const QImage &src, const int32_t *xs, const int32_t *ys, int y, 
       sy += y;
     }
     if (inside(sx, sy))
-      out[x] = *SourcePixel(src, sx, sy);
+      out[x] = *src.Pixel(sx, sy);
   }
 }
 
 // Row y of DisplaceSmooth from the row's entries.
-void SmoothRow(const QImage &src, const float *fxs, const float *fys, uint32_t *out) {
-  const int w = src.width(), h = src.height();
+void SmoothRow(const TSourceView &src, const float *fxs, const float *fys, uint32_t *out) {
+  const int w = src.Width, h = src.Height;
   // x0 >= 0 and x0 + 1 < W, likewise for y (NaN fails too).
   auto inside = [&](double fx, double fy) { return fx >= 0 && fx < w - 1 && fy >= 0 && fy < h - 1; };
   for (int x = 0; x < w; ++x) {
     if (const int ahead = x + kPrefetchAhead; ahead < w && inside(fxs[ahead], fys[ahead])) {
       const int64_t px = int64_t(fxs[ahead]), py = int64_t(fys[ahead]);
-      __builtin_prefetch(SourcePixel(src, px, py));
-      __builtin_prefetch(SourcePixel(src, px, py + 1));
+      __builtin_prefetch(src.Pixel(px, py));
+      __builtin_prefetch(src.Pixel(px, py + 1));
     }
     const double fx = fxs[x], fy = fys[x];
     if (!inside(fx, fy))
       continue;
     const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
     const double ax = fx - x0, ay = fy - y0;
-    const auto *top = reinterpret_cast<const uint8_t *>(SourcePixel(src, x0, y0));
-    const auto *bottom = reinterpret_cast<const uint8_t *>(SourcePixel(src, x0, y0 + 1));
+    const auto *top = reinterpret_cast<const uint8_t *>(src.Pixel(x0, y0));
+    const auto *bottom = reinterpret_cast<const uint8_t *>(src.Pixel(x0, y0 + 1));
     uint32_t pixel = 0;
     for (int c = 0; c < 4; ++c) {
       const double t = std::floor((1 - ax) * top[c] + ax * top[c + 4]);
@@ -129,7 +140,7 @@ IGPImage DisplaceTable(const IGPImage &source, const TDisplacementTable &table, 
                        RowFn row) {
   if (source && !source->IsEmpty())
     CheckTable(*source, table, smooth);
-  return Displace(source, [&](const QImage &src, const auto &line, int begin, int end) {
+  return Displace(source, [&](const TSourceView &src, const auto &line, int begin, int end) {
     for (int y = begin; y < end; ++y)
       row(src, table.Index(0, y), y, line(y));
   });
@@ -137,7 +148,7 @@ IGPImage DisplaceTable(const IGPImage &source, const TDisplacementTable &table, 
 
 template <bool Relative>
 IGPImage DisplaceInteger(const IGPImage &source, const TDisplacementTable &table) {
-  return DisplaceTable(source, table, false, [&](const QImage &src, size_t base, int y, uint32_t *out) {
+  return DisplaceTable(source, table, false, [&](const TSourceView &src, size_t base, int y, uint32_t *out) {
     IntegerRow<Relative>(src, &table.X[base], &table.Y[base], y, out);
   });
 }
@@ -153,14 +164,14 @@ IGPImage DisplaceAbsolute(const IGPImage &source, const TDisplacementTable &coor
 }
 
 IGPImage DisplaceSmooth(const IGPImage &source, const TDisplacementTable &coordinates) {
-  return DisplaceTable(source, coordinates, true, [&](const QImage &src, size_t base, int, uint32_t *out) {
+  return DisplaceTable(source, coordinates, true, [&](const TSourceView &src, size_t base, int, uint32_t *out) {
     SmoothRow(src, &coordinates.FX[base], &coordinates.FY[base], out);
   });
 }
 
 IGPImage DisplaceRows(const IGPImage &source, bool smooth, const TRowFill &fill) {
-  return Displace(source, [&](const QImage &src, const auto &line, int begin, int end) {
-    TDisplacementTable row = TDisplacementTable::Create(src.width(), 1, smooth);
+  return Displace(source, [&](const TSourceView &src, const auto &line, int begin, int end) {
+    TDisplacementTable row = TDisplacementTable::Create(src.Width, 1, smooth);
     for (int y = begin; y < end; ++y) {
       fill(y, row);
       if (smooth)
