@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/parallel_rows.h"
 #include "processing/process_item.h"
+#include "processing/result_image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ IGPImage Displace(const IGPImage &source, BandFn band) {
   const QImage src = source->Pixels.format() == QImage::Format_ARGB32
                          ? source->Pixels
                          : source->Pixels.convertToFormat(QImage::Format_ARGB32);
-  IGPImage dest = CreateBitmap(source->Width(), source->Height());
+  auto dest = std::make_shared<TGPImage>(NewArgbImage(src.width(), src.height()));
   uchar *bits = dest->Pixels.bits();
   const qsizetype stride = dest->Pixels.bytesPerLine();
   const auto line = [&](int y) { return reinterpret_cast<uint32_t *>(bits + y * stride); };
