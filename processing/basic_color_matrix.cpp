@@ -4,6 +4,7 @@
 #include "core/parallel_rows.h"
 #include "processing/basic_items.h"
 #include "processing/basic_redraw.h"
+#include "processing/result_image.h"
 
 #include <algorithm>
 #include <array>
@@ -50,17 +51,32 @@ bool IsInvertMatrix(const TColorMatrix &matrix) {
   return matrix.M == invert.M;
 }
 
+// Writes pixel(p) of every source pixel p to target, an ARGB image of the same size.
+template <typename PixelFn>
+void MapPixels(const QImage &source, QImage &target, PixelFn pixel) {
+  const int width = source.width();
+  const uchar *in = source.constBits();
+  uchar *out = target.bits();
+  const qsizetype inStride = source.bytesPerLine(), outStride = target.bytesPerLine();
+  ParallelRows(source.height(), [&](int begin, int end) {
+    for (int y = begin; y < end; ++y) {
+      const auto *from = reinterpret_cast<const uint32_t *>(in + y * inStride);
+      auto *to = reinterpret_cast<uint32_t *>(out + y * outStride);
+      for (int x = 0; x < width; ++x)
+        to[x] = pixel(from[x]);
+    }
+  });
+}
+
 } // namespace
 
-void ApplyColorMatrixRows(QImage &image, const TColorMatrix &matrix) {
-  const int width = image.width();
+QImage ApplyColorMatrixRows(const QImage &image, const TColorMatrix &matrix) {
+  const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+  QImage target = NewArgbImage(source.width(), source.height());
   if (IsInvertMatrix(matrix)) {
     // 255 - c for the three colours is a flip of their bits: the same values, one operation.
-    ForEachScanLine(image, [&](uint32_t *line, int) {
-      for (int x = 0; x < width; ++x)
-        line[x] ^= 0x00FFFFFFu;
-    });
-    return;
+    MapPixels(source, target, [](uint32_t p) { return p ^ 0x00FFFFFFu; });
+    return target;
   }
   // Entries scaled so that out = (sum of byte * entry + offset) >> kShift.
   int32_t m[5][4];
@@ -68,27 +84,26 @@ void ApplyColorMatrixRows(QImage &image, const TColorMatrix &matrix) {
     for (int c = 0; c < 4; ++c)
       m[r][c] = static_cast<int32_t>(
           std::lround(matrix.M[size_t(r)][size_t(c)] * (r == 4 ? 255.0f : 1.0f) * (1 << kShift)));
-  ForEachScanLine(image, [&](uint32_t *line, int) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t p = line[x];
-      const int32_t in[4] = {int32_t((p >> 16) & 0xFF), int32_t((p >> 8) & 0xFF),
-                             int32_t(p & 0xFF), int32_t(p >> 24)};
-      uint32_t out[4];
-      for (int c = 0; c < 4; ++c) {
-        const int32_t sum = in[0] * m[0][c] + in[1] * m[1][c] + in[2] * m[2][c] +
-                            in[3] * m[3][c] + m[4][c] + (1 << (kShift - 1));
-        out[c] = uint32_t(std::clamp(sum >> kShift, 0, 255));
-      }
-      line[x] = (out[kAlpha] << 24) | (out[kRed] << 16) | (out[kGreen] << 8) | out[kBlue];
+  MapPixels(source, target, [&](uint32_t p) {
+    const int32_t in[4] = {int32_t((p >> 16) & 0xFF), int32_t((p >> 8) & 0xFF), int32_t(p & 0xFF),
+                           int32_t(p >> 24)};
+    uint32_t out[4];
+    for (int c = 0; c < 4; ++c) {
+      const int32_t sum = in[0] * m[0][c] + in[1] * m[1][c] + in[2] * m[2][c] + in[3] * m[3][c] +
+                          m[4][c] + (1 << (kShift - 1));
+      out[c] = uint32_t(std::clamp(sum >> kShift, 0, 255));
     }
+    return (out[kAlpha] << 24) | (out[kRed] << 16) | (out[kGreen] << 8) | out[kBlue];
   });
+  return target;
 }
 
 void TImageProcessColorMatrixBase::Execute() {
   if (!FSource)
     return;
+  // The copy shares the source's pixels; the matrix writes new ones in the same pass.
   IGPImage dest = BasicCopy(*FSource);
-  ApplyColorMatrixRows(dest->Pixels, Matrix());
+  dest->Pixels = ApplyColorMatrixRows(dest->Pixels, Matrix());
   FDest = dest;
 }
 

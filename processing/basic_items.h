@@ -148,8 +148,8 @@ public:
   TColorMatrix Matrix() const override;
 };
 
-// Draws an image through a colour matrix on whole scan lines: out = clamp(in * M) per channel,
-// components in 0..1.
-void ApplyColorMatrixRows(QImage &image, const TColorMatrix &matrix);
+// An image drawn through a colour matrix on whole scan lines, as a new 32-bit ARGB image:
+// out = clamp(in * M) per channel, components in 0..1.
+QImage ApplyColorMatrixRows(const QImage &image, const TColorMatrix &matrix);
 
 } // namespace tessella

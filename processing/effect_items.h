@@ -23,7 +23,8 @@ public:
 
 protected:
   virtual bool Smoothing() const = 0;
-  virtual TDisplacementTable Table(int width, int height, bool smooth) const = 0;
+  // The coordinate table, made row by row.
+  virtual TRowFill Rows(int width, int height) const = 0;
 };
 
 // Turns the picture about its centre, more the farther from it ("Angle" / 1000 radians per
@@ -33,7 +34,7 @@ public:
   static constexpr const char *kName = "Swirl";
   explicit TImageProcessEffectSwirl(QObject *AOwner);
   bool Smoothing() const override;
-  TDisplacementTable Table(int width, int height, bool smooth) const override;
+  TRowFill Rows(int width, int height) const override;
 };
 
 // Bulges the centre outward as if seen through a sphere.
@@ -42,7 +43,7 @@ public:
   static constexpr const char *kName = "Sphere";
   explicit TImageProcessEffectSphere(QObject *AOwner);
   bool Smoothing() const override;
-  TDisplacementTable Table(int width, int height, bool smooth) const override;
+  TRowFill Rows(int width, int height) const override;
 };
 
 // Pulls the picture toward its centre by the square root of the distance times "Factor".
@@ -51,7 +52,7 @@ public:
   static constexpr const char *kName = "Time Warp";
   explicit TImageProcessEffectTimeWarp(QObject *AOwner);
   bool Smoothing() const override;
-  TDisplacementTable Table(int width, int height, bool smooth) const override;
+  TRowFill Rows(int width, int height) const override;
 };
 
 // Rings of interference from the distance and angle about the centre.
@@ -60,7 +61,7 @@ public:
   static constexpr const char *kName = "Moire";
   explicit TImageProcessEffectMoire(QObject *AOwner);
   bool Smoothing() const override;
-  TDisplacementTable Table(int width, int height, bool smooth) const override;
+  TRowFill Rows(int width, int height) const override;
 };
 
 // Waves of "Amount" pixels, optionally at a random phase.
@@ -69,7 +70,7 @@ public:
   static constexpr const char *kName = "Water";
   explicit TImageProcessEffectWater(QObject *AOwner);
   bool Smoothing() const override;
-  TDisplacementTable Table(int width, int height, bool smooth) const override;
+  TRowFill Rows(int width, int height) const override;
 };
 
 // Cells of "Amount" pixels, each filled from one pixel, optionally with grid lines.

@@ -12,10 +12,10 @@ TImageProcessEffectMoire::TImageProcessEffectMoire(QObject *AOwner)
 
 bool TImageProcessEffectMoire::Smoothing() const { return false; }
 
-TDisplacementTable TImageProcessEffectMoire::Table(int width, int height, bool smooth) const {
+TRowFill TImageProcessEffectMoire::Rows(int width, int height) const {
   const double degree = ParamFloat(0);
   // r * sin(theta + degree * r) = ry * cos(degree * r) + rx * sin(degree * r).
-  return BuildPolarTable(width, height, smooth, {2, false, false}, [&](const TPolarPoint &p) {
+  return PolarRows(width, height, {2, false, false}, [=](const TPolarPoint &p) {
     const double turn = degree * p.R();
     const double v = p.RY * std::cos(turn) + p.RX * std::sin(turn);
     return std::pair{v, v};

@@ -10,7 +10,7 @@ namespace tessella {
 
 namespace {
 
-// The offset along one axis of size n for coordinate v.
+// The offset along one axis of size n for coordinate v; v plus the offset lies in [0, n).
 int32_t MosaicOffset(int v, int cell, int n, bool gridLine) {
   const int next = cell - v % cell;
   if (gridLine && next == cell)
@@ -32,20 +32,16 @@ void TImageProcessEffectPixelate::Execute() {
   const int cell = static_cast<uint16_t>(ParamInt(0));
   const bool gridLine = ParamBool(2);
   const int w = FSource->Width(), h = FSource->Height();
-  TDisplacementTable table = TDisplacementTable::Create(w, h, false);
-  // A cell of no pixels (an amount read as 0) displaces nothing.
-  if (cell > 0) {
-    std::vector<int32_t> columns(static_cast<size_t>(w));
-    for (int x = 0; x < w; ++x)
-      columns[size_t(x)] = MosaicOffset(x, cell, w, gridLine);
-    for (int y = 0; y < h; ++y) {
-      const int32_t dy = MosaicOffset(y, cell, h, gridLine);
-      const size_t row = table.Index(0, y);
-      std::copy(columns.begin(), columns.end(), table.X.begin() + ptrdiff_t(row));
-      std::fill_n(table.Y.begin() + ptrdiff_t(row), w, dy);
-    }
-  }
-  FDest = DisplaceRelative(FSource, table);
+  // The source column and row of each column and row; a cell of no pixels (an amount read as
+  // 0) displaces nothing.
+  auto source = [&](int v, int n) { return cell > 0 ? v + MosaicOffset(v, cell, n, gridLine) : v; };
+  std::vector<int32_t> columns(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x)
+    columns[size_t(x)] = source(x, w);
+  FDest = DisplaceRows(FSource, false, [&](int y, TDisplacementTable &row) {
+    std::copy(columns.begin(), columns.end(), row.X.begin());
+    std::fill(row.Y.begin(), row.Y.end(), source(y, h));
+  });
 }
 
 } // namespace tessella

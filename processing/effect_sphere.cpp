@@ -14,11 +14,11 @@ TImageProcessEffectSphere::TImageProcessEffectSphere(QObject *AOwner)
 
 bool TImageProcessEffectSphere::Smoothing() const { return ParamBool(0); }
 
-TDisplacementTable TImageProcessEffectSphere::Table(int width, int height, bool smooth) const {
+TRowFill TImageProcessEffectSphere::Rows(int width, int height) const {
   const int cx = width / 2, cy = height / 2;
   const double m = std::max(cx, cy);
   // cos(theta) * r^2 / m is the offset stretched by r / m.
-  return BuildPolarTable(width, height, smooth, {1, false, false}, [&](const TPolarPoint &p) {
+  return PolarRows(width, height, {1, false, false}, [=](const TPolarPoint &p) {
     const double stretch = p.R() / m;
     return std::pair{p.RX * stretch + cx, p.RY * stretch + cy};
   });

@@ -11,11 +11,11 @@ TImageProcessEffectSwirl::TImageProcessEffectSwirl(QObject *AOwner)
 
 bool TImageProcessEffectSwirl::Smoothing() const { return ParamBool(1); }
 
-TDisplacementTable TImageProcessEffectSwirl::Table(int width, int height, bool smooth) const {
+TRowFill TImageProcessEffectSwirl::Rows(int width, int height) const {
   const double degree = double(ParamFloat(0)) / 1000;
   const int cx = width / 2, cy = height / 2;
   // r * cos(degree * r + theta) and r * sin(...): the offset turned by degree * r.
-  return BuildPolarTable(width, height, smooth, {0, true, true}, [&](const TPolarPoint &p) {
+  return PolarRows(width, height, {0, true, true}, [=](const TPolarPoint &p) {
     const double turn = degree * p.R(), c = std::cos(turn), s = std::sin(turn);
     return std::pair{p.RX * c - p.RY * s + cx, p.RY * c + p.RX * s + cy};
   });

@@ -1,5 +1,5 @@
-// The displacement effects built from one coordinate table: the smooth table feeds the bilinear
-// routine, the integer table the absolute one.
+// The displacement effects built from one coordinate table, made row by row as the result is
+// written: smooth entries feed the bilinear routine, integer entries the absolute one.
 #include "processing/effect_items.h"
 
 namespace tessella {
@@ -7,9 +7,7 @@ namespace tessella {
 void TImageProcessTableEffectBase::Execute() {
   if (!FSource || FSource->IsEmpty())
     return;
-  const bool smooth = Smoothing();
-  const TDisplacementTable table = Table(FSource->Width(), FSource->Height(), smooth);
-  FDest = smooth ? DisplaceSmooth(FSource, table) : DisplaceAbsolute(FSource, table);
+  FDest = DisplaceRows(FSource, Smoothing(), Rows(FSource->Width(), FSource->Height()));
 }
 
 } // namespace tessella

@@ -12,11 +12,11 @@ TImageProcessEffectTimeWarp::TImageProcessEffectTimeWarp(QObject *AOwner)
 
 bool TImageProcessEffectTimeWarp::Smoothing() const { return ParamBool(1); }
 
-TDisplacementTable TImageProcessEffectTimeWarp::Table(int width, int height, bool smooth) const {
+TRowFill TImageProcessEffectTimeWarp::Rows(int width, int height) const {
   const double factor = ParamFloat(0);
   const int cx = width / 2, cy = height / 2;
   // cos(theta) * sqrt(r) * factor is the offset scaled by factor / sqrt(r) (the centre stays).
-  return BuildPolarTable(width, height, smooth, {2, false, false}, [&](const TPolarPoint &p) {
+  return PolarRows(width, height, {2, false, false}, [=](const TPolarPoint &p) {
     const double r = p.R();
     if (r == 0)
       return std::pair{double(cx), double(cy)};

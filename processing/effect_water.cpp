@@ -16,7 +16,7 @@ TImageProcessEffectWater::TImageProcessEffectWater(QObject *AOwner)
 
 bool TImageProcessEffectWater::Smoothing() const { return ParamBool(1); }
 
-TDisplacementTable TImageProcessEffectWater::Table(int width, int height, bool smooth) const {
+TRowFill TImageProcessEffectWater::Rows(int width, int height) const {
   constexpr double kTurn = 6.283; // one wave per 128 pixels, with this rounded 2 pi
   const double amount = static_cast<uint16_t>(ParamInt(0));
   int ox = 0, oy = 0;
@@ -30,7 +30,7 @@ TDisplacementTable TImageProcessEffectWater::Table(int width, int height, bool s
     rowSway[size_t(y)] = amount * std::sin(kTurn * (oy + y) / 128);
   for (int x = 0; x < width; ++x)
     columnSway[size_t(x)] = amount * std::cos(kTurn * (ox + x) / 128);
-  return BuildPolarTable(width, height, smooth, {2, false, false}, [&](const TPolarPoint &p) {
+  return PolarRows(width, height, {2, false, false}, [=](const TPolarPoint &p) {
     return std::pair{p.X + rowSway[size_t(p.Y)], p.Y + columnSway[size_t(p.X)]};
   });
 }

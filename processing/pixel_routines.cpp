@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/parallel_rows.h"
 #include "processing/process_item.h"
+#include "processing/result_image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,44 +49,108 @@ void CheckTable(const TGPImage &source, const TDisplacementTable &table, bool sm
     RaiseGPError(TGPStatus::InvalidParameter, "displacement table does not match the image");
 }
 
-// The displacement frame: a transparent result of the source's size, its rows [begin, end)
-// written by pixel(source, destination row, y).
-template <typename RowFn>
-IGPImage Displace(const IGPImage &source, const TDisplacementTable &table, bool smooth,
-                  RowFn row) {
+// The source pixels as the row samplers read them.
+struct TSourceView {
+  explicit TSourceView(const QImage &src)
+      : Bits(src.constBits()), Stride(src.bytesPerLine()), Width(src.width()),
+        Height(src.height()) {}
+  const uint32_t *Pixel(int64_t x, int64_t y) const {
+    return reinterpret_cast<const uint32_t *>(Bits + y * Stride) + x;
+  }
+  const uchar *Bits;
+  qsizetype Stride;
+  int Width, Height;
+};
+
+// The displacement frame: a transparent result of the source's size whose rows are written
+// band by band by band(source view, line, begin, end), line(y) being destination row y.
+template <typename BandFn>
+IGPImage Displace(const IGPImage &source, BandFn band) {
   if (!source || source->IsEmpty())
     return {};
-  CheckTable(*source, table, smooth);
   const QImage src = source->Pixels.format() == QImage::Format_ARGB32
                          ? source->Pixels
                          : source->Pixels.convertToFormat(QImage::Format_ARGB32);
-  IGPImage dest = CreateBitmap(source->Width(), source->Height());
+  auto dest = std::make_shared<TGPImage>(NewArgbImage(src.width(), src.height()));
   uchar *bits = dest->Pixels.bits();
   const qsizetype stride = dest->Pixels.bytesPerLine();
-  ParallelRows(dest->Height(), [&](int begin, int end) {
-    for (int y = begin; y < end; ++y)
-      row(src, reinterpret_cast<uint32_t *>(bits + y * stride), y);
-  });
+  const auto line = [&](int y) { return reinterpret_cast<uint32_t *>(bits + y * stride); };
+  const TSourceView view(src);
+  ParallelRows(dest->Height(), [&](int begin, int end) { band(view, line, begin, end); });
   CopyItemMetadata(*source, *dest);
   return dest;
 }
 
+// Scattered coordinates read the source far from where they read the pixel before, so the
+// memory of the pixels this many places ahead is requested early.
+constexpr int kPrefetchAhead = 16;
+
+// Row y of DisplaceRelative (Relative) or DisplaceAbsolute from the row's entries.
+template <bool Relative>
+void IntegerRow(const TSourceView &src, const int32_t *xs, const int32_t *ys, int y,
+                uint32_t *out) {
+  const int w = src.Width, h = src.Height;
+  auto inside = [&](int64_t sx, int64_t sy) { return sy >= 0 && sy < h && sx >= 0 && sx < w; };
+  for (int x = 0; x < w; ++x) {
+    if (const int ahead = x + kPrefetchAhead; ahead < w) {
+      const int64_t px = xs[ahead] + (Relative ? ahead : 0), py = ys[ahead] + (Relative ? y : 0);
+      if (inside(px, py))
+        __builtin_prefetch(src.Pixel(px, py));
+    }
+    int64_t sx = xs[x], sy = ys[x];
+    if (Relative) {
+      sx += x;
+      sy += y;
+    }
+    if (inside(sx, sy))
+      out[x] = *src.Pixel(sx, sy);
+  }
+}
+
+// Row y of DisplaceSmooth from the row's entries.
+void SmoothRow(const TSourceView &src, const float *fxs, const float *fys, uint32_t *out) {
+  const int w = src.Width, h = src.Height;
+  // x0 >= 0 and x0 + 1 < W, likewise for y (NaN fails too).
+  auto inside = [&](double fx, double fy) { return fx >= 0 && fx < w - 1 && fy >= 0 && fy < h - 1; };
+  for (int x = 0; x < w; ++x) {
+    if (const int ahead = x + kPrefetchAhead; ahead < w && inside(fxs[ahead], fys[ahead])) {
+      const int64_t px = int64_t(fxs[ahead]), py = int64_t(fys[ahead]);
+      __builtin_prefetch(src.Pixel(px, py));
+      __builtin_prefetch(src.Pixel(px, py + 1));
+    }
+    const double fx = fxs[x], fy = fys[x];
+    if (!inside(fx, fy))
+      continue;
+    const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+    const double ax = fx - x0, ay = fy - y0;
+    const auto *top = reinterpret_cast<const uint8_t *>(src.Pixel(x0, y0));
+    const auto *bottom = reinterpret_cast<const uint8_t *>(src.Pixel(x0, y0 + 1));
+    uint32_t pixel = 0;
+    for (int c = 0; c < 4; ++c) {
+      const double t = std::floor((1 - ax) * top[c] + ax * top[c + 4]);
+      const double b = std::floor((1 - ax) * bottom[c] + ax * bottom[c + 4]);
+      pixel |= uint32_t(std::floor((1 - ay) * t + ay * b)) << (8 * c);
+    }
+    out[x] = pixel;
+  }
+}
+
+// The displacement by a whole table: row(source, index of row y, y, line) writes row y.
+template <typename RowFn>
+IGPImage DisplaceTable(const IGPImage &source, const TDisplacementTable &table, bool smooth,
+                       RowFn row) {
+  if (source && !source->IsEmpty())
+    CheckTable(*source, table, smooth);
+  return Displace(source, [&](const TSourceView &src, const auto &line, int begin, int end) {
+    for (int y = begin; y < end; ++y)
+      row(src, table.Index(0, y), y, line(y));
+  });
+}
+
 template <bool Relative>
 IGPImage DisplaceInteger(const IGPImage &source, const TDisplacementTable &table) {
-  return Displace(source, table, false, [&](const QImage &src, uint32_t *out, int y) {
-    const int w = src.width(), h = src.height();
-    const uchar *bits = src.constBits();
-    const qsizetype stride = src.bytesPerLine();
-    const size_t base = table.Index(0, y);
-    for (int x = 0; x < w; ++x) {
-      int64_t sx = table.X[base + size_t(x)], sy = table.Y[base + size_t(x)];
-      if (Relative) {
-        sx += x;
-        sy += y;
-      }
-      if (sy >= 0 && sy < h && sx >= 0 && sx < w)
-        out[x] = reinterpret_cast<const uint32_t *>(bits + sy * stride)[sx];
-    }
+  return DisplaceTable(source, table, false, [&](const TSourceView &src, size_t base, int y, uint32_t *out) {
+    IntegerRow<Relative>(src, &table.X[base], &table.Y[base], y, out);
   });
 }
 
@@ -100,25 +165,20 @@ IGPImage DisplaceAbsolute(const IGPImage &source, const TDisplacementTable &coor
 }
 
 IGPImage DisplaceSmooth(const IGPImage &source, const TDisplacementTable &coordinates) {
-  return Displace(source, coordinates, true, [&](const QImage &src, uint32_t *out, int y) {
-    const int w = src.width(), h = src.height();
-    const size_t base = coordinates.Index(0, y);
-    for (int x = 0; x < w; ++x) {
-      const double fx = coordinates.FX[base + size_t(x)], fy = coordinates.FY[base + size_t(x)];
-      // x0 >= 0 and x0 + 1 < W, likewise for y (NaN fails too).
-      if (!(fx >= 0 && fx < w - 1 && fy >= 0 && fy < h - 1))
-        continue;
-      const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
-      const double ax = fx - x0, ay = fy - y0;
-      const auto *top = reinterpret_cast<const uint8_t *>(src.constScanLine(y0)) + x0 * 4;
-      const auto *bottom = reinterpret_cast<const uint8_t *>(src.constScanLine(y0 + 1)) + x0 * 4;
-      uint32_t pixel = 0;
-      for (int c = 0; c < 4; ++c) {
-        const double t = std::floor((1 - ax) * top[c] + ax * top[c + 4]);
-        const double b = std::floor((1 - ax) * bottom[c] + ax * bottom[c + 4]);
-        pixel |= uint32_t(std::floor((1 - ay) * t + ay * b)) << (8 * c);
-      }
-      out[x] = pixel;
+  return DisplaceTable(source, coordinates, true, [&](const TSourceView &src, size_t base, int, uint32_t *out) {
+    SmoothRow(src, &coordinates.FX[base], &coordinates.FY[base], out);
+  });
+}
+
+IGPImage DisplaceRows(const IGPImage &source, bool smooth, const TRowFill &fill) {
+  return Displace(source, [&](const TSourceView &src, const auto &line, int begin, int end) {
+    TDisplacementTable row = TDisplacementTable::Create(src.Width, 1, smooth);
+    for (int y = begin; y < end; ++y) {
+      fill(y, row);
+      if (smooth)
+        SmoothRow(src, row.FX.data(), row.FY.data(), line(y));
+      else
+        IntegerRow<false>(src, row.X.data(), row.Y.data(), y, line(y));
     }
   });
 }

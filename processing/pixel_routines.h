@@ -6,6 +6,7 @@
 #include "core/gp_image.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tessella {
@@ -32,6 +33,12 @@ IGPImage DisplaceAbsolute(const IGPImage &source, const TDisplacementTable &coor
 // Destination (x, y) takes the bilinear blend of the four pixels around (fx, fy), each step
 // truncated to whole bytes; it stays transparent unless all four lie inside the image.
 IGPImage DisplaceSmooth(const IGPImage &source, const TDisplacementTable &coordinates);
+
+// Sets every entry of row y of a coordinate table, given as a one-row table of the image's width.
+using TRowFill = std::function<void(int y, TDisplacementTable &row)>;
+// DisplaceSmooth (smooth) or DisplaceAbsolute of a table made row by row as the rows are
+// written, so that no whole-image table is held.
+IGPImage DisplaceRows(const IGPImage &source, bool smooth, const TRowFill &fill);
 
 // Convolution with a square kernel of odd side (weights row by row) and a divisor. Pixels whose
 // kernel reaches past the border use only the weights inside, divided by their sum (or 1 when

@@ -1,10 +1,10 @@
 #pragma once
-// The frame shared by the polar displacement tables (swirl, sphere, time warp, moire, water):
-// only columns 1..W-1 of rows 1..H-1 are filled; row 0 and column 0 keep zero entries and so
-// show the source pixel (0, 0).
-#include "core/parallel_rows.h"
+// The frame shared by the polar displacement tables (swirl, sphere, time warp, moire, water),
+// made one row at a time for DisplaceRows: only columns 1..W-1 of rows 1..H-1 are computed;
+// row 0 and column 0 keep zero entries and so show the source pixel (0, 0).
 #include "processing/pixel_routines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessella {
@@ -29,44 +29,44 @@ struct TPolarPoint {
   double R() const { return std::sqrt(RX * RX + RY * RY); }
 };
 
-// Fills a table from map(point) -> {nx, ny} under the rule.
+// The coordinate of an entry under the rule: v, or the fallback when v is out of range.
+inline double AxisEntry(double v, int own, int size, const TAxisRule &rule) {
+  // A value a rounding error away from a whole number is that number (r * sin(theta) of a
+  // pixel straight below the centre is its row offset, not one less).
+  if (const double whole = std::nearbyint(v); std::abs(v - whole) < kWholeTolerance)
+    v = whole;
+  if (v > 0 && v < size - rule.Margin)
+    return v;
+  return rule.KeepOwn ? own : 0;
+}
+
+// Stores entry i of a table: single precision when smooth, else rounded or truncated.
+inline void SetEntry(TDisplacementTable &row, size_t i, double x, double y, bool round) {
+  if (row.IsSmooth()) {
+    row.FX[i] = static_cast<float>(x);
+    row.FY[i] = static_cast<float>(y);
+    return;
+  }
+  auto whole = [&](double v) { return static_cast<int32_t>(round ? std::nearbyint(v) : std::trunc(v)); };
+  row.X[i] = whole(x);
+  row.Y[i] = whole(y);
+}
+
+// The rows of the table of map(point) -> {nx, ny} under the rule.
 template <typename Map>
-TDisplacementTable BuildPolarTable(int width, int height, bool smooth, const TAxisRule &rule,
-                                   Map map) {
-  TDisplacementTable table = TDisplacementTable::Create(width, height, smooth);
+TRowFill PolarRows(int width, int height, const TAxisRule &rule, Map map) {
   const int cx = width / 2, cy = height / 2;
-  auto entry = [&](double v, int own, int size, float &f, int32_t &i) {
-    // A value a rounding error away from a whole number is that number (r * sin(theta) of a
-    // pixel straight below the centre is its row offset, not one less).
-    if (const double whole = std::nearbyint(v); std::abs(v - whole) < kWholeTolerance)
-      v = whole;
-    if (v > 0 && v < size - rule.Margin) {
-      f = static_cast<float>(v);
-      i = static_cast<int32_t>(rule.Round ? std::nearbyint(v) : std::trunc(v));
-    } else {
-      f = rule.KeepOwn ? float(own) : 0.0f;
-      i = rule.KeepOwn ? own : 0;
+  return [=](int y, TDisplacementTable &row) {
+    for (int x = 0; x < width; ++x) {
+      if (x == 0 || y == 0) {
+        SetEntry(row, size_t(x), 0, 0, rule.Round);
+        continue;
+      }
+      const auto [nx, ny] = map(TPolarPoint{x, y, double(x - cx), double(y - cy)});
+      SetEntry(row, size_t(x), AxisEntry(nx, x, width, rule), AxisEntry(ny, y, height, rule),
+               rule.Round);
     }
   };
-  ParallelRows(height, [&](int begin, int end) {
-    for (int y = std::max(begin, 1); y < end; ++y)
-      for (int x = 1; x < width; ++x) {
-        const auto [nx, ny] = map(TPolarPoint{x, y, double(x - cx), double(y - cy)});
-        const size_t i = table.Index(x, y);
-        float fx, fy;
-        int32_t ix, iy;
-        entry(nx, x, width, fx, ix);
-        entry(ny, y, height, fy, iy);
-        if (smooth) {
-          table.FX[i] = fx;
-          table.FY[i] = fy;
-        } else {
-          table.X[i] = ix;
-          table.Y[i] = iy;
-        }
-      }
-  });
-  return table;
 }
 
 } // namespace tessella

@@ -143,6 +143,22 @@ TEST(ColorMatrix, InvertGrayscaleSepiaPixels) {
   EXPECT_EQ(PixelAt(RunItem(sepia, source, {{"Mode", 1}}), 2, 0), 0xFF504738u);
 }
 
+TEST(ColorMatrix, InvertOfALargeSharedPictureKeepsTheSourceAndInvertsBack) {
+  // Over 2 MB of pixels: the result is mapped on its own, not allocated with the source's.
+  const int w = 1024, h = 600;
+  std::vector<uint32_t> argb(size_t(w) * h);
+  for (size_t i = 0; i < argb.size(); ++i)
+    argb[i] = 0xFF000000u | uint32_t(i) * 2654435761u;
+  const IGPImage source = Pixels(w, h, argb);
+  TImageProcessColorInvert invert(nullptr);
+  const IGPImage once = RunItem(invert, source);
+  EXPECT_EQ(AllPixels(source), argb);
+  const std::vector<uint32_t> inverted = AllPixels(once);
+  for (size_t i = 0; i < argb.size(); i += 997)
+    EXPECT_EQ(inverted[i], argb[i] ^ 0x00FFFFFFu) << i;
+  EXPECT_EQ(AllPixels(RunItem(invert, once)), argb);
+}
+
 TEST(BasicItems, ResultsKeepPropertyItems) {
   IGPImage source = Opaque(8, 8);
   source->RawFormat = TRawFormat::Jpeg;

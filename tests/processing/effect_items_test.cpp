@@ -1,5 +1,6 @@
 // The effect items and their pixel routines, checked pixel by pixel on tiny images.
 #include "core/errors.h"
+#include "core/parallel_rows.h"
 #include "processing/effect_items.h"
 #include "processing/item_catalogue.h"
 #include "processing_test_util.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 using namespace tessella;
@@ -38,15 +40,23 @@ TEST(Sphere, CentreMapsToItselfAndOuterCornersShowTheOrigin) {
 }
 
 TEST(Moire, AngleZeroSamplesTheRowOffsetOnBothAxes) {
-  const int w = 9, h = 7, cy = h / 2;
-  const IGPImage source = Coordinates(w, h);
-  TImageProcessEffectMoire moire(nullptr);
-  const IGPImage dest = RunItem(moire, source, {{"Angle", 0.0}});
-  for (int y = 1; y < h; ++y)
-    for (int x = 1; x < w; ++x) {
-      const int ry = y - cy;
-      const int sx = ry > 0 && ry < w - 2 ? ry : 0, sy = ry > 0 && ry < h - 2 ? ry : 0;
-      EXPECT_EQ(PixelAt(dest, x, y), PixelAt(source, sx, sy)) << x << "," << y;
+  // The larger picture is made in two bands of rows when two threads may run.
+  const int sizes[][2] = {{9, 7}, {64, 48}};
+  for (const auto [w, h] : sizes)
+    for (int threads : {1, 2}) {
+      SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + ", threads " +
+                   std::to_string(threads));
+      TSingleThreadPixels limit(threads);
+      const int cy = h / 2;
+      const IGPImage source = Coordinates(w, h);
+      TImageProcessEffectMoire moire(nullptr);
+      const IGPImage dest = RunItem(moire, source, {{"Angle", 0.0}});
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const int ry = x == 0 || y == 0 ? 0 : y - cy; // row 0 and column 0 are not computed
+          const int sx = ry > 0 && ry < w - 2 ? ry : 0, sy = ry > 0 && ry < h - 2 ? ry : 0;
+          EXPECT_EQ(PixelAt(dest, x, y), PixelAt(source, sx, sy)) << x << "," << y;
+        }
     }
 }
 
