@@ -88,4 +88,19 @@ QImage AllocateFrame(int width, int height) {
                 QImage::Format_ARGB32, ReleaseFrame, mapping);
 }
 
+QImage AllocateArgbImage(int width, int height) {
+  if (qint64(width) * height * 4 >= qint64(kHugePage))
+    return AllocateFrame(width, height);
+  QImage image(width, height, QImage::Format_ARGB32);
+  if (image.isNull() && width > 0 && height > 0)
+    RaiseGPError(TGPStatus::OutOfMemory, "bitmap " + std::to_string(width) + " x " + std::to_string(height));
+  return image;
+}
+
+QImage NewArgbImage(int width, int height) {
+  QImage image = AllocateArgbImage(width, height);
+  image.fill(0);
+  return image;
+}
+
 } // namespace tessella

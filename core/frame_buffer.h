@@ -12,4 +12,11 @@ namespace tessella {
 // the memory cannot be had.
 QImage AllocateFrame(int width, int height);
 
+// A W x H 32-bit ARGB image for a routine that writes every pixel itself: uninitialised, a
+// frame as above when it is large, an ordinary image when small.
+QImage AllocateArgbImage(int width, int height);
+
+// The same, cleared to transparent black.
+QImage NewArgbImage(int width, int height);
+
 } // namespace tessella

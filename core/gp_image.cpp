@@ -1,6 +1,7 @@
 #include "core/gp_image.h"
 
 #include "core/errors.h"
+#include "core/frame_buffer.h"
 
 #include <QTransform>
 #include <algorithm>
@@ -70,12 +71,7 @@ IGPImage CreateBitmap(int width, int height) {
   if (!IsAcceptableImageSize(width, height))
     RaiseGPError(TGPStatus::InvalidParameter,
                  "bitmap size " + std::to_string(width) + " x " + std::to_string(height));
-  QImage pixels(width, height, QImage::Format_ARGB32);
-  if (pixels.isNull())
-    RaiseGPError(TGPStatus::OutOfMemory, "bitmap " + std::to_string(width) + " x " +
-                                             std::to_string(height));
-  pixels.fill(0);
-  return std::make_shared<TGPImage>(std::move(pixels), TRawFormat::MemoryBmp);
+  return std::make_shared<TGPImage>(NewArgbImage(width, height), TRawFormat::MemoryBmp);
 }
 
 IGPImage MakeImage(const QImage &pixels, TRawFormat rawFormat) {

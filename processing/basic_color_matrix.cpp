@@ -1,10 +1,10 @@
 // The colour-matrix items: invert, grayscale and sepia, each a copy of the source drawn
 // through its 5 x 5 matrix (rows red, green, blue, alpha input and constant; columns red,
 // green, blue, alpha output).
+#include "core/frame_buffer.h"
 #include "core/parallel_rows.h"
 #include "processing/basic_items.h"
 #include "processing/basic_redraw.h"
-#include "processing/result_image.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +72,7 @@ void MapPixels(const QImage &source, QImage &target, PixelFn pixel) {
 
 QImage ApplyColorMatrixRows(const QImage &image, const TColorMatrix &matrix) {
   const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-  QImage target = NewArgbImage(source.width(), source.height());
+  QImage target = AllocateArgbImage(source.width(), source.height()); // every pixel is written
   if (IsInvertMatrix(matrix)) {
     // 255 - c for the three colours is a flip of their bits: the same values, one operation.
     MapPixels(source, target, [](uint32_t p) { return p ^ 0x00FFFFFFu; });

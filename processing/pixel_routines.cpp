@@ -1,9 +1,9 @@
 #include "processing/pixel_routines.h"
 
 #include "core/errors.h"
+#include "core/frame_buffer.h"
 #include "core/parallel_rows.h"
 #include "processing/process_item.h"
-#include "processing/result_image.h"
 
 #include <algorithm>
 #include <cmath>

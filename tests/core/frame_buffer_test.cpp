@@ -1,5 +1,5 @@
-// New result images: transparent, writable and independent, small or mapped on their own.
-#include "processing/result_image.h"
+// New images: transparent, writable and independent, small or frames from the pool.
+#include "core/frame_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,3 +30,15 @@ TEST(NewArgbImage, StartsTransparentAndDetachesOnWrite) {
 }
 
 } // namespace
+
+// A frame released by one photo is handed to the next with its old pixels: the cleared kind
+// must clear them, the uninitialised kind is for routines that write every pixel.
+TEST(NewArgbImage, ClearsAFrameThatAnEarlierImageLeftBehind) {
+  {
+    QImage used = AllocateArgbImage(1024, 600);
+    used.fill(0xFF00FF00u);
+  }
+  const QImage reused = NewArgbImage(1024, 600);
+  EXPECT_EQ(reused.pixel(0, 0), 0u);
+  EXPECT_EQ(reused.pixel(1023, 599), 0u);
+}
