@@ -28,10 +28,12 @@ namespace {
 constexpr int kWidth = 4000, kHeight = 3000;
 constexpr int kRepetitions = 3;
 
-// The nearest ImageMagick operation of each item with its defaults.
+// The nearest ImageMagick operation of each item with its defaults. An operation too quick to
+// stand out of ImageMagick's start-up noise is applied Repeat times, and its time divided.
 struct TPeer {
   const char *Item;
   const char *Operation;
+  int Repeat = 1;
 };
 constexpr TPeer kPeers[] = {
     {"Flip Image", "-flop"},
@@ -43,7 +45,7 @@ constexpr TPeer kPeers[] = {
     {"Sharpen Image", "-unsharp 0x1.414+0.75+0"},
     {"Adjust Brightness/Contrast", "-brightness-contrast 0x0"},
     {"Adjust Levels", "-level 10%,90%,0.83"},
-    {"Color Invert", "-negate"},
+    {"Color Invert", "-negate", 25},
     {"Grayscale", "-grayscale Rec601Luma"},
     {"Sepia Tone", "-sepia-tone 80%"},
     {"Adjust HSL Levels", "-modulate 100,100,100"},
@@ -102,10 +104,13 @@ void RunItem(benchmark::State &state, const TCatalogueEntry &entry, int threads)
   }
 }
 
-std::string MagickCommand(const QString &raw, int threads, const char *operation) {
+std::string MagickCommand(const QString &raw, int threads, const char *operation, int repeat = 1) {
+  std::string operations;
+  for (int i = 0; i < repeat; ++i)
+    operations += std::string(" ") + operation;
   return "convert -limit thread " + std::to_string(threads) + " -size " +
          std::to_string(kWidth) + "x" + std::to_string(kHeight) + " -depth 8 rgba:" +
-         raw.toStdString() + " " + operation + " null: >/dev/null 2>&1";
+         raw.toStdString() + operations + " null: >/dev/null 2>&1";
 }
 
 void RunMagick(benchmark::State &state, const std::string &command) {
@@ -174,7 +179,7 @@ int main(int argc, char **argv) {
           BenchName("ours", peer.Item, threads).c_str(),
           [entry, threads](benchmark::State &s) { RunItem(s, *entry, threads); }));
       Configure(benchmark::RegisterBenchmark(BenchName("magick", peer.Item, threads).c_str(),
-                                             RunMagick, MagickCommand(raw, threads, peer.Operation)));
+                                             RunMagick, MagickCommand(raw, threads, peer.Operation, peer.Repeat)));
       Configure(benchmark::RegisterBenchmark(BenchName("floor", peer.Item, threads).c_str(),
                                              RunMagick, MagickCommand(raw, threads, "")));
     }
@@ -184,16 +189,18 @@ int main(int argc, char **argv) {
   QFile::remove(raw);
 
   std::printf("\n%-28s %7s %9s %9s %7s   %s\n", "item (12 MP, defaults)", "threads", "ours ms",
-              "IM ms", "ratio", "ImageMagick operation (its start-up and read subtracted)");
+              "IM ms", "ratio", "ImageMagick operation (its start-up and read subtracted; x N: repeated)");
   for (int threads : threadCounts)
     for (const TPeer &peer : kPeers) {
       auto median = [&](const char *kind) {
         const auto it = reporter.Medians.find(BenchName(kind, peer.Item, threads));
         return it == reporter.Medians.end() ? NAN : it->second;
       };
-      const double ours = median("ours"), magick = median("magick") - median("floor");
-      std::printf("%-28s %7d %9.1f %9.1f %7.2f   %s\n", peer.Item, threads, ours * 1000,
-                  magick * 1000, ours / magick, peer.Operation);
+      const double ours = median("ours");
+      const double magick = (median("magick") - median("floor")) / peer.Repeat;
+      std::printf("%-28s %7d %9.1f %9.1f %7.2f   %s%s\n", peer.Item, threads, ours * 1000,
+                  magick * 1000, ours / magick, peer.Operation,
+                  peer.Repeat > 1 ? (" x " + std::to_string(peer.Repeat)).c_str() : "");
     }
   return 0;
 }

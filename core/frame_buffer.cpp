@@ -21,7 +21,7 @@ struct TFrameMapping {
 
 // A few released frames are kept for the next image of the same size, which then needs no
 // fresh pages at all (a batch decodes photos of one camera one after another).
-constexpr size_t kKeptFrames = 2;
+constexpr size_t kKeptFrames = 4;
 std::mutex gKeptMutex;
 std::vector<TFrameMapping> gKept;
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace tessella {
 
@@ -41,30 +42,68 @@ constexpr int kShift = 14;
 
 namespace {
 
-// The inverting matrix: each colour becomes 255 minus itself, alpha stays.
-bool IsInvertMatrix(const TColorMatrix &matrix) {
-  TColorMatrix invert = TColorMatrix::Identity();
+// The inverting matrix: each colour becomes alpha minus itself (255 minus itself where the
+// pixel is opaque), alpha stays.
+TColorMatrix InvertMatrix() {
+  TColorMatrix m = TColorMatrix::Identity();
   for (int c : {kRed, kGreen, kBlue}) {
-    invert.M[size_t(c)][size_t(c)] = -1.0f;
-    invert.M[4][size_t(c)] = 1.0f;
+    m.M[size_t(c)][size_t(c)] = -1;
+    m.M[kAlpha][size_t(c)] = 1;
   }
-  return matrix.M == invert.M;
+  return m;
 }
 
-// Writes pixel(p) of every source pixel p to target, an ARGB image of the same size.
-template <typename PixelFn>
-void MapPixels(const QImage &source, QImage &target, PixelFn pixel) {
+// The inverting matrix on one pixel, exactly as the fixed-point pass computes it: alpha minus
+// each colour, at least 0. On an opaque pixel that is a flip of the colour bits.
+inline uint32_t InvertPixel(uint32_t p) {
+  const uint32_t a = p >> 24;
+  if (a == 255)
+    return p ^ 0x00FFFFFFu;
+  uint32_t out = p & 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const uint32_t c = (p >> shift) & 0xFF;
+    out |= (c < a ? a - c : 0) << shift;
+  }
+  return out;
+}
+
+// Inverts a row four pixels at a time: alpha, spread over the four bytes, minus each byte
+// with saturation at 0, then the alpha byte put back.
+void InvertRow(const uint32_t *from, uint32_t *to, int width) {
+  const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+  int x = 0;
+  for (; x + 4 <= width; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
+    __m128i alpha = _mm_srli_epi32(p, 24);
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 8));
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i inverted = _mm_and_si128(_mm_subs_epu8(alpha, p), colours);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(inverted, _mm_andnot_si128(colours, p)));
+  }
+  for (; x < width; ++x)
+    to[x] = InvertPixel(from[x]);
+}
+
+// Writes row(from, to, width) for every row of source into target, an ARGB image of the same size.
+template <typename RowFn>
+void MapRows(const QImage &source, QImage &target, RowFn row) {
   const int width = source.width();
   const uchar *in = source.constBits();
   uchar *out = target.bits();
   const qsizetype inStride = source.bytesPerLine(), outStride = target.bytesPerLine();
   ParallelRows(source.height(), [&](int begin, int end) {
-    for (int y = begin; y < end; ++y) {
-      const auto *from = reinterpret_cast<const uint32_t *>(in + y * inStride);
-      auto *to = reinterpret_cast<uint32_t *>(out + y * outStride);
-      for (int x = 0; x < width; ++x)
-        to[x] = pixel(from[x]);
-    }
+    for (int y = begin; y < end; ++y)
+      row(reinterpret_cast<const uint32_t *>(in + y * inStride), reinterpret_cast<uint32_t *>(out + y * outStride),
+          width);
+  });
+}
+
+// Writes pixel(p) of every source pixel p to target.
+template <typename PixelFn>
+void MapPixels(const QImage &source, QImage &target, PixelFn pixel) {
+  MapRows(source, target, [&](const uint32_t *from, uint32_t *to, int width) {
+    for (int x = 0; x < width; ++x)
+      to[x] = pixel(from[x]);
   });
 }
 
@@ -73,9 +112,8 @@ void MapPixels(const QImage &source, QImage &target, PixelFn pixel) {
 QImage ApplyColorMatrixRows(const QImage &image, const TColorMatrix &matrix) {
   const QImage source = image.convertToFormat(QImage::Format_ARGB32);
   QImage target = AllocateArgbImage(source.width(), source.height()); // every pixel is written
-  if (IsInvertMatrix(matrix)) {
-    // 255 - c for the three colours is a flip of their bits: the same values, one operation.
-    MapPixels(source, target, [](uint32_t p) { return p ^ 0x00FFFFFFu; });
+  if (matrix.M == InvertMatrix().M) {
+    MapRows(source, target, InvertRow);
     return target;
   }
   // Entries scaled so that out = (sum of byte * entry + offset) >> kShift.
@@ -112,14 +150,7 @@ TImageProcessColorInvert::TImageProcessColorInvert(QObject *AOwner)
   DeclareItem(kName, {});
 }
 
-TColorMatrix TImageProcessColorInvert::Matrix() const {
-  TColorMatrix m = TColorMatrix::Identity();
-  for (int c : {kRed, kGreen, kBlue}) {
-    m.M[size_t(c)][size_t(c)] = -1;
-    m.M[kAlpha][size_t(c)] = 1;
-  }
-  return m;
-}
+TColorMatrix TImageProcessColorInvert::Matrix() const { return InvertMatrix(); }
 
 TImageProcessGrayscale::TImageProcessGrayscale(QObject *AOwner)
     : TImageProcessColorMatrixBase(AOwner) {

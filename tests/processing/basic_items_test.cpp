@@ -143,6 +143,25 @@ TEST(ColorMatrix, InvertGrayscaleSepiaPixels) {
   EXPECT_EQ(PixelAt(RunItem(sepia, source, {{"Mode", 1}}), 2, 0), 0xFF504738u);
 }
 
+// Inverting gives alpha minus each colour, at least 0, and keeps alpha: the matrix's own
+// arithmetic, whichever way the pass computes it.
+TEST(ColorMatrix, InvertTakesEachColourFromAlpha) {
+  std::vector<uint32_t> pixels;
+  for (const uint32_t a : {0u, 1u, 100u, 128u, 254u, 255u})
+    for (const uint32_t c : {0u, 1u, 99u, 100u, 200u, 255u})
+      pixels.push_back(a << 24 | c << 16 | (255 - c) << 8 | (c / 2));
+  pixels.push_back(0x4DC8104Fu); // a 37th pixel, past the groups of four
+  TImageProcessColorInvert invert(nullptr);
+  const std::vector<uint32_t> got = AllPixels(RunItem(invert, Pixels(int(pixels.size()), 1, pixels)));
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const uint32_t a = pixels[i] >> 24;
+    uint32_t expected = a << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+      expected |= uint32_t(std::max(int(a) - int((pixels[i] >> shift) & 0xFF), 0)) << shift;
+    EXPECT_EQ(got[i], expected) << std::hex << pixels[i];
+  }
+}
+
 TEST(ColorMatrix, InvertOfALargeSharedPictureKeepsTheSourceAndInvertsBack) {
   // Over 2 MB of pixels: the result is mapped on its own, not allocated with the source's.
   const int w = 1024, h = 600;
