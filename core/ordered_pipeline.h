@@ -6,15 +6,17 @@
 //   Encode   (parallel)  - heavy work whose result stays private (encode to a temporary file);
 //   Publish  (in order)  - makes the result visible and reports progress; returns false to stop.
 // A worker carries one job through all four stages, so no more jobs than workers are in flight.
+// One worker runs on the calling thread; several run on threads of Qt's global pool.
 // A failure in any stage of job i stops the run at i: every job before i is published, none
 // after. Jobs that will never publish are handed to Discard (remove a temporary file).
+#include <QThreadPool>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <latch>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace tessella {
@@ -127,13 +129,30 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
     }
   };
 
-  workers = std::max(1u, workers);
-  std::vector<std::thread> threads;
-  for (unsigned w = 1; w < workers; ++w)
-    threads.emplace_back(work, w);
-  work(0);
-  for (std::thread &t : threads)
-    t.join();
+  if (workers <= 1) {
+    work(0);
+    return outcome;
+  }
+  // Several workers run on Qt's global thread pool: Qt spreads a large fill over that pool
+  // unless the painting thread is one of its own, and workers must not compete for the cores.
+  QThreadPool *pool = QThreadPool::globalInstance();
+  std::latch finished(workers);
+  std::exception_ptr escaped;
+  for (unsigned w = 0; w < workers; ++w) {
+    pool->reserveThread(); // a thread of its own for each worker, whatever the pool's limit
+    pool->startOnReservedThread([&, w] {
+      try {
+        work(w);
+      } catch (...) {
+        std::lock_guard lock(mutex);
+        escaped = std::current_exception();
+      }
+      finished.count_down();
+    });
+  }
+  finished.wait();
+  if (escaped)
+    std::rethrow_exception(escaped);
   return outcome;
 }
 
