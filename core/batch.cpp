@@ -221,8 +221,13 @@ TBatchOutcome RunOneFile(const QString &path, TBatchRequest request, IOverwriteQ
 void LoadAndWatermark(const QString &path, IGPImage &result, TWaterMarkItem *watermark,
                       const TCompositionChains &chains, TJobContext &context) {
   context.CurrentSourcePath = path;
-  if (QFileInfo(path).isFile())
-    ApplyWatermark(LoadUprightImageFile(path), result, watermark, chains, context);
+  if (!QFileInfo(path).isFile())
+    return;
+  // With cores to spare, the texts render while the pixels decode.
+  TMetadataReady prefetch;
+  if (watermark && PixelThreadCount() > 1)
+    prefetch = [&](const TGPImage &metadata) { PrefetchTextElements(*watermark, metadata, context); };
+  ApplyWatermark(LoadUprightImageFile(path, prefetch), result, watermark, chains, context);
 }
 
 void LoadAndMultiWatermark(const QString &path, IGPImage &result,

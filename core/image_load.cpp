@@ -83,9 +83,11 @@ void ReadMetadataOfDecodable(const QByteArray &bytes, TGPImage &image) {
 // A JPEG that TurboJPEG can turn into RGB, read metadata first so that the pixels can be
 // decoded straight into their upright frame when asked.
 IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpegHeader &header,
-                       bool upright) {
+                       bool upright, const TMetadataReady &metadataReady) {
   auto image = std::make_shared<TGPImage>(QImage(), TRawFormat::Jpeg);
   ReadMetadataOfDecodable(bytes, *image);
+  if (metadataReady)
+    metadataReady(*image);
   const TFrameTurn turn = upright ? UprightTurn(*image) : TFrameTurn{};
   image->Pixels = DecodeJpeg(bytes, header, name, turn);
   if (upright)
@@ -93,14 +95,15 @@ IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpeg
   return image;
 }
 
-IGPImage DecodeImage(const QByteArray &bytes, const QString &name, bool upright = false) {
+IGPImage DecodeImage(const QByteArray &bytes, const QString &name, bool upright = false,
+                     const TMetadataReady &metadataReady = {}) {
   if (bytes.isEmpty())
     FailLoad(name, QStringLiteral("the file is empty"));
   const TRawFormat raw = SniffFormat(bytes);
   if (raw == TRawFormat::Jpeg) {
     const TJpegHeader header = ReadJpegHeader(bytes, name);
     if (!header.Cmyk)
-      return DecodeRgbJpeg(bytes, name, header, upright);
+      return DecodeRgbJpeg(bytes, name, header, upright, metadataReady);
   }
   IGPImage image;
   if (raw == TRawFormat::Bmp && IsBitmap32WithFourthByte(bytes))
@@ -127,7 +130,7 @@ bool FourthByteUnused(const QImage &pixels) {
 
 namespace {
 
-IGPImage LoadFile(const QString &path, bool upright) {
+IGPImage LoadFile(const QString &path, bool upright, const TMetadataReady &metadataReady = {}) {
   if (!QFileInfo(path).isFile())
     return nullptr;
   QFile file(path);
@@ -135,14 +138,16 @@ IGPImage LoadFile(const QString &path, bool upright) {
     FailLoad(path, file.errorString(), TGPStatus::AccessDenied);
   const QByteArray bytes = file.readAll();
   file.close();
-  return DecodeImage(bytes, path, upright);
+  return DecodeImage(bytes, path, upright, metadataReady);
 }
 
 } // namespace
 
 IGPImage LoadImageFile(const QString &path) { return LoadFile(path, false); }
 
-IGPImage LoadUprightImageFile(const QString &path) { return LoadFile(path, true); }
+IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady) {
+  return LoadFile(path, true, metadataReady);
+}
 
 IGPImage LoadImageStream(const QByteArray &bytes) {
   return DecodeImage(bytes, QStringLiteral("image stream"));

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace tessella {
 
@@ -14,9 +15,12 @@ namespace tessella {
 // (checked before anything large is allocated).
 IGPImage LoadImageFile(const QString &path);
 
+// Called with a JPEG's metadata (no pixels yet) before its pixels are decoded.
+using TMetadataReady = std::function<void(const TGPImage &metadata)>;
+
 // What AutoOrient makes of LoadImageFile's image, in one pass: a JPEG is decoded straight into
 // its upright frame.
-IGPImage LoadUprightImageFile(const QString &path);
+IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady = {});
 
 // The same as LoadImageFile from bytes that the caller keeps owning.
 IGPImage LoadImageStream(const QByteArray &bytes);

@@ -79,16 +79,21 @@ void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProce
   }
 }
 
+// A text element's text with the photo's macros expanded.
+QString ExpandedText(const TWaterMarkText &element, const IExifStore *exif, const TJobContext &context) {
+  QString text = element.Text;
+  if (exif)
+    text = ExpandExifMacros(text, exif->ExifValues());
+  return ExpandFileMacros(text, context.CurrentSourcePath);
+}
+
 void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,
                       const IExifStore *exif, TJobContext &context) {
   for (const auto &element : watermark.Texts) {
     if (!element->Enabled)
       continue;
     const TTextStyle style = TTextStyle::FromElement(*element);
-    QString text = element->Text;
-    if (exif)
-      text = ExpandExifMacros(text, exif->ExifValues());
-    text = ExpandFileMacros(text, context.CurrentSourcePath);
+    const QString text = ExpandedText(*element, exif, context);
     TProcessChain *chain = element->Processed ? process : nullptr;
     TWidget widget;
     if (ParseWidget(text, widget))
@@ -138,6 +143,28 @@ void PlaceWidget(const TWidget &widget, const TTextStyle &style, const IGPImage 
     return;
   if (const IGPImage image = RenderWidget(widget, style))
     Place(image, photo, placement, chain, context);
+}
+
+void PrefetchTextElements(const TWaterMarkItem &watermark, const TGPImage &metadata, TJobContext &context) {
+  try {
+    std::unique_ptr<TExifStore> exif;
+    if (MayCarryExif(metadata.RawFormat)) {
+      exif = std::make_unique<TExifStore>();
+      CaptureExif(std::make_shared<TGPImage>(metadata), exif.get());
+    }
+    for (const auto &element : watermark.Texts) {
+      if (!element->Enabled)
+        continue;
+      const QString text = ExpandedText(*element, exif.get(), context);
+      TWidget widget;
+      if (text.isEmpty() || ParseWidget(text, widget))
+        continue;
+      const TTextStyle style = TTextStyle::FromElement(*element);
+      context.Renders.Prefetch(TTextRenderKey{text, style}, [text, style] { return RenderStyledText(text, style); });
+    }
+  } catch (const std::exception &) {
+    // Only a head start: the composition meets any such error again and reports it.
+  }
 }
 
 void ApplyWatermark(const IGPImage &photo, IGPImage &result, TWaterMarkItem *watermark,

@@ -40,6 +40,11 @@ void ApplyMultiWatermark(IGPImage &&photo, IGPImage &result,
                          const std::vector<TWaterMarkItem *> &watermarks,
                          const TCompositionChains &chains, TJobContext &context);
 
+// Starts rendering, on threads of their own, the styled texts that ApplyWatermark will draw on
+// a photo with this metadata (and the context's source path), so that they can be ready by the
+// time its pixels are: the context's render cache hands them over.
+void PrefetchTextElements(const TWaterMarkItem &watermark, const TGPImage &metadata, TJobContext &context);
+
 // Compose, then draw the result into the sample bitmap.
 void PreviewWatermark(const IGPImage &photo, QImage &sample, TWaterMarkItem *watermark,
                       const TCompositionChains &chains, TJobContext &context);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <future>
 #include <variant>
 #include <vector>
 
@@ -37,14 +38,19 @@ public:
   using TKey = std::variant<TTextRenderKey, TPictureRenderKey>;
 
   // The kept rendering for key, or what render returns (kept for next time when not empty).
+  // A rendering still under way is waited for; its errors are raised here.
   IGPImage Get(const TKey &key, const std::function<IGPImage()> &render);
+
+  // Starts rendering key on a thread of its own, unless it is kept already.
+  void Prefetch(const TKey &key, std::function<IGPImage()> render);
 
 private:
   static constexpr size_t kCapacity = 8;
   struct TEntry {
     TKey Key;
-    IGPImage Image;
+    std::shared_future<IGPImage> Image;
   };
+  void Keep(const TKey &key, std::shared_future<IGPImage> image);
   std::vector<TEntry> FEntries; // the most recently used last
 };
 

@@ -134,6 +134,25 @@ TEST(Compose, RenderedElementsAreReusedOnlyWhileTheirSourcesStayTheSame) {
   EXPECT_EQ(Pixel(MakeImage(compose(job)), 45, 45), 0xFFFFFF00u) << "blue inverted, larger";
 }
 
+// Texts rendered ahead from the metadata draw exactly what rendering them in place draws.
+TEST(Compose, TextsRenderedAheadDrawTheSame) {
+  TWaterMarkItem w;
+  AddText(w, "<name/>", ptBottomLeft).Outline = RGBToColor(0, 0, 0);
+  AddText(w, "fixed", ptTopLeft);
+  AddText(w, "<datamatrix>x</datamatrix>", ptCenter); // a widget is not rendered ahead
+  const IGPImage photo = Photo(240, 120, 0xFF808080);
+  const auto compose = [&](bool ahead) {
+    TJobContext context(1);
+    context.CurrentSourcePath = QStringLiteral("/photos/IMG_0042.jpg");
+    if (ahead)
+      PrefetchTextElements(w, TGPImage(QImage(), TRawFormat::Jpeg), context);
+    IGPImage result;
+    ApplyWatermark(photo, result, &w, {}, context);
+    return result->Pixels;
+  };
+  EXPECT_EQ(compose(true), compose(false));
+}
+
 TEST(Compose, MissingPicturesAndEmptyTextsDrawNothing) {
   TempDir dir;
   TWaterMarkItem w;
