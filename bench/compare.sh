@@ -2,7 +2,8 @@
 # Whole-batch comparison, measured side by side in one run on the same generated photos:
 #   floor     - decode + re-encode at quality 85 with libjpeg-turbo, streaming, EXIF copied
 #   ImageMagick, GraphicsMagick, libvips - the same watermark with their command-line tools
-#   tessella  - tessella-cli batch with 1 and with 2 workers
+#   tessella  - tessella-cli batch with 1 worker held to one core, 1 worker (which renders a
+#               photo's texts on a spare core while the pixels decode) and 2 workers
 # Two scenarios: (a) a styled text with outline and shadow plus a PNG logo at the bottom right;
 # (b) a rotated text tiled over the photo at 30 % opacity.
 # Prints ms per image, the ratio to the floor and the peak memory of each.
@@ -72,6 +73,7 @@ run_a() {
     gm) each "gm convert \"\$IN\" -auto-orient -gravity SouthEast -draw \"image Over 40,40 230,230 '$LOGO'\" -gravity SouthWest -font $FONT -pointsize 96 -fill '#00000073' -draw \"text 51,101 'Tessella'\" -stroke '#1e1e1e' -strokewidth 2.4 -fill white -draw \"text 48,104 'Tessella'\" -quality 85 \"\$OUT\"" ;;
     vips) each "vips autorot \"\$IN\" $WORK/o/t.v && vips composite2 $WORK/o/t.v $WORK/tools/overlay_a.png \"\$OUT\"[Q=85] over --x 0 --y \$((\$(vipsheader -f height $WORK/o/t.v) - 300)) && rm -f $WORK/o/t.v" ;;
     t1) TESSELLA_HOME="$WORK/home" "$CLI" batch --watermark a --jobs 1 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
+    t1c) TESSELLA_HOME="$WORK/home" taskset -c 0 "$CLI" batch --watermark a --jobs 1 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
     t2) TESSELLA_HOME="$WORK/home" "$CLI" batch --watermark a --jobs 2 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
   esac
 }
@@ -83,6 +85,7 @@ run_b() {
     gm) each "gm convert \"\$IN\" -auto-orient -quality 85 $WORK/o/t.miff && gm composite -tile $WORK/tools/tile.png $WORK/o/t.miff -quality 85 \"\$OUT\" && rm -f $WORK/o/t.miff" ;;
     vips) each "vips autorot \"\$IN\" $WORK/o/t.v && vips composite2 $WORK/o/t.v $WORK/tools/tiled.v \"\$OUT\"[Q=85] over && rm -f $WORK/o/t.v" ;;
     t1) TESSELLA_HOME="$WORK/home" "$CLI" batch --watermark b --jobs 1 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
+    t1c) TESSELLA_HOME="$WORK/home" taskset -c 0 "$CLI" batch --watermark b --jobs 1 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
     t2) TESSELLA_HOME="$WORK/home" "$CLI" batch --watermark b --jobs 2 --quality 85 --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}" ;;
   esac
 }
@@ -93,9 +96,9 @@ export PHOTOS_LIST="${PHOTOS[*]}"
 
 ROUNDS=${ROUNDS:-3}
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
-TOOLS=(floor im gm vips t1 t2)
+TOOLS=(floor im gm vips t1c t1 t2)
 declare -A NAMES=([floor]="floor (libjpeg-turbo)" [im]=ImageMagick [gm]=GraphicsMagick [vips]=libvips
-                  [t1]="tessella, 1 worker" [t2]="tessella, 2 workers")
+                  [t1c]="tessella, 1 core" [t1]="tessella, 1 worker" [t2]="tessella, 2 workers")
 
 printf '%d photos of 12 megapixels, %s; medians of %d rounds, tools alternating\n' "$N" "$(date -u +%Y-%m-%d)" "$ROUNDS"
 for scenario in a b; do
@@ -109,12 +112,12 @@ for scenario in a b; do
   done
   echo
   echo "scenario ($scenario)  $( [ $scenario = a ] && echo 'styled text + logo' || echo 'tiled rotated text at 30 %')"
-  printf '%-22s %10s %10s %12s\n' tool ms/image ratio "peak MB"
+  printf '%-24s %10s %10s %12s\n' tool ms/image ratio "peak MB"
   floor_ms=$(median ${MS[floor]})
   for tool in "${TOOLS[@]}"; do
     ms=$(median ${MS[$tool]})
     peak=$(median ${PEAK[$tool]})
-    printf '%-22s %10d %10.2f %12.1f\n' "${NAMES[$tool]}" "$ms" "$(echo "$ms / $floor_ms" | bc -l)" "$(echo "$peak / 1024" | bc -l)"
+    printf '%-24s %10d %10.2f %12.1f\n' "${NAMES[$tool]}" "$ms" "$(echo "$ms / $floor_ms" | bc -l)" "$(echo "$peak / 1024" | bc -l)"
   done
   unset MS PEAK
 done
