@@ -111,7 +111,6 @@ public:
       TBatchJob job;
       job.Path = FRequest.Files[int(i)];
       job.Exists = QFileInfo(job.Path).isFile();
-      states[worker]->Context.CurrentSourcePath = job.Path;
       if (job.Exists)
         Compose(FRequest, *states[worker], job);
       return job;

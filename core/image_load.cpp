@@ -4,6 +4,7 @@
 #include "core/bitmap_fourth_byte.h"
 #include "core/errors.h"
 #include "core/exif_metadata.h"
+#include "core/frame_buffer.h"
 #include "core/image_metadata.h"
 #include "core/jpeg_codec.h"
 
@@ -80,30 +81,35 @@ void ReadMetadataOfDecodable(const QByteArray &bytes, TGPImage &image) {
   }
 }
 
-// A JPEG that TurboJPEG can turn into RGB, read metadata first so that the pixels can be
-// decoded straight into their upright frame when asked.
+// How a file is to be loaded: as stored or upright, and who wants its metadata early.
+struct TLoadOptions {
+  bool Upright = false;
+  TMetadataReady MetadataReady;
+};
+
+// An RGB or greyscale JPEG, its metadata read first so that the pixels can be decoded straight
+// into their upright frame when asked.
 IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpegHeader &header,
-                       bool upright, const TMetadataReady &metadataReady) {
+                       const TLoadOptions &options) {
   auto image = std::make_shared<TGPImage>(QImage(), TRawFormat::Jpeg);
   ReadMetadataOfDecodable(bytes, *image);
-  if (metadataReady)
-    metadataReady(*image);
-  const TFrameTurn turn = upright ? UprightTurn(*image) : TFrameTurn{};
+  if (options.MetadataReady)
+    options.MetadataReady(*image);
+  const TFrameTurn turn = options.Upright ? UprightTurn(*image) : TFrameTurn{};
   image->Pixels = DecodeJpeg(bytes, header, name, turn);
-  if (upright)
+  if (options.Upright)
     MarkUpright(*image);
   return image;
 }
 
-IGPImage DecodeImage(const QByteArray &bytes, const QString &name, bool upright = false,
-                     const TMetadataReady &metadataReady = {}) {
+IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOptions &options = {}) {
   if (bytes.isEmpty())
     FailLoad(name, QStringLiteral("the file is empty"));
   const TRawFormat raw = SniffFormat(bytes);
   if (raw == TRawFormat::Jpeg) {
     const TJpegHeader header = ReadJpegHeader(bytes, name);
     if (!header.Cmyk)
-      return DecodeRgbJpeg(bytes, name, header, upright, metadataReady);
+      return DecodeRgbJpeg(bytes, name, header, options);
   }
   IGPImage image;
   if (raw == TRawFormat::Bmp && IsBitmap32WithFourthByte(bytes))
@@ -112,7 +118,7 @@ IGPImage DecodeImage(const QByteArray &bytes, const QString &name, bool upright 
     image = DecodeWithQt(bytes, name, raw);
   if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff)
     ReadMetadataOfDecodable(bytes, *image);
-  return upright ? AutoOrient(image) : image;
+  return options.Upright ? AutoOrient(image) : image;
 }
 
 // Every pixel's fourth byte is zero: the file never used it.
@@ -126,11 +132,7 @@ bool FourthByteUnused(const QImage &pixels) {
   return true;
 }
 
-} // namespace
-
-namespace {
-
-IGPImage LoadFile(const QString &path, bool upright, const TMetadataReady &metadataReady = {}) {
+IGPImage LoadFile(const QString &path, const TLoadOptions &options) {
   if (!QFileInfo(path).isFile())
     return nullptr;
   QFile file(path);
@@ -138,15 +140,15 @@ IGPImage LoadFile(const QString &path, bool upright, const TMetadataReady &metad
     FailLoad(path, file.errorString(), TGPStatus::AccessDenied);
   const QByteArray bytes = file.readAll();
   file.close();
-  return DecodeImage(bytes, path, upright, metadataReady);
+  return DecodeImage(bytes, path, options);
 }
 
 } // namespace
 
-IGPImage LoadImageFile(const QString &path) { return LoadFile(path, false); }
+IGPImage LoadImageFile(const QString &path) { return LoadFile(path, {}); }
 
 IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady) {
-  return LoadFile(path, true, metadataReady);
+  return LoadFile(path, {true, metadataReady});
 }
 
 IGPImage LoadImageStream(const QByteArray &bytes) {
@@ -156,7 +158,9 @@ IGPImage LoadImageStream(const QByteArray &bytes) {
 IGPImage ExpandAlphaChannel(const IGPImage &bitmap) {
   const QImage source = bitmap->Pixels.depth() == 32 ? bitmap->Pixels
                                                      : bitmap->Pixels.convertToFormat(QImage::Format_RGB32);
-  IGPImage result = CreateBitmap(source.width(), source.height());
+  // Every row is copied over: the new image needs no clearing first.
+  IGPImage result = std::make_shared<TGPImage>(AllocateArgbImage(source.width(), source.height()),
+                                               TRawFormat::MemoryBmp);
   const size_t rowBytes = size_t(source.width()) * 4;
   for (int y = 0; y < source.height(); ++y)
     std::memcpy(result->ScanLine(y), source.constScanLine(y), rowBytes);

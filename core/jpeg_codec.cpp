@@ -29,8 +29,8 @@ const unsigned char *Bytes(const QByteArray &bytes) {
   return reinterpret_cast<const unsigned char *>(bytes.constData());
 }
 
-[[noreturn]] void FailDecode(void *handle, const QString &name, TGPStatus status) {
-  RaiseGPError(status, "cannot load \"" + name.toStdString() + "\": " + tjGetErrorStr2(handle));
+[[noreturn]] void FailLoad(const QString &name, TGPStatus status, const std::string &reason) {
+  RaiseGPError(status, "cannot load \"" + name.toStdString() + "\": " + reason);
 }
 
 } // namespace
@@ -40,17 +40,15 @@ TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name) {
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
   if (tjDecompressHeader3(handle.get(), Bytes(bytes), static_cast<unsigned long>(bytes.size()),
                           &width, &height, &subsampling, &colorspace) != 0)
-    FailDecode(handle.get(), name, TGPStatus::UnknownImageFormat);
+    FailLoad(name, TGPStatus::UnknownImageFormat, tjGetErrorStr2(handle.get()));
   return {width, height, colorspace == TJCS_CMYK || colorspace == TJCS_YCCK};
 }
 
 QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name,
                   TFrameTurn turn) {
   if (!IsAcceptableImageSize(header.Width, header.Height))
-    RaiseGPError(TGPStatus::ValueOverflow, "cannot load \"" + name.toStdString() +
-                                               "\": image size " + std::to_string(header.Width) +
-                                               " x " + std::to_string(header.Height) +
-                                               " is too large");
+    FailLoad(name, TGPStatus::ValueOverflow,
+             "image size " + std::to_string(header.Width) + " x " + std::to_string(header.Height) + " is too large");
   const QSize size = turn.TurnedSize(header.Width, header.Height);
   QImage frame = AllocateFrame(size.width(), size.height());
   TBandTarget target;
@@ -67,7 +65,7 @@ QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QStr
   }
   std::string message;
   if (!DecodeJpegBands(bytes, target, message))
-    RaiseGPError(TGPStatus::UnknownImageFormat, "cannot load \"" + name.toStdString() + "\": " + message);
+    FailLoad(name, TGPStatus::UnknownImageFormat, message);
   return frame;
 }
 

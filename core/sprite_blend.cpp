@@ -109,8 +109,6 @@ void TSprite::DrawRow(uint32_t *targetRow, int targetWidth, int row, int x, bool
   }
 }
 
-void TSprite::DrawOver(QImage &target, QPoint at) const { DrawOverAll(target, {at}); }
-
 void TSprite::DrawOverAll(QImage &target, const std::vector<QPoint> &positions) const {
   const int height = FPicture.height();
   // The placements that begin on each target row (those above the target begin on row 0).

@@ -15,12 +15,10 @@ public:
 
   QSize Size() const { return FPicture.size(); }
 
-  // Draws the sprite with its corner at `at` over a 32-bit ARGB (not premultiplied) target,
-  // clipped to the target. An RGB32 target is taken as opaque, which blends faster.
-  void DrawOver(QImage &target, QPoint at) const;
-
-  // Draws the sprite at each position, the later over the earlier where they overlap. The
-  // target is swept row by row, so each of its rows comes from memory once for all of them.
+  // Draws the sprite with its corner at each position over a 32-bit ARGB (not premultiplied)
+  // target, clipped to it, the later over the earlier where they overlap. An RGB32 target is
+  // taken as opaque, which blends faster. The target is swept row by row, so each of its rows
+  // comes from memory once for all the positions.
   void DrawOverAll(QImage &target, const std::vector<QPoint> &positions) const;
 
   // A stretch of one row of the picture.

@@ -104,6 +104,15 @@ void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProces
   }
 }
 
+// The image's EXIF captured into a store of its own; none when its format carries no EXIF.
+std::unique_ptr<TExifStore> CaptureStore(const IGPImage &image) {
+  if (!MayCarryExif(image->RawFormat))
+    return nullptr;
+  auto exif = std::make_unique<TExifStore>();
+  CaptureExif(image, exif.get());
+  return exif;
+}
+
 // Steps shared by both modes before the elements: copy, capture, upright turn, pre-process.
 // Returns the store when the photo's format carries EXIF.
 std::unique_ptr<TExifStore> PrepareResult(IGPImage working, IGPImage &result,
@@ -111,15 +120,11 @@ std::unique_ptr<TExifStore> PrepareResult(IGPImage working, IGPImage &result,
                                           TJobContext &context) {
   result = std::move(working);
   std::unique_ptr<TExifStore> exif;
-  if (MayCarryExif(result->RawFormat)) {
-    exif = std::make_unique<TExifStore>();
-    try {
-      CaptureExif(result, exif.get());
-    } catch (...) {
-      if (!swallowCapture)
-        throw;
-      exif.reset();
-    }
+  try {
+    exif = CaptureStore(result);
+  } catch (...) {
+    if (!swallowCapture)
+      throw;
   }
   result = AutoOrient(result);
   RunOptionalChain(result, chains.PreProcess, context);
@@ -147,11 +152,7 @@ void PlaceWidget(const TWidget &widget, const TTextStyle &style, const IGPImage 
 
 void PrefetchTextElements(const TWaterMarkItem &watermark, const TGPImage &metadata, TJobContext &context) {
   try {
-    std::unique_ptr<TExifStore> exif;
-    if (MayCarryExif(metadata.RawFormat)) {
-      exif = std::make_unique<TExifStore>();
-      CaptureExif(std::make_shared<TGPImage>(metadata), exif.get());
-    }
+    const std::unique_ptr<TExifStore> exif = CaptureStore(std::make_shared<TGPImage>(metadata));
     for (const auto &element : watermark.Texts) {
       if (!element->Enabled)
         continue;

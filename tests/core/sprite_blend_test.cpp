@@ -22,7 +22,7 @@ TEST(Sprite, BlendsPremultipliedPixelsOverStraightTargetsAndClips) {
   const TSprite sprite(picture);
 
   QImage opaque = Target(4, 2, 0xFF0000FF);
-  sprite.DrawOver(opaque, {1, 1});
+  sprite.DrawOverAll(opaque, {{1, 1}});
   const auto *row = reinterpret_cast<const uint32_t *>(opaque.constScanLine(1));
   EXPECT_EQ(row[0], 0xFF0000FFu);
   EXPECT_EQ(row[1], 0xFF80007Fu) << "half red over blue";
@@ -31,15 +31,15 @@ TEST(Sprite, BlendsPremultipliedPixelsOverStraightTargetsAndClips) {
   EXPECT_EQ(reinterpret_cast<const uint32_t *>(opaque.constScanLine(0))[1], 0xFF0000FFu);
 
   QImage clear = Target(2, 1, 0x00000000);
-  sprite.DrawOver(clear, {-1, 0}); // the first pixel falls left of the target
+  sprite.DrawOverAll(clear, {{-1, 0}}); // the first pixel falls left of the target
   const auto *c = reinterpret_cast<const uint32_t *>(clear.constScanLine(0));
   EXPECT_EQ(c[0], 0x00000000u);
   EXPECT_EQ(c[1], 0xFF00FF00u);
   QImage straight = Target(1, 1, 0x00000000);
-  sprite.DrawOver(straight, {0, 0});
+  sprite.DrawOverAll(straight, {{0, 0}});
   EXPECT_EQ(reinterpret_cast<const uint32_t *>(straight.constScanLine(0))[0], 0x80FF0000u)
       << "a half-transparent red over nothing stays straight red at half alpha";
-  sprite.DrawOver(straight, {0, 5}); // wholly below: nothing happens
+  sprite.DrawOverAll(straight, {{0, 5}}); // wholly below: nothing happens
 }
 
 // The opaque path (RGB32 target) must give exactly what the general blend gives on opaque
@@ -64,8 +64,8 @@ TEST(Sprite, OpaqueTargetsBlendAsTheGeneralPath) {
   const TSprite sprite(picture);
   QImage opaque = general.copy();
   opaque.reinterpretAsFormat(QImage::Format_RGB32);
-  sprite.DrawOver(general, {2, 0});
-  sprite.DrawOver(opaque, {2, 0});
+  sprite.DrawOverAll(general, {{2, 0}});
+  sprite.DrawOverAll(opaque, {{2, 0}});
   opaque.reinterpretAsFormat(QImage::Format_ARGB32);
   for (int y = 0; y < kHeight; ++y)
     ASSERT_EQ(0, std::memcmp(general.constScanLine(y), opaque.constScanLine(y), size_t(kWidth + 3) * 4))
@@ -88,7 +88,7 @@ TEST(Sprite, ASweepOverManyPlacementsEqualsDrawingThemInTurn) {
     inTurn.fill(format == QImage::Format_RGB32 ? 0xFF336699u : 0x80336699u);
     QImage swept = inTurn.copy();
     for (const QPoint at : positions)
-      sprite.DrawOver(inTurn, at);
+      sprite.DrawOverAll(inTurn, {at});
     sprite.DrawOverAll(swept, positions);
     EXPECT_EQ(swept, inTurn) << "format " << format;
   }
