@@ -66,10 +66,13 @@ each() { # runs "$@" with IN and OUT per photo, as one timed shell
   bash -c "for IN in \"\$@\"; do OUT=$WORK/o/\$(basename \"\$IN\"); $script; done" each "${PHOTOS[@]}"
 }
 
-batch() { # WATERMARK JOBS [launcher...]: tessella's batch over the set
-  local watermark=$1 jobs=$2
-  shift 2
-  TESSELLA_HOME="$WORK/home" "$@" "$CLI" batch --watermark "$watermark" --jobs "$jobs" --quality 85 \
+tessella() { # WATERMARK TOOL: tessella's batch over the set as t1, t1c (one core) or t2
+  local launcher=() jobs=1
+  case $2 in
+    t1c) launcher=(taskset -c 0) ;;
+    t2) jobs=2 ;;
+  esac
+  TESSELLA_HOME="$WORK/home" "${launcher[@]}" "$CLI" batch --watermark "$1" --jobs "$jobs" --quality 85 \
     --overwrite --quiet --rename "$WORK/o/<name/>" "${PHOTOS[@]}"
 }
 
@@ -79,9 +82,7 @@ run_a() {
     im) each "$IM \"\$IN\" -auto-orient \\( $LOGO -resize 230x230 \\) -gravity southeast -geometry +40+40 -composite -gravity southwest -font $FONT -pointsize 96 -fill 'rgba(0,0,0,0.45)' -annotate +51+101 Tessella -stroke '#1e1e1e' -strokewidth 2.4 -fill white -annotate +48+104 Tessella -quality 85 \"\$OUT\"" ;;
     gm) each "gm convert \"\$IN\" -auto-orient -gravity SouthEast -draw \"image Over 40,40 230,230 '$LOGO'\" -gravity SouthWest -font $FONT -pointsize 96 -fill '#00000073' -draw \"text 51,101 'Tessella'\" -stroke '#1e1e1e' -strokewidth 2.4 -fill white -draw \"text 48,104 'Tessella'\" -quality 85 \"\$OUT\"" ;;
     vips) each "vips autorot \"\$IN\" $WORK/o/t.v && vips composite2 $WORK/o/t.v $WORK/tools/overlay_a.png \"\$OUT\"[Q=85] over --x 0 --y \$((\$(vipsheader -f height $WORK/o/t.v) - 300)) && rm -f $WORK/o/t.v" ;;
-    t1) batch a 1 ;;
-    t1c) batch a 1 taskset -c 0 ;;
-    t2) batch a 2 ;;
+    t*) tessella a "$1" ;;
   esac
 }
 
@@ -91,13 +92,11 @@ run_b() {
     im) each "$IM \"\$IN\" -auto-orient \\( +clone -alpha transparent -tile $WORK/tools/tile.png -draw 'color 0,0 reset' \\) -composite -quality 85 \"\$OUT\"" ;;
     gm) each "gm convert \"\$IN\" -auto-orient -quality 85 $WORK/o/t.miff && gm composite -tile $WORK/tools/tile.png $WORK/o/t.miff -quality 85 \"\$OUT\" && rm -f $WORK/o/t.miff" ;;
     vips) each "vips autorot \"\$IN\" $WORK/o/t.v && vips composite2 $WORK/o/t.v $WORK/tools/tiled.v \"\$OUT\"[Q=85] over && rm -f $WORK/o/t.v" ;;
-    t1) batch b 1 ;;
-    t1c) batch b 1 taskset -c 0 ;;
-    t2) batch b 2 ;;
+    t*) tessella b "$1" ;;
   esac
 }
 
-export -f run_a run_b each batch
+export -f run_a run_b each tessella
 export WORK IM FONT LOGO CLI N
 export PHOTOS_LIST="${PHOTOS[*]}"
 
@@ -112,7 +111,7 @@ for scenario in a b; do
   declare -A MS=() PEAK=()
   for ((round = 0; round < ROUNDS; round++)); do
     for tool in "${TOOLS[@]}"; do
-      read -r ms peak < <(measure bash -c "PHOTOS=(\$PHOTOS_LIST); $(declare -f each batch run_$scenario); run_$scenario $tool")
+      read -r ms peak < <(measure bash -c "PHOTOS=(\$PHOTOS_LIST); $(declare -f each tessella run_$scenario); run_$scenario $tool")
       MS[$tool]+="$ms "
       PEAK[$tool]+="$peak "
     done

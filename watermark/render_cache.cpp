@@ -10,21 +10,18 @@ TPictureRenderKey PictureKey(const QString &path, TColor tint) {
   return {path, file.size(), file.lastModified(), tint};
 }
 
+std::vector<TRenderCache::TEntry>::iterator TRenderCache::Find(const TKey &key) {
+  return std::find_if(FEntries.begin(), FEntries.end(), [&key](const TEntry &entry) { return entry.Key == key; });
+}
+
 IGPImage TRenderCache::Get(const TKey &key, const std::function<IGPImage()> &render) {
-  const auto kept = std::find_if(FEntries.begin(), FEntries.end(),
-                                 [&key](const TEntry &entry) { return entry.Key == key; });
-  if (kept != FEntries.end()) {
-    std::rotate(kept, kept + 1, FEntries.end());
-    try {
-      IGPImage image = FEntries.back().Image.get();
-      if (image && !image->IsEmpty())
-        return image;
-    } catch (...) {
-      FEntries.pop_back(); // a failed rendering is not kept
-      throw;
+  if (const auto kept = Find(key); kept != FEntries.end()) {
+    const std::shared_future<IGPImage> rendering = kept->Image;
+    FEntries.erase(kept); // a failed or empty rendering is not kept
+    if (IGPImage image = rendering.get(); image && !image->IsEmpty()) {
+      Keep(key, rendering); // now the most recently used
+      return image;
     }
-    FEntries.pop_back();
-    return render();
   }
   IGPImage image = render();
   if (image && !image->IsEmpty()) {
@@ -36,7 +33,7 @@ IGPImage TRenderCache::Get(const TKey &key, const std::function<IGPImage()> &ren
 }
 
 void TRenderCache::Prefetch(const TKey &key, std::function<IGPImage()> render) {
-  if (std::none_of(FEntries.begin(), FEntries.end(), [&key](const TEntry &entry) { return entry.Key == key; }))
+  if (Find(key) == FEntries.end())
     Keep(key, std::async(std::launch::async, std::move(render)).share());
 }
 

@@ -50,6 +50,7 @@ private:
     TKey Key;
     std::shared_future<IGPImage> Image;
   };
+  std::vector<TEntry>::iterator Find(const TKey &key);
   void Keep(const TKey &key, std::shared_future<IGPImage> image);
   std::vector<TEntry> FEntries; // the most recently used last
 };
