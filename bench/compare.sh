@@ -7,7 +7,8 @@
 # Two scenarios: (a) a styled text with outline and shadow plus a PNG logo at the bottom right;
 # (b) a rotated text tiled over the photo at 30 % opacity.
 # Prints ms per image, the ratio to the floor and the peak memory of each.
-# Usage: bench/compare.sh [COUNT] (default 16 photos of 12 megapixels)
+# Usage: bench/compare.sh [COUNT] (default 16 photos of 12 megapixels); TOOLS="floor t1c" and
+# SCENARIOS=a narrow a run down.
 # Tessella runs as one process per batch, the other tools as one per photo: tessella's start-up
 # (the process, and the first touch of its frame memory) is spread over the batch, and is
 # printed on its own line as well.
@@ -102,12 +103,12 @@ export PHOTOS_LIST="${PHOTOS[*]}"
 
 ROUNDS=${ROUNDS:-3}
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
-TOOLS=(floor im gm vips t1c t1 t2)
+read -r -a TOOLS <<< "${TOOLS:-floor im gm vips t1c t1 t2}"
 declare -A NAMES=([floor]="floor (libjpeg-turbo)" [im]=ImageMagick [gm]=GraphicsMagick [vips]=libvips
                   [t1c]="tessella, 1 core" [t1]="tessella, 1 worker" [t2]="tessella, 2 workers")
 
 printf '%d photos of 12 megapixels, %s; medians of %d rounds, tools alternating\n' "$N" "$(date -u +%Y-%m-%d)" "$ROUNDS"
-for scenario in a b; do
+for scenario in ${SCENARIOS:-a b}; do
   declare -A MS=() PEAK=()
   for ((round = 0; round < ROUNDS; round++)); do
     for tool in "${TOOLS[@]}"; do

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <memory>
-#include <thread>
 
 namespace tessella {
 
@@ -77,7 +76,7 @@ QString ErrorText(std::exception_ptr error) {
 }
 
 unsigned WorkerCount(const TBatchRequest &request) {
-  const unsigned wanted = request.Workers ? request.Workers : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned wanted = request.Workers ? request.Workers : unsigned(UsableCoreCount());
   return std::max<unsigned>(1, std::min<unsigned>(wanted, std::max<qsizetype>(1, request.Files.size())));
 }
 

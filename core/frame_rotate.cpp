@@ -67,24 +67,40 @@ void TurnSideways(const uint32_t *band, qsizetype bandStride, int first, int cou
       out[x * map.StepX + (first + row) * map.StepY] = band[row * bandStride + x];
 }
 
+// Turns that keep rows as rows (none, upside down, mirrored) copy each row whole, forwards or
+// reversed four pixels at a time.
+void CopyRows(const uint32_t *band, qsizetype bandStride, int first, int count, int width,
+              const TLinearMap &map, uint32_t *out) {
+  for (int row = 0; row < count; ++row) {
+    const uint32_t *in = band + row * bandStride;
+    uint32_t *to = out + (first + row) * map.StepY;
+    if (map.StepX == 1) {
+      std::copy_n(in, width, to);
+      continue;
+    }
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x));
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(to - x - 3), _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3)));
+    }
+    for (; x < width; ++x)
+      to[-x] = in[x];
+  }
+}
+
 } // namespace
 
 void TurnRowsInto(const uint32_t *band, qsizetype bandStride, int first, int count, int width,
                   int height, TFrameTurn turn, QImage &target) {
   const TLinearMap map(turn, width, height, target.bytesPerLine() / 4);
   auto *out = reinterpret_cast<uint32_t *>(target.bits()) + map.Origin;
+  if (map.StepX == 1 || map.StepX == -1) {
+    CopyRows(band, bandStride, first, count, width, map, out);
+    return;
+  }
   for (int bx = 0; bx < width; bx += kBlock) {
     const int xEnd = std::min(width, bx + kBlock);
-    if (map.StepY == 1 || map.StepY == -1) {
-      TurnSideways(band, bandStride, first, count, bx, xEnd, map, out);
-      continue;
-    }
-    for (int row = 0; row < count; ++row) {
-      const uint32_t *in = band + row * bandStride;
-      uint32_t *to = out + (first + row) * map.StepY + bx * map.StepX;
-      for (int x = bx; x < xEnd; ++x, to += map.StepX)
-        *to = in[x];
-    }
+    TurnSideways(band, bandStride, first, count, bx, xEnd, map, out);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -14,11 +15,14 @@ thread_local int tThreadLimit = 0;
 constexpr int kMinRowsPerThread = 16;
 } // namespace
 
-int PixelThreadCount() {
-  if (tThreadLimit > 0)
-    return tThreadLimit;
-  return std::max(1u, std::thread::hardware_concurrency());
+int UsableCoreCount() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
+    return std::max(1, CPU_COUNT(&cores));
+  return int(std::max(1u, std::thread::hardware_concurrency()));
 }
+
+int PixelThreadCount() { return tThreadLimit > 0 ? tThreadLimit : UsableCoreCount(); }
 
 TSingleThreadPixels::TSingleThreadPixels(int threads) : FPrevious(tThreadLimit) {
   tThreadLimit = std::max(1, threads);

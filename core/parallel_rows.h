@@ -8,7 +8,10 @@
 
 namespace tessella {
 
-// Threads a pixel routine may use on the calling thread.
+// The cores the calling thread may run on (its CPU affinity), at least 1.
+int UsableCoreCount();
+
+// Threads a pixel routine may use on the calling thread: the usable cores unless limited.
 int PixelThreadCount();
 
 // Limits the pixel routines of the calling thread to the given number of threads while it

@@ -1,5 +1,6 @@
 #include "watermark/styled_text.h"
 
+#include "core/column_fill.h"
 #include "core/drawing.h"
 #include "core/rounding.h"
 #include "core/errors.h"
@@ -116,20 +117,20 @@ IGPImage RenderStyledText(const QString &text, const TTextStyle &style) {
   if (hasShadow) {
     const TGPColor shadow = WithAlpha(style.Shadow, style.ShadowA);
     const QPainterPath shadowPath = build(QPointF(style.ShadowW / 2, style.ShadowW / 2 + kTextTop));
-    painter.strokePath(shadowPath, MakePen(shadow, penWidth));
-    painter.fillPath(shadowPath, QBrush(ToQColor(shadow)));
+    StrokePathByColumns(painter, shadowPath, MakePen(shadow, penWidth));
+    FillPathByColumns(painter, shadowPath, QBrush(ToQColor(shadow)));
   }
   const QPainterPath path = build(QPointF(0, kTextTop));
   if (style.FG != kColorNone)
-    painter.fillPath(path, fill);
+    FillPathByColumns(painter, path, fill);
   if (style.OutlineW > 0 && style.Outline != kColorNone) {
     const TGPColor outline = WithAlpha(style.Outline, style.OutlineA);
     if (!style.Glow) {
-      painter.strokePath(path, MakePen(outline, penWidth));
+      StrokePathByColumns(painter, path, MakePen(outline, penWidth));
     } else {
       const long strokes = RoundToInt(style.OutlineW);
       for (long i = 0; i < strokes; ++i)
-        painter.strokePath(path, MakePen(outline, i * kPenFactor));
+        StrokePathByColumns(painter, path, MakePen(outline, i * kPenFactor));
     }
   }
   painter.end();
