@@ -36,18 +36,21 @@ struct TLinearMap {
 };
 
 // Sideways turns put vertically adjacent pixels side by side in the target (StepY is 1 or -1):
-// blocks of 4 x 4 pixels are transposed in registers and stored four pixels at a time.
+// blocks of 4 x 4 pixels are transposed in registers and stored four pixels at a time, a column
+// of blocks after the other so that each target row is written in one run. Where the stores are
+// aligned they bypass the caches: the frame is far larger than they are.
 void TurnSideways(const uint32_t *band, qsizetype bandStride, int first, int count, int bx, int xEnd,
                   const TLinearMap &map, uint32_t *out) {
   const bool reversed = map.StepY < 0;
-  int row = 0;
-  for (; row + 4 <= count; row += 4) {
-    const uint32_t *in = band + row * bandStride;
-    // the lowest target address of the four pixels of column x is at + x * StepX
-    uint32_t *at = out + (first + row) * map.StepY - (reversed ? 3 : 0);
-    int x = bx;
-    for (; x + 4 <= xEnd; x += 4) {
-      const auto load = [&](int r) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + r * bandStride + x)); };
+  const int whole = count - count % 4;
+  // the lowest target address of the four pixels of column x, rows first..first+3
+  uint32_t *at = out + first * map.StepY - (reversed ? 3 : 0);
+  const bool aligned = reinterpret_cast<uintptr_t>(at) % 16 == 0 && (map.StepX * 4) % 16 == 0;
+  int x = bx;
+  for (; x + 4 <= xEnd; x += 4) {
+    for (int row = 0; row < whole; row += 4) {
+      const uint32_t *in = band + row * bandStride + x;
+      const auto load = [&](int r) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + r * bandStride)); };
       const __m128i r0 = load(0), r1 = load(1), r2 = load(2), r3 = load(3);
       const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
       const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
@@ -55,16 +58,22 @@ void TurnSideways(const uint32_t *band, qsizetype bandStride, int first, int cou
                                   _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
       for (int i = 0; i < 4; ++i) {
         const __m128i c = reversed ? _mm_shuffle_epi32(columns[i], _MM_SHUFFLE(0, 1, 2, 3)) : columns[i];
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(at + (x + i) * map.StepX), c);
+        auto *to = reinterpret_cast<__m128i *>(at + (x + i) * map.StepX + row * map.StepY);
+        if (aligned)
+          _mm_stream_si128(to, c);
+        else
+          _mm_storeu_si128(to, c);
       }
     }
-    for (; x < xEnd; ++x)
-      for (int r = 0; r < 4; ++r)
-        out[x * map.StepX + (first + row + r) * map.StepY] = in[r * bandStride + x];
   }
-  for (; row < count; ++row)
-    for (int x = bx; x < xEnd; ++x)
+  if (aligned)
+    _mm_sfence();
+  for (; x < xEnd; ++x)
+    for (int row = 0; row < whole; ++row)
       out[x * map.StepX + (first + row) * map.StepY] = band[row * bandStride + x];
+  for (int row = whole; row < count; ++row)
+    for (int c = bx; c < xEnd; ++c)
+      out[c * map.StepX + (first + row) * map.StepY] = band[row * bandStride + c];
 }
 
 // Turns that keep rows as rows (none, upside down, mirrored) copy each row whole, forwards or

@@ -9,7 +9,7 @@
 namespace tessella {
 
 // The decoder hands rows over in bands of at most this many.
-constexpr int kJpegBandRows = 32;
+constexpr int kJpegBandRows = 64;
 
 // Where the decoder puts rows: Row(y) gives the pixel row that stored row y is decoded
 // into (32-bit BGRA, opaque), and Done(first, count) is called after each band.

@@ -27,9 +27,9 @@ QImage Reference(const QImage &source, TFrameTurn turn) {
 } // namespace
 
 // Every mirror and turn, on sizes that end inside the copy blocks and the four-pixel groups,
-// whole and band by band (as a decoder hands rows over).
+// whole and band by band (as a decoder hands rows over); a turned width of 64 stores aligned.
 TEST(TurnFrame, MatchesQtsTransformsForEveryTurn) {
-  for (const QSize size : {QSize(70, 67), QSize(5, 130), QSize(1, 9), QSize(9, 1)})
+  for (const QSize size : {QSize(70, 67), QSize(36, 64), QSize(5, 130), QSize(1, 9), QSize(9, 1)})
     for (const bool mirror : {false, true})
       for (int turns = 0; turns < 4; ++turns) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " mirror "
