@@ -103,10 +103,12 @@ public:
     for (unsigned w = 0; w < workers; ++w)
       states.push_back(std::make_unique<TWorkerState>(FRequest, SeedFor(FRequest, w)));
 
+    // Several workers share the cores already: their items run single-threaded. A lone worker
+    // may use what the caller may.
+    const int pixelThreads = workers > 1 ? 1 : PixelThreadCount();
     TPipelineStages<TBatchJob> stages;
     stages.Prepare = [&](size_t i, unsigned worker) {
-      // Several workers share the cores already: their items run single-threaded.
-      const TSingleThreadPixels singleThreaded(workers > 1 ? 1 : PixelThreadCount());
+      const TSingleThreadPixels threads(pixelThreads);
       TBatchJob job;
       job.Path = FRequest.Files[int(i)];
       job.Exists = QFileInfo(job.Path).isFile();

@@ -6,10 +6,13 @@
 //   Encode   (parallel)  - heavy work whose result stays private (encode to a temporary file);
 //   Publish  (in order)  - makes the result visible and reports progress; returns false to stop.
 // A worker carries one job through all four stages, so no more jobs than workers are in flight.
-// One worker runs on the calling thread; several run on threads of Qt's global pool.
+// Workers run on threads of Qt's global pool, even a lone one: Qt spreads a large fill over that
+// pool unless the painting thread is one of its own, and handing out a few rows at a time costs
+// more than it gains.
 // A failure in any stage of job i stops the run at i: every job before i is published, none
 // after. Jobs that will never publish are handed to Discard (remove a temporary file).
 #include <QThreadPool>
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -129,12 +132,7 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
     }
   };
 
-  if (workers <= 1) {
-    work(0);
-    return outcome;
-  }
-  // Several workers run on Qt's global thread pool: Qt spreads a large fill over that pool
-  // unless the painting thread is one of its own, and workers must not compete for the cores.
+  workers = std::max(1u, workers);
   QThreadPool *pool = QThreadPool::globalInstance();
   std::latch finished(workers);
   std::exception_ptr escaped;
