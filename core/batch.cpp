@@ -10,7 +10,6 @@
 #include "processing/chain_clone.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <memory>
 
 namespace tessella {
@@ -59,10 +58,10 @@ private:
 struct TBatchJob {
   QString Path;
   bool Exists = false;
-  IGPImage Result;
+  IGPImage Metadata;  // the composed photo's metadata (for the run's store), without pixels
+  QByteArray Bytes;   // the encoded output; empty when the composition has no pixels
   QString SaveAs;     // the expanded rule (or the previous file's, for a missing file)
   TSaveOutcome Plan;  // where it goes and whether it is written
-  QByteArray Bytes;   // the encoded output
 };
 
 QString ErrorText(std::exception_ptr error) {
@@ -85,11 +84,31 @@ uint64_t SeedFor(const TBatchRequest &request, unsigned worker) {
 }
 
 // Load and compose in the worker's own state.
-void Compose(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
+IGPImage Compose(const TBatchRequest &request, TWorkerState &state, const QString &path) {
+  IGPImage result;
   if (request.Mode == wmtMulti)
-    LoadAndMultiWatermark(job.Path, job.Result, state.WatermarkList(), state.Chains(), state.Context);
+    LoadAndMultiWatermark(path, result, state.WatermarkList(), state.Chains(), state.Context);
   else
-    LoadAndWatermark(job.Path, job.Result, &state.Watermark, state.Chains(), state.Context);
+    LoadAndWatermark(path, result, &state.Watermark, state.Chains(), state.Context);
+  return result;
+}
+
+// A copy of the image's metadata with no pixels.
+IGPImage MetadataOf(const IGPImage &image) {
+  auto copy = std::make_shared<TGPImage>(*image);
+  copy->Pixels = QImage();
+  return copy;
+}
+
+// Composes and encodes the file; what stays is light enough to wait for the job's turn. The
+// output is encoded before its name is decided: those decisions take the jobs in list order.
+void Prepare(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
+  const IGPImage result = Compose(request, state, job.Path);
+  if (!result)
+    return;
+  job.Metadata = MetadataOf(result);
+  if (!result->IsEmpty())
+    job.Bytes = EncodeOutput(result, request.Options);
 }
 
 class TBatchRun {
@@ -113,17 +132,11 @@ public:
       job.Path = FRequest.Files[int(i)];
       job.Exists = QFileInfo(job.Path).isFile();
       if (job.Exists)
-        Compose(FRequest, *states[worker], job);
+        Prepare(FRequest, *states[worker], job);
       return job;
     };
     stages.Commit = [&](size_t, TBatchJob &job) { Commit(job); };
-    stages.Encode = [&](size_t, TBatchJob &job) {
-      if (job.Plan.Result == TSaveResult::srSaved)
-        job.Bytes = EncodeOutput(job.Result, FRequest.Options);
-      job.Result.reset();
-    };
     stages.Publish = [&](size_t i, TBatchJob &job) { return Publish(i, job); };
-    stages.Discard = [&](size_t, TBatchJob &job) { FReserved.remove(job.Plan.Path); };
 
     const TPipelineOutcome pipeline = RunOrderedPipeline<TBatchJob>(size_t(FRequest.Files.size()), workers, stages);
     if (pipeline.FailedIndex) {
@@ -143,21 +156,18 @@ private:
       job.SaveAs = FLastSaveAs;
       return;
     }
-    CaptureExif(job.Result, &FStore);
+    CaptureExif(job.Metadata, &FStore);
     TSaveOption options = FRequest.Options;
     options.SaveAs = ExpandRenameMacros(ExpandExifMacros(options.RenameMask, FStore.ExifValues()), job.Path, true);
     job.SaveAs = FLastSaveAs = options.SaveAs;
-    job.Plan = PlanSave(job.Result, job.Path, options, FHosts.Question, FHosts.Errors,
-                        [this](const QString &path) { return FReserved.contains(path); });
-    if (job.Plan.Result == TSaveResult::srSaved)
-      FReserved.insert(job.Plan.Path);
+    if (!job.Bytes.isEmpty())
+      job.Plan = PlanOutput(job.Path, options, FHosts.Question, FHosts.Errors);
   }
 
   // In list order: write, report, and look for a cancel.
   bool Publish(size_t index, TBatchJob &job) {
     if (job.Plan.Result == TSaveResult::srSaved) {
       WriteOutput(job.Plan.Path, job.Bytes);
-      FReserved.remove(job.Plan.Path);
       ++FOutcome.Processed;
     } else {
       ++FOutcome.Skipped;
@@ -178,7 +188,6 @@ private:
   const TBatchHosts &FHosts;
   TExifStore FStore; // the run's store: it only grows, in list order
   QString FLastSaveAs;
-  QSet<QString> FReserved; // outputs decided on but not yet written
   TBatchOutcome FOutcome;
 };
 

@@ -85,9 +85,15 @@ void MakeFolder(const QString &target) {
 } // namespace
 
 TSaveOutcome PlanSave(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
-                      IOverwriteQuestion &question, IErrorReport &errors,
-                      const std::function<bool(const QString &)> &reserved) {
-  if (!image || image->IsEmpty() || sourcePath.isEmpty())
+                      IOverwriteQuestion &question, IErrorReport &errors) {
+  if (!image || image->IsEmpty())
+    return {};
+  return PlanOutput(sourcePath, options, question, errors);
+}
+
+TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
+                        IErrorReport &errors) {
+  if (sourcePath.isEmpty())
     return {};
   const QString target = NormalizeSeparators(options.SaveAs);
   const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
@@ -98,8 +104,7 @@ TSaveOutcome PlanSave(const IGPImage &image, const QString &sourcePath, const TS
   }
   MakeFolder(target);
   const QString path = WithExtension(target, options.Format);
-  const bool exists = QFileInfo::exists(path) || (reserved && reserved(path));
-  if (!options.Overwrite && exists &&
+  if (!options.Overwrite && QFileInfo::exists(path) &&
       !question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))
     return {TSaveResult::srDeclined, path};
   return {TSaveResult::srSaved, path};

@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 namespace tessella {
 
@@ -44,13 +43,13 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
 
 
 // The same in steps, for runs that decide in order and encode in parallel:
-// PlanSave checks the name, creates the folder and asks the question (a path for which
-// reserved answers true counts as existing: an earlier output of the run not yet written);
-// srSaved means "write it". EncodeOutput gives the output file's bytes (metadata stripped first
+// PlanSave checks the name, creates the folder and asks the question; srSaved means "write it". PlanOutput does so for an image known to have pixels, which may
+// be encoded already. EncodeOutput gives the output file's bytes (metadata stripped first
 // unless KeepExif). WriteOutput writes them atomically.
 TSaveOutcome PlanSave(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
-                      IOverwriteQuestion &question, IErrorReport &errors,
-                      const std::function<bool(const QString &)> &reserved = {});
+                      IOverwriteQuestion &question, IErrorReport &errors);
+TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
+                        IErrorReport &errors);
 QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options);
 void WriteOutput(const QString &path, const QByteArray &bytes);
 

@@ -1,26 +1,28 @@
 #pragma once
 // Runs a list of jobs on several workers so that the outcome is the one of a single worker
-// taking them in order. Each job passes four stages:
-//   Prepare  (parallel)  - the heavy part that needs nothing of other jobs (load, compose);
+// taking them in order. Each job passes three stages:
+//   Prepare  (parallel)  - the heavy part that needs nothing of other jobs (load, compose, encode);
 //   Commit   (in order)  - decisions that depend on the jobs before it (names, questions);
-//   Encode   (parallel)  - heavy work whose result stays private (encode to a temporary file);
 //   Publish  (in order)  - makes the result visible and reports progress; returns false to stop.
-// A worker carries one job through all four stages, so no more jobs than workers are in flight.
+// A worker that has prepared a job hands it over and takes the next one: whichever worker holds
+// the turn commits and publishes every job that is ready in order. At most `workers` jobs are
+// being prepared, and at most twice as many are between the turn and the newest job, so a
+// prepared job should keep only its light result.
 // Workers run on threads of Qt's global pool, even a lone one: Qt spreads a large fill over that
 // pool unless the painting thread is one of its own, and handing out a few rows at a time costs
 // more than it gains.
 // A failure in any stage of job i stops the run at i: every job before i is published, none
-// after. Jobs that will never publish are handed to Discard (remove a temporary file).
+// after. Prepared jobs that will never publish are handed to Discard.
 #include <QThreadPool>
 #include <algorithm>
-#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <latch>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <vector>
+#include <condition_variable>
 
 namespace tessella {
 
@@ -34,105 +36,115 @@ struct TPipelineOutcome {
 template <typename TJob> struct TPipelineStages {
   std::function<TJob(size_t index, unsigned worker)> Prepare;
   std::function<void(size_t index, TJob &job)> Commit;
-  std::function<void(size_t index, TJob &job)> Encode;
   std::function<bool(size_t index, TJob &job)> Publish;
   std::function<void(size_t index, TJob &job)> Discard;
 };
 
 template <typename TJob>
 TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipelineStages<TJob> &stages) {
+  workers = std::max(1u, workers);
+  const size_t window = 2 * size_t(workers);
+  struct TPrepared {
+    std::optional<TJob> Job;
+    std::exception_ptr Error;
+  };
   std::mutex mutex;
   std::condition_variable turnChanged;
-  size_t nextJob = 0, commitTurn = 0, publishTurn = 0;
+  size_t nextJob = 0, turn = 0;
   size_t stopAt = count; // no job at or after this index commits or publishes
+  bool draining = false; // a worker is committing and publishing the ready jobs
+  std::map<size_t, TPrepared> ready;
   TPipelineOutcome outcome;
 
-  const auto fail = [&](size_t index, std::exception_ptr error) {
-    if (index < stopAt) {
+  const auto discard = [&](size_t index, TPrepared &prepared) {
+    if (prepared.Job && stages.Discard)
+      stages.Discard(index, *prepared.Job);
+  };
+  // Commits and publishes one job; false when the run ends at it.
+  const auto finish = [&](size_t index, TPrepared &prepared) {
+    try {
+      if (prepared.Error)
+        std::rethrow_exception(prepared.Error);
+      stages.Commit(index, *prepared.Job);
+    } catch (...) {
+      discard(index, prepared);
+      std::lock_guard lock(mutex);
       stopAt = index;
       outcome.FailedIndex = index;
-      outcome.Error = error;
+      outcome.Error = std::current_exception();
+      return false;
     }
+    bool goOn = true;
+    try {
+      goOn = stages.Publish(index, *prepared.Job);
+    } catch (...) {
+      std::lock_guard lock(mutex);
+      stopAt = index;
+      outcome.FailedIndex = index;
+      outcome.Error = std::current_exception();
+      return false;
+    }
+    std::lock_guard lock(mutex);
+    outcome.Published = index + 1;
+    if (!goOn && index + 1 < stopAt) {
+      stopAt = index + 1;
+      outcome.Stopped = true;
+    }
+    return goOn;
   };
-  // Waits for the job's turn; false when the run stopped before reaching it.
-  const auto awaitTurn = [&](std::unique_lock<std::mutex> &lock, size_t &turn, size_t index) {
-    turnChanged.wait(lock, [&] { return turn == index || index >= stopAt; });
-    return index < stopAt;
-  };
-  const auto pass = [&](size_t &turn) {
-    ++turn;
-    turnChanged.notify_all();
+  // With the lock held: commits and publishes the jobs ready in order, unless another worker
+  // is doing so; drops the ready jobs the run will never reach.
+  const auto drain = [&](std::unique_lock<std::mutex> &lock) {
+    if (draining)
+      return;
+    draining = true;
+    while (true) { // each check and the final release happen under the lock: nothing is left behind
+      if (turn < stopAt && ready.contains(turn)) {
+        TPrepared prepared = std::move(ready.extract(turn).mapped());
+        const size_t index = turn;
+        lock.unlock();
+        finish(index, prepared);
+        lock.lock();
+        ++turn;
+        turnChanged.notify_all();
+      } else if (!ready.empty() && ready.rbegin()->first >= stopAt) {
+        auto dropped = ready.extract(std::prev(ready.end()));
+        lock.unlock();
+        discard(dropped.key(), dropped.mapped());
+        lock.lock();
+      } else {
+        break;
+      }
+    }
+    draining = false;
   };
 
   const auto work = [&](unsigned worker) {
+    std::unique_lock lock(mutex);
     while (true) {
-      size_t index;
-      {
-        std::lock_guard lock(mutex);
-        if (nextJob >= stopAt)
-          return;
-        index = nextJob++;
-      }
-      std::optional<TJob> job;
-      std::exception_ptr error;
-      try {
-        job.emplace(stages.Prepare(index, worker));
-      } catch (...) {
-        error = std::current_exception();
-      }
-      std::unique_lock lock(mutex);
-      if (!awaitTurn(lock, commitTurn, index)) {
-        if (job && stages.Discard) stages.Discard(index, *job);
+      turnChanged.wait(lock, [&] { return nextJob < turn + window || nextJob >= stopAt; });
+      if (nextJob >= stopAt)
         return;
-      }
-      if (!error) {
-        try {
-          stages.Commit(index, *job);
-        } catch (...) {
-          error = std::current_exception();
-        }
-      }
-      if (error) {
-        fail(index, error);
-        turnChanged.notify_all();
-        if (job && stages.Discard) stages.Discard(index, *job);
-        return;
-      }
-      pass(commitTurn);
+      const size_t index = nextJob++;
       lock.unlock();
+      TPrepared prepared;
       try {
-        stages.Encode(index, *job);
+        prepared.Job.emplace(stages.Prepare(index, worker));
       } catch (...) {
-        error = std::current_exception();
+        prepared.Error = std::current_exception();
       }
       lock.lock();
-      if (!awaitTurn(lock, publishTurn, index) || error) {
-        if (error) {
-          fail(index, error);
-          turnChanged.notify_all();
-        }
-        if (stages.Discard) stages.Discard(index, *job);
-        if (error) return;
+      if (index >= stopAt) {
+        lock.unlock();
+        discard(index, prepared);
+        lock.lock();
         continue;
       }
-      bool goOn = true;
-      try {
-        goOn = stages.Publish(index, *job);
-      } catch (...) {
-        fail(index, std::current_exception());
-        turnChanged.notify_all();
-        return;
-      }
-      outcome.Published = index + 1;
-      if (!goOn && index + 1 < stopAt) {
-        stopAt = index + 1;
-        outcome.Stopped = true;
-      }
-      pass(publishTurn);
+      ready.emplace(index, std::move(prepared));
+      drain(lock);
     }
   };
 
-  workers = std::max(1u, workers);
   QThreadPool *pool = QThreadPool::globalInstance();
   std::latch finished(workers);
   std::exception_ptr escaped;

@@ -14,8 +14,14 @@ namespace {
 struct TRecorder {
   std::mutex Mutex;
   std::vector<size_t> Commits, Publishes, Discards;
-  std::atomic<int> InFlight{0}, MaxInFlight{0};
-  size_t FailPrepareAt = SIZE_MAX, FailEncodeAt = SIZE_MAX, StopAfter = SIZE_MAX;
+  std::atomic<int> Preparing{0}, MaxPreparing{0}, InFlight{0}, MaxInFlight{0};
+  size_t FailPrepareAt = SIZE_MAX, FailCommitAt = SIZE_MAX, StopAfter = SIZE_MAX;
+
+  static void Raise(std::atomic<int> &counter, std::atomic<int> &peak) {
+    const int now = ++counter;
+    int seen = peak.load();
+    while (now > seen && !peak.compare_exchange_weak(seen, now)) {}
+  }
 
   TPipelineStages<size_t> Stages() {
     auto jitter = [](size_t i) {
@@ -23,20 +29,19 @@ struct TRecorder {
     };
     TPipelineStages<size_t> s;
     s.Prepare = [this, jitter](size_t i, unsigned) {
-      const int now = ++InFlight;
-      int seen = MaxInFlight.load();
-      while (now > seen && !MaxInFlight.compare_exchange_weak(seen, now)) {}
+      Raise(InFlight, MaxInFlight);
+      Raise(Preparing, MaxPreparing);
       jitter(i);
+      --Preparing;
       if (i == FailPrepareAt) {
         --InFlight;
         throw std::runtime_error("prepare failed");
       }
       return i;
     };
-    s.Commit = [this](size_t i, size_t &) { Commits.push_back(i); };
-    s.Encode = [this, jitter](size_t i, size_t &) {
-      jitter(i + 3);
-      if (i == FailEncodeAt) throw std::runtime_error("encode failed");
+    s.Commit = [this](size_t i, size_t &) {
+      Commits.push_back(i);
+      if (i == FailCommitAt) throw std::runtime_error("commit failed");
     };
     s.Publish = [this](size_t i, size_t &) {
       Publishes.push_back(i);
@@ -60,6 +65,7 @@ std::vector<size_t> Range(size_t n) {
 
 } // namespace
 
+// At most one job per worker is being prepared, and at most two per worker are under way.
 TEST(OrderedPipeline, OrderedStagesSeeEveryJobInOrderWithBoundedJobsInFlight) {
   for (unsigned workers : {1u, 3u}) {
     SCOPED_TRACE(workers);
@@ -69,7 +75,9 @@ TEST(OrderedPipeline, OrderedStagesSeeEveryJobInOrderWithBoundedJobsInFlight) {
     EXPECT_FALSE(out.FailedIndex);
     EXPECT_EQ(r.Commits, Range(40));
     EXPECT_EQ(r.Publishes, Range(40));
-    EXPECT_LE(r.MaxInFlight.load(), int(workers));
+    EXPECT_LE(r.MaxPreparing.load(), int(workers));
+    EXPECT_LE(r.MaxInFlight.load(), 2 * int(workers));
+    EXPECT_EQ(r.InFlight.load(), 0);
   }
   TRecorder empty;
   EXPECT_EQ(RunOrderedPipeline<size_t>(0, 2, empty.Stages()).Published, 0u);
@@ -77,15 +85,15 @@ TEST(OrderedPipeline, OrderedStagesSeeEveryJobInOrderWithBoundedJobsInFlight) {
 
 TEST(OrderedPipeline, AFailureStopsTheRunAtThatJob) {
   const struct {
-    size_t failPrepare, failEncode;
+    size_t failPrepare, failCommit;
     size_t published;
   } cases[] = {{7, SIZE_MAX, 7}, {SIZE_MAX, 5, 5}, {0, SIZE_MAX, 0}, {9, 4, 4}};
   for (const auto &c : cases) {
     for (unsigned workers : {1u, 3u}) {
-      SCOPED_TRACE(testing::Message() << c.failPrepare << "/" << c.failEncode << " workers " << workers);
+      SCOPED_TRACE(testing::Message() << c.failPrepare << "/" << c.failCommit << " workers " << workers);
       TRecorder r;
       r.FailPrepareAt = c.failPrepare;
-      r.FailEncodeAt = c.failEncode;
+      r.FailCommitAt = c.failCommit;
       const TPipelineOutcome out = RunOrderedPipeline<size_t>(20, workers, r.Stages());
       EXPECT_EQ(out.Published, c.published);
       ASSERT_TRUE(out.FailedIndex);
