@@ -1,6 +1,7 @@
 #include "watermark/render_cache.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
 #include <algorithm>
 
 namespace tessella {
@@ -33,8 +34,14 @@ IGPImage TRenderCache::Get(const TKey &key, const std::function<IGPImage()> &ren
 }
 
 void TRenderCache::Prefetch(const TKey &key, std::function<IGPImage()> render) {
-  if (Find(key) == FEntries.end())
-    Keep(key, std::async(std::launch::async, std::move(render)).share());
+  if (Find(key) != FEntries.end())
+    return;
+  // A thread of Qt's pool, so that Qt paints on it instead of spreading fills over the pool.
+  auto task = std::make_shared<std::packaged_task<IGPImage()>>(std::move(render));
+  Keep(key, task->get_future().share());
+  QThreadPool *pool = QThreadPool::globalInstance();
+  pool->reserveThread();
+  pool->startOnReservedThread([task] { (*task)(); });
 }
 
 void TRenderCache::Keep(const TKey &key, std::shared_future<IGPImage> image) {

@@ -41,7 +41,7 @@ public:
   // A rendering still under way is waited for; its errors are raised here.
   IGPImage Get(const TKey &key, const std::function<IGPImage()> &render);
 
-  // Starts rendering key on a thread of its own, unless it is kept already.
+  // Starts rendering key on a thread of its own (from Qt's pool), unless it is kept already.
   void Prefetch(const TKey &key, std::function<IGPImage()> render);
 
 private:
