@@ -60,7 +60,14 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
     if (prepared.Job && stages.Discard)
       stages.Discard(index, *prepared.Job);
   };
-  // Commits and publishes one job; false when the run ends at it.
+  // Ends the run at the job, with the exception being handled.
+  const auto fail = [&](size_t index) {
+    std::lock_guard lock(mutex);
+    stopAt = index;
+    outcome.FailedIndex = index;
+    outcome.Error = std::current_exception();
+  };
+  // Commits and publishes one job.
   const auto finish = [&](size_t index, TPrepared &prepared) {
     try {
       if (prepared.Error)
@@ -68,21 +75,15 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
       stages.Commit(index, *prepared.Job);
     } catch (...) {
       discard(index, prepared);
-      std::lock_guard lock(mutex);
-      stopAt = index;
-      outcome.FailedIndex = index;
-      outcome.Error = std::current_exception();
-      return false;
+      fail(index);
+      return;
     }
     bool goOn = true;
     try {
       goOn = stages.Publish(index, *prepared.Job);
     } catch (...) {
-      std::lock_guard lock(mutex);
-      stopAt = index;
-      outcome.FailedIndex = index;
-      outcome.Error = std::current_exception();
-      return false;
+      fail(index);
+      return;
     }
     std::lock_guard lock(mutex);
     outcome.Published = index + 1;
@@ -90,7 +91,6 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
       stopAt = index + 1;
       outcome.Stopped = true;
     }
-    return goOn;
   };
   // With the lock held: commits and publishes the jobs ready in order, unless another worker
   // is doing so; drops the ready jobs the run will never reach.
