@@ -84,13 +84,6 @@ void MakeFolder(const QString &target) {
 
 } // namespace
 
-TSaveOutcome PlanSave(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
-                      IOverwriteQuestion &question, IErrorReport &errors) {
-  if (!image || image->IsEmpty())
-    return {};
-  return PlanOutput(sourcePath, options, question, errors);
-}
-
 TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
                         IErrorReport &errors) {
   if (sourcePath.isEmpty())
@@ -121,7 +114,9 @@ QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options) {
 
 TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
                        IOverwriteQuestion &question, IErrorReport &errors) {
-  const TSaveOutcome plan = PlanSave(image, sourcePath, options, question, errors);
+  if (!image || image->IsEmpty())
+    return {};
+  const TSaveOutcome plan = PlanOutput(sourcePath, options, question, errors);
   if (plan.Result == TSaveResult::srSaved)
     WriteOutput(plan.Path, EncodeOutput(image, options));
   return plan;

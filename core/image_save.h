@@ -41,13 +41,10 @@ struct TSaveOutcome {
 TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
                        IOverwriteQuestion &question, IErrorReport &errors);
 
-
-// The same in steps, for runs that decide in order and encode in parallel:
-// PlanSave checks the name, creates the folder and asks the question; srSaved means "write it". PlanOutput does so for an image known to have pixels, which may
-// be encoded already. EncodeOutput gives the output file's bytes (metadata stripped first
-// unless KeepExif). WriteOutput writes them atomically.
-TSaveOutcome PlanSave(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
-                      IOverwriteQuestion &question, IErrorReport &errors);
+// The same in steps, for runs that decide in order and encode in parallel: PlanOutput checks
+// the name, creates the folder and asks the question for an image that has pixels (and may be
+// encoded already); srSaved means "write it". EncodeOutput gives the output file's bytes
+// (metadata stripped first unless KeepExif). WriteOutput writes them atomically.
 TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
                         IErrorReport &errors);
 QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 #include <turbojpeg.h>
 
 namespace tessella {
@@ -52,15 +51,15 @@ QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QStr
   const QSize size = turn.TurnedSize(header.Width, header.Height);
   QImage frame = AllocateFrame(size.width(), size.height());
   TBandTarget target;
-  std::vector<uint32_t> band; // rows on their way to their turned places
+  std::unique_ptr<uint32_t[]> band; // rows on their way to their turned places (not cleared)
   if (turn.IsNone()) {
     target.Row = [&frame](int y) { return reinterpret_cast<uint32_t *>(frame.scanLine(y)); };
     target.Done = [](int, int) {};
   } else {
-    band.resize(size_t(header.Width) * kJpegBandRows);
-    target.Row = [&](int y) { return band.data() + size_t(y % kJpegBandRows) * size_t(header.Width); };
+    band.reset(new uint32_t[size_t(header.Width) * kJpegBandRows]);
+    target.Row = [&](int y) { return band.get() + size_t(y % kJpegBandRows) * size_t(header.Width); };
     target.Done = [&](int first, int count) {
-      TurnRowsInto(band.data(), header.Width, first, count, header.Width, header.Height, turn, frame);
+      TurnRowsInto(band.get(), header.Width, first, count, header.Width, header.Height, turn, frame);
     };
   }
   std::string message;

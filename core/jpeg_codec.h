@@ -1,5 +1,6 @@
 #pragma once
-// JPEG decoding and encoding through libjpeg-turbo (TurboJPEG), the hot path of every batch.
+// JPEG decoding (libjpeg, band by band) and encoding (TurboJPEG) through libjpeg-turbo, the hot
+// path of every batch.
 #include "core/frame_rotate.h"
 
 #include <QByteArray>

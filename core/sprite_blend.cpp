@@ -95,8 +95,8 @@ TSprite::TSprite(QImage premultiplied) : FPicture(std::move(premultiplied)), FRu
     FJoinedRuns.push_back(JoinRuns(runs));
 }
 
-void TSprite::DrawRow(uint32_t *targetRow, int targetWidth, int row, int x, bool opaque) const {
-  const auto *src = reinterpret_cast<const uint32_t *>(FPicture.constScanLine(row));
+void TSprite::DrawRow(const uint32_t *src, uint32_t *targetRow, int targetWidth, int row, int x,
+                      bool opaque) const {
   uint32_t *dst = targetRow + x;
   for (const TRun &run : opaque ? FJoinedRuns[row] : FRuns[row]) {
     const int from = std::max(run.Start, -x);
@@ -119,15 +119,23 @@ void TSprite::DrawOverAll(QImage &target, const std::vector<QPoint> &positions) 
       beginning[size_t(std::max(0, at.y()))].push_back(int(i));
   }
   const bool opaque = target.format() == QImage::Format_RGB32;
+  // Row addresses computed here: the image's accessors are calls, and this loop runs for every
+  // row of every placement.
+  const int width = target.width();
+  const qsizetype stride = target.bytesPerLine(), pictureStride = FPicture.bytesPerLine();
   uchar *const bits = target.bits();
+  const uchar *const pictureBits = FPicture.constBits();
   std::vector<int> active; // the placements covering the row, in their given order
   for (int y = 0; y < target.height(); ++y) {
     std::erase_if(active, [&](int i) { return positions[size_t(i)].y() + height <= y; });
     for (const int i : beginning[size_t(y)])
       active.insert(std::upper_bound(active.begin(), active.end(), i), i);
-    auto *row = reinterpret_cast<uint32_t *>(bits + y * target.bytesPerLine());
-    for (const int i : active)
-      DrawRow(row, target.width(), y - positions[size_t(i)].y(), positions[size_t(i)].x(), opaque);
+    auto *row = reinterpret_cast<uint32_t *>(bits + y * stride);
+    for (const int i : active) {
+      const int pictureRow = y - positions[size_t(i)].y();
+      const auto *src = reinterpret_cast<const uint32_t *>(pictureBits + pictureRow * pictureStride);
+      DrawRow(src, row, width, pictureRow, positions[size_t(i)].x(), opaque);
+    }
   }
 }
 

@@ -27,8 +27,9 @@ public:
   };
 
 private:
-  // Blends row `row` of the picture onto a target row with the picture's left edge at x.
-  void DrawRow(uint32_t *targetRow, int targetWidth, int row, int x, bool opaque) const;
+  // Blends row `row` of the picture, whose pixels are src, onto a target row with the
+  // picture's left edge at x.
+  void DrawRow(const uint32_t *src, uint32_t *targetRow, int targetWidth, int row, int x, bool opaque) const;
 
   QImage FPicture;
   std::vector<std::vector<TRun>> FRuns; // per row, the runs of pixels with alpha above zero
