@@ -1,6 +1,6 @@
 #include "barcode/barcode_error.h"
 
-#include "core/translate.h"
+#include "core/base/translate.h"
 
 namespace tessella {
 

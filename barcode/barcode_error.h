@@ -1,6 +1,6 @@
 #pragma once
 // Errors of the barcode encoders and renderer, and the text-to-integer conversion they use.
-#include "core/errors.h"
+#include "core/base/errors.h"
 
 #include <QChar>
 #include <QString>

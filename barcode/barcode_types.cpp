@@ -1,6 +1,6 @@
 #include "barcode/barcode_types.h"
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 
 namespace tessella {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The barcode request: the symbologies, the label and alignment choices, and the parameter
 // record every encoder fills in and the renderer reads.
-#include "core/drawing.h"
-#include "core/gp_image.h"
+#include "core/raster/drawing.h"
+#include "core/raster/gp_image.h"
 
 #include <QFont>
 #include <QString>

@@ -2,7 +2,7 @@
 #include "barcode/bar_patterns.h"
 #include "barcode/barcode_error.h"
 #include "barcode/linear_encoders.h"
-#include "core/text_routines.h"
+#include "core/base/text_routines.h"
 
 #include <array>
 

@@ -6,8 +6,8 @@
 #include "barcode/barcode_error.h"
 #include "barcode/barcode_request.h"
 #include "barcode/linear_encoders.h"
-#include "core/text_routines.h"
-#include "core/translate.h"
+#include "core/base/text_routines.h"
+#include "core/base/translate.h"
 
 #include <QStringList>
 #include <algorithm>

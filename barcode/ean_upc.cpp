@@ -4,7 +4,7 @@
 #include "barcode/country_codes.h"
 #include "barcode/ean_upc_tables.h"
 #include "barcode/linear_encoders.h"
-#include "core/text_routines.h"
+#include "core/base/text_routines.h"
 
 namespace tessella {
 

@@ -2,7 +2,7 @@
 // (no check digit). The check digits appear in the bars only.
 #include "barcode/barcode_error.h"
 #include "barcode/linear_encoders.h"
-#include "core/text_routines.h"
+#include "core/base/text_routines.h"
 
 namespace tessella {
 

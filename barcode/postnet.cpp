@@ -1,7 +1,7 @@
 // POSTNET: one character per bar, "1" a full bar and "0" a half bar.
 #include "barcode/barcode_error.h"
 #include "barcode/linear_encoders.h"
-#include "core/text_routines.h"
+#include "core/base/text_routines.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // start/stop pairs say which part of the data is numeric.
 #include "barcode/barcode_error.h"
 #include "barcode/linear_encoders.h"
-#include "core/text_routines.h"
+#include "core/base/text_routines.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // renderer) and Standard (Industrial) 2 of 5.
 #include "barcode/barcode_error.h"
 #include "barcode/linear_encoders.h"
-#include "core/text_routines.h"
+#include "core/base/text_routines.h"
 
 #include <array>
 

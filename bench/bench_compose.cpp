@@ -3,9 +3,9 @@
 //   (b) a rotated text tiled over the photo at 30 % opacity.
 // Each iteration decodes the photo, composes, and encodes it at quality 85; the floor iteration
 // decodes and encodes only. The ratios of the medians are printed at the end.
-#include "core/folders.h"
-#include "core/image_load.h"
-#include "core/image_save.h"
+#include "core/config/folders.h"
+#include "core/io/image_load.h"
+#include "core/io/image_save.h"
 #include "watermark/compose.h"
 
 #include "ratio_reporter.h"

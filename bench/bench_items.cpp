@@ -3,7 +3,7 @@
 // ImageMagick operation on the same pixels in the same run. ImageMagick's time is its command's
 // time minus the time of the same command without the operation (reading the raw pixels,
 // starting up), so both columns hold the operation alone. Prints medians and ratios.
-#include "core/parallel_rows.h"
+#include "core/raster/parallel_rows.h"
 #include "processing/item_catalogue.h"
 
 #include <QCoreApplication>

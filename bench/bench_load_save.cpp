@@ -2,10 +2,10 @@
 // side with the floor: the same file read, decoded, encoded and written with TurboJPEG alone
 // (one reused frame buffer). After the Google Benchmark runs, both are timed again in
 // alternation and the medians, their ratio and the peak memory of one load+save are printed.
-#include "core/exif_metadata.h"
-#include "core/image_load.h"
-#include "core/image_save.h"
-#include "core/jpeg_codec.h"
+#include "core/io/exif_metadata.h"
+#include "core/io/image_load.h"
+#include "core/io/image_save.h"
+#include "core/io/jpeg_codec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Drawing a line of camera details with an outline, as a watermark text: the whole styled
 // rendering, and its outline stroke in one piece (as the painter strokes it) against word by
 // word. Prints medians and their ratios to the stroke in one piece.
-#include "core/column_fill.h"
-#include "core/drawing.h"
+#include "core/raster/column_fill.h"
+#include "core/raster/drawing.h"
 #include "watermark/styled_text.h"
 
 #include "ratio_reporter.h"

@@ -1,9 +1,9 @@
 // Loading a photo stored sideways (EXIF orientation 6) upright: decoded straight into the
 // turned frame, against decoding as stored and turning afterwards, and against the plain
 // decode that ignores the orientation. Prints medians and their ratios to the plain decode.
-#include "core/auto_orient.h"
-#include "core/folders.h"
-#include "core/image_load.h"
+#include "core/config/folders.h"
+#include "core/io/auto_orient.h"
+#include "core/io/image_load.h"
 
 #include "ratio_reporter.h"
 

@@ -1,6 +1,6 @@
 #include "cli/cli_loading.h"
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "processing/chain_file.h"
 #include "watermark/wmt_file.h"
 

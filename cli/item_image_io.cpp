@@ -1,8 +1,8 @@
 #include "cli/item_image_io.h"
 
-#include "core/errors.h"
-#include "core/image_load.h"
-#include "core/image_save.h"
+#include "core/base/errors.h"
+#include "core/io/image_load.h"
+#include "core/io/image_save.h"
 
 namespace tessella::cli {
 

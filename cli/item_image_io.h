@@ -1,6 +1,6 @@
 #pragma once
 // Reading the input picture and writing the PNG result of the item and chain verbs.
-#include "core/gp_image.h"
+#include "core/raster/gp_image.h"
 
 #include <QString>
 

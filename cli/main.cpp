@@ -1,8 +1,8 @@
 // tessella-cli: the engine without a window, for scripts, servers and tests.
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
-#include "core/errors.h"
-#include "core/folders.h"
+#include "core/base/errors.h"
+#include "core/config/folders.h"
 #include "version.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #pragma once
 // The command line's answers to the engine's questions and its error reports: questions are
 // asked on the terminal when there is one, errors are kept to fail the command with.
-#include "core/error_report.h"
-#include "core/overwrite_question.h"
+#include "core/base/error_report.h"
+#include "core/io/overwrite_question.h"
 
 namespace tessella::cli {
 

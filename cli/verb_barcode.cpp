@@ -6,8 +6,8 @@
 #include "barcode/datamatrix.h"
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
-#include "core/atomic_file.h"
-#include "core/color_text.h"
+#include "core/base/color_text.h"
+#include "core/io/atomic_file.h"
 
 #include <QBuffer>
 #include <QJsonArray>

@@ -1,13 +1,13 @@
 // tessella-cli batch: watermarks files and folders with a saved watermark and the output options.
+#include "batch/batch.h"
 #include "cli/cli_args.h"
 #include "cli/cli_loading.h"
 #include "cli/cli_verb.h"
 #include "cli/terminal_progress.h"
 #include "cli/terminal_prompts.h"
-#include "core/batch.h"
-#include "core/file_routines.h"
-#include "core/folders.h"
-#include "core/settings.h"
+#include "core/config/command_line_files.h"
+#include "core/config/folders.h"
+#include "core/config/settings.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

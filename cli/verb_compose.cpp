@@ -2,9 +2,9 @@
 #include "cli/cli_args.h"
 #include "cli/cli_loading.h"
 #include "cli/cli_verb.h"
-#include "core/errors.h"
-#include "core/image_load.h"
-#include "core/image_save.h"
+#include "core/base/errors.h"
+#include "core/io/image_load.h"
+#include "core/io/image_save.h"
 #include "watermark/compose.h"
 
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
 #include "cli/terminal_prompts.h"
-#include "core/auto_orient.h"
-#include "core/errors.h"
-#include "core/image_load.h"
-#include "core/image_save.h"
+#include "core/base/errors.h"
+#include "core/io/auto_orient.h"
+#include "core/io/image_load.h"
+#include "core/io/image_save.h"
 
 #include <cstdio>
 

@@ -1,9 +1,10 @@
 // tessella-cli exif FILE: the EXIF tags of an image as the macros see them.
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
-#include "core/errors.h"
-#include "core/image_load.h"
-#include "core/image_metadata.h"
+#include "core/base/errors.h"
+#include "core/io/image_load.h"
+#include "core/io/image_metadata.h"
+#include "macros/exif_capture.h"
 #include "macros/exif_store.h"
 
 #include <cstdio>

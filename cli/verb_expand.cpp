@@ -1,9 +1,10 @@
 // tessella-cli expand [--rename] TEXT FILE: the text after the macro passes for FILE.
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
-#include "core/errors.h"
-#include "core/image_load.h"
-#include "core/image_metadata.h"
+#include "core/base/errors.h"
+#include "core/io/image_load.h"
+#include "core/io/image_metadata.h"
+#include "macros/exif_capture.h"
 #include "macros/exif_store.h"
 #include "macros/macro_expand.h"
 

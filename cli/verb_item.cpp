@@ -3,7 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
 #include "cli/item_image_io.h"
-#include "core/random_source.h"
+#include "core/base/random_source.h"
 #include "processing/item_catalogue.h"
 
 #include <QStringList>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the three frame-file readers and composes whatever they accept onto a
 // small picture. The first byte picks the format: 0 ".nlf", 1 ".nlf2", 2 ".ini" (written to a
 // file beside a small skin picture named "skin.png"). Only the program's own errors may come out.
-#include "core/errors.h"
-#include "processing/frame_compose.h"
-#include "processing/frame_readers.h"
+#include "core/base/errors.h"
+#include "processing/frames/frame_compose.h"
+#include "processing/frames/frame_readers.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // Writes seed files for fuzz_frame_files into the folder named by the first argument: the first
 // byte of each picks the format, as the fuzz target expects.
-#include "processing/frame_file_writer.h"
+#include "processing/frames/frame_file_writer.h"
 
 #include <QFile>
 #include <QGuiApplication>

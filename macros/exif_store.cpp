@@ -1,6 +1,6 @@
 #include "macros/exif_store.h"
 
-#include "core/translate.h"
+#include "core/base/translate.h"
 
 #include <QLocale>
 #include <cstring>

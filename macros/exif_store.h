@@ -3,7 +3,7 @@
 // and rename rules. A store only ever grows: capturing another image adds its tags and replaces
 // the texts of tags it shares, while tags only an earlier image had stay. One store may be fed
 // from several threads.
-#include "core/gp_image.h"
+#include "core/raster/gp_image.h"
 #include "macros/exif_values.h"
 
 #include <QString>

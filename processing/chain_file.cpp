@@ -1,8 +1,8 @@
 #include "processing/chain_file.h"
 
-#include "core/errors.h"
-#include "core/folders.h"
-#include "core/ini_file.h"
+#include "core/base/errors.h"
+#include "core/config/folders.h"
+#include "core/config/ini_file.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // The window wires its dialog back to the item: a row text change calls item.DoPreview(), leaving
 // an edited row calls item.OnValidate(row, key, value), the Preview check box calls
 // item.IsPreview() and a row's edit button calls item.EditButtonClick().
-#include "core/color_text.h"
+#include "core/base/color_text.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "processing/item_catalogue.h"
 
-#include "processing/basic_items.h"
-#include "processing/effect_items.h"
-#include "processing/frame_items.h"
-#include "barcode/widget_items.h"
+#include "processing/basic/basic_items.h"
+#include "processing/effects/effect_items.h"
+#include "processing/frames/frame_items.h"
+#include "processing/widgets/widget_items.h"
 
 namespace tessella {
 

@@ -1,15 +1,12 @@
 #pragma once
 // The built-in items in catalogue order, and the chains that hold one of each.
-#include "processing/process_item.h"
+#include "processing/process_chain.h"
 
 #include <QString>
 #include <memory>
 #include <vector>
 
 namespace tessella {
-
-// A chain: an owning list of items in the user's order.
-using TProcessChain = std::vector<std::unique_ptr<TImageProcessItem>>;
 
 // One catalogue row: the untranslated item name and the factory that creates the item with its
 // owner window.

@@ -1,8 +1,8 @@
 #include "processing/pixel_routines.h"
 
-#include "core/errors.h"
-#include "core/frame_buffer.h"
-#include "core/parallel_rows.h"
+#include "core/base/errors.h"
+#include "core/raster/parallel_rows.h"
+#include "core/raster/pixel_buffer.h"
 #include "processing/process_item.h"
 
 #include <algorithm>

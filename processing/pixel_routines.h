@@ -3,7 +3,7 @@
 // convolution with a square kernel. They read whole scan lines of 32-bit ARGB images (blue byte
 // first), write a new image in one pass and keep the source's metadata. An empty source gives
 // an empty result.
-#include "core/gp_image.h"
+#include "core/raster/gp_image.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "processing/process_item.h"
 
-#include "core/image_metadata.h"
+#include "core/io/image_metadata.h"
 
-#include "core/errors.h"
-#include "core/translate.h"
-#include "processing/basic_redraw.h"
+#include "core/base/errors.h"
+#include "core/base/translate.h"
+#include "processing/basic/basic_redraw.h"
 #include "processing/dialog_host.h"
 
 #include <chrono>

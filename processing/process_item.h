@@ -16,9 +16,9 @@
 //  - add the class to the factory table in item_catalogue.cpp.
 // Items with a dialog of their own (the frame picker) override ConfigDialog and IsPreview and
 // keep the open dialog in FDialog (any IItemDialog), so that DoPreview knows it is open.
-#include "core/color_text.h"
-#include "core/gp_image.h"
-#include "core/random_source.h"
+#include "core/base/color_text.h"
+#include "core/base/random_source.h"
+#include "core/raster/gp_image.h"
 
 #include <QObject>
 #include <QString>

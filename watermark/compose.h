@@ -3,8 +3,8 @@
 // elements (located, tinted) below the text elements (macros expanded, styled text or a
 // widget), each optionally through the process chain, then the post-process chain. The batch
 // and the preview go through exactly these steps.
-#include "core/gp_image.h"
-#include "processing/item_catalogue.h"
+#include "core/raster/gp_image.h"
+#include "processing/process_chain.h"
 #include "watermark/job_context.h"
 #include "watermark/text_style.h"
 #include "watermark/watermark_item.h"

@@ -3,8 +3,8 @@
 // photo's path and folder, the last untiled placement, the random generator and the elements
 // rendered for earlier photos. Each job owns one, so compositions on several threads never
 // share it.
-#include "core/gp_image.h"
-#include "core/random_source.h"
+#include "core/base/random_source.h"
+#include "core/raster/gp_image.h"
 #include "watermark/render_cache.h"
 #include "watermark/watermark_item.h"
 

@@ -1,8 +1,8 @@
 #include "watermark/place_watermark.h"
 
-#include "core/drawing.h"
-#include "core/rounding.h"
-#include "core/sprite_blend.h"
+#include "core/base/rounding.h"
+#include "core/raster/drawing.h"
+#include "core/raster/sprite_blend.h"
 
 #include <QPainter>
 #include <QTransform>

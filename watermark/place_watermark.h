@@ -1,7 +1,7 @@
 #pragma once
 // Placing one rendered element on a photo: scaled, anchored (or at random, or tiled over the
 // whole photo), rotated and faded.
-#include "core/gp_image.h"
+#include "core/raster/gp_image.h"
 #include "watermark/job_context.h"
 #include "watermark/watermark_item.h"
 

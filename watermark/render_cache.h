@@ -2,7 +2,7 @@
 // What one photo's elements were rendered into is usually what the next photo needs again (a
 // fixed text, a tinted logo): a job keeps the last few rendered elements, keyed by everything
 // they were made from, and hands out shared copies instead of rendering them anew.
-#include "core/gp_image.h"
+#include "core/raster/gp_image.h"
 #include "watermark/text_style.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "barcode/barcode_error.h"
 #include "barcode/barcode_request.h"
-#include "core/drawing.h"
+#include "core/raster/drawing.h"
 
 namespace tessella {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing a parsed widget: barcodes draw, every other type gives no image.
-#include "core/gp_image.h"
+#include "core/raster/gp_image.h"
 #include "watermark/text_style.h"
 #include "watermark/widget_markup.h"
 

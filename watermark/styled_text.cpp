@@ -1,9 +1,10 @@
 #include "watermark/styled_text.h"
 
-#include "core/column_fill.h"
-#include "core/drawing.h"
-#include "core/rounding.h"
-#include "core/errors.h"
+#include "core/base/errors.h"
+#include "core/base/rounding.h"
+#include "core/raster/column_fill.h"
+#include "core/raster/drawing.h"
+#include "watermark/text_to_path.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -93,7 +94,7 @@ QPen MakePen(TGPColor color, double width) {
 IGPImage RenderStyledText(const QString &text, const TTextStyle &style) {
   const TTextShape shape(text, style);
   QRectF r = shape.Measure();
-  if (style.Style & (1u << 1))
+  if (HasFontStyle(style.Style, fsItalic))
     r.setWidth(r.width() + kItalicAllowance * r.height());
   const bool hasShadow = style.ShadowW > 0 && style.Shadow != kColorNone;
   if (hasShadow)

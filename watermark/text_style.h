@@ -1,6 +1,6 @@
 #pragma once
 // The styling handed to the text renderer, filled from a text element for each drawing.
-#include "core/color_text.h"
+#include "core/base/color_text.h"
 #include "watermark/watermark_item.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
-#include "core/errors.h"
-#include "watermark/styled_text.h"
+#include "watermark/text_to_path.h"
+
+#include "core/base/errors.h"
+#include "core/raster/font_style.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,10 +17,7 @@ constexpr double kScreenDpi = 96.0;
 QFont SubstituteFont(const TTextStyle &style) {
   QFont font(style.Family);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.Size * kScreenDpi / 72.0))));
-  font.setBold(style.Style & (1u << 0));
-  font.setItalic(style.Style & (1u << 1));
-  font.setUnderline(style.Style & (1u << 2));
-  font.setStrikeOut(style.Style & (1u << 3));
+  ApplyFontStyle(font, style.Style);
   return font;
 }
 

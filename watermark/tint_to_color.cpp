@@ -1,9 +1,9 @@
 #include "watermark/tint_to_color.h"
 
-#include "core/adjust_effects.h"
-#include "core/color_matrix.h"
-#include "core/image_metadata.h"
-#include "core/rounding.h"
+#include "core/base/rounding.h"
+#include "core/effects/adjust_effects.h"
+#include "core/io/image_metadata.h"
+#include "core/raster/color_matrix.h"
 
 #include <algorithm>
 

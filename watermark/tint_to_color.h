@@ -1,7 +1,7 @@
 #pragma once
 // Recolouring an image element's picture to a colour, keeping its light and dark.
-#include "core/color_text.h"
-#include "core/gp_image.h"
+#include "core/base/color_text.h"
+#include "core/raster/gp_image.h"
 
 namespace tessella {
 

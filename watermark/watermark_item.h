@@ -1,9 +1,11 @@
 #pragma once
 // The watermark model: an item with text and image elements, each placed and styled on its
 // own, plus item-level values that serve as element defaults and as saved output options.
-#include "core/color_text.h"
-#include "core/gp_image.h"
-#include "core/image_format.h"
+#include "core/base/color_text.h"
+#include "core/base/pos_type.h"
+#include "core/io/image_format.h"
+#include "core/raster/font_style.h"
+#include "core/raster/gp_image.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,25 +14,7 @@
 
 namespace tessella {
 
-// Anchor of an element.
-enum TPosType : uint8_t {
-  ptTopLeft,
-  ptTopMiddle,
-  ptTopRight,
-  ptMiddleLeft,
-  ptCenter,
-  ptMiddleRight,
-  ptBottomLeft,
-  ptBottomMiddle,
-  ptBottomRight,
-  ptRandom,
-  ptNone,
-};
-
 enum TWaterMarkType { wmtText, wmtImage, wmtMulti, wmNone };
-
-// Font style set: bit 0 bold, 1 italic, 2 underline, 3 strikeout, 31 reserved.
-using TGPFontStyle = uint32_t;
 
 struct TGPRectF {
   float X = 0, Y = 0, Width = 0, Height = 0;

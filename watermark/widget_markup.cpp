@@ -1,6 +1,6 @@
 #include "watermark/widget_markup.h"
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,11 +1,11 @@
 #include "watermark/wmt_file.h"
 
-#include "core/errors.h"
-#include "core/file_routines.h"
-#include "core/folders.h"
-#include "core/ini_file.h"
-#include "core/settings.h"
-#include "core/translate.h"
+#include "core/base/errors.h"
+#include "core/base/text_routines.h"
+#include "core/base/translate.h"
+#include "core/config/folders.h"
+#include "core/config/ini_file.h"
+#include "core/config/settings.h"
 
 #include <QFileInfo>
 

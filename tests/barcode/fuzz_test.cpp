@@ -1,7 +1,7 @@
 // Random data of random length for every symbology: each call succeeds or raises a barcode or
 // conversion error, and a drawn result has the requested size.
 #include "barcode/barcode_test_support.h"
-#include "core/random_source.h"
+#include "core/base/random_source.h"
 
 namespace tessella {
 namespace {

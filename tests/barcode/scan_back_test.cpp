@@ -2,7 +2,7 @@
 // on) and read back to its data; DataMatrix symbols of many sizes are read back by ZXing-cpp.
 #include "barcode/barcode_test_support.h"
 #include "barcode/datamatrix.h"
-#include "barcode/scanners.h"
+#include "support/scanners.h"
 
 #include <zbar.h>
 #include <ZXing/BarcodeFormat.h>

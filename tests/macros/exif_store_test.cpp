@@ -1,5 +1,6 @@
-#include "core/image_load.h"
-#include "core/image_metadata.h"
+#include "core/io/image_load.h"
+#include "core/io/image_metadata.h"
+#include "macros/exif_capture.h"
 #include "macros/exif_store.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"

@@ -1,4 +1,4 @@
-#include "core/settings.h"
+#include "core/config/settings.h"
 #include "macros/macro_expand.h"
 #include "support/test_support.h"
 

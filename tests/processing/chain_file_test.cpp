@@ -1,7 +1,7 @@
 // Chain files in the Settings folder and running a chain over an image.
-#include "core/errors.h"
-#include "core/folders.h"
-#include "core/ini_file.h"
+#include "core/base/errors.h"
+#include "core/config/folders.h"
+#include "core/config/ini_file.h"
 #include "processing/chain_file.h"
 #include "support/test_support.h"
 

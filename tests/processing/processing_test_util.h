@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for the item tests: tiny images built pixel by pixel and items run once.
-#include "core/gp_image.h"
+#include "core/raster/gp_image.h"
 #include "processing/process_item.h"
 
 #include <QString>

@@ -35,7 +35,7 @@ CliResult RunCli(const QStringList &args, const QByteArray &stdinData, const QSt
   return result;
 }
 
-QString DataDir() { return qEnvironmentVariable("TESSELLA_TEST_DATA"); }
+QString SamplesDir() { return QStringLiteral(TESSELLA_SAMPLES_DIR); }
 
 QString WriteFile(const QString &path, const QByteArray &bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());

@@ -28,8 +28,8 @@ struct CliResult {
 CliResult RunCli(const QStringList &args, const QByteArray &stdinData = {},
                  const QStringList &extraEnv = {});
 
-// Folder holding checked-in fixtures (tests/data).
-QString DataDir();
+// The program's own sample photos (resources/samples).
+QString SamplesDir();
 
 // Writes bytes to a file, creating folders; returns the path.
 QString WriteFile(const QString &path, const QByteArray &bytes);

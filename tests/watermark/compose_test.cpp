@@ -1,4 +1,4 @@
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "processing/item_catalogue.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"

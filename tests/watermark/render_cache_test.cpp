@@ -1,5 +1,5 @@
 // The job's cache of rendered elements, with renderings started ahead on threads of their own.
-#include "core/errors.h"
+#include "core/base/errors.h"
 #include "watermark/render_cache.h"
 
 #include <gtest/gtest.h>

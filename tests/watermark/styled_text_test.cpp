@@ -1,4 +1,5 @@
 #include "watermark/styled_text.h"
+#include "watermark/text_to_path.h"
 
 #include <QFont>
 #include <QFontMetricsF>

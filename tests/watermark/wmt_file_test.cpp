@@ -1,6 +1,6 @@
-#include "core/ini_file.h"
-#include "watermark/wmt_file.h"
+#include "core/config/ini_file.h"
 #include "support/test_support.h"
+#include "watermark/wmt_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,273 @@
+#include "batch/batch.h"
+
+#include "batch/ordered_pipeline.h"
+#include "core/base/translate.h"
+#include "core/io/image_load.h"
+#include "core/io/image_metadata.h"
+#include "core/raster/parallel_rows.h"
+#include "macros/exif_capture.h"
+#include "macros/exif_store.h"
+#include "macros/macro_expand.h"
+#include "processing/chain_clone.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace tessella {
+
+namespace {
+
+// What one worker owns: its copies of the watermarks and chains (items keep state while they
+// run) and its composition context.
+struct TWorkerState {
+  TWaterMarkItem Watermark;
+  std::vector<std::unique_ptr<TWaterMarkItem>> Watermarks;
+  TProcessChain PreProcess, Process, PostProcess;
+  TJobContext Context;
+
+  TWorkerState(const TBatchRequest &request, uint64_t seed) : Context(seed) {
+    if (request.Watermark)
+      Watermark = *request.Watermark;
+    for (const TWaterMarkItem *w : request.Watermarks)
+      Watermarks.push_back(std::make_unique<TWaterMarkItem>(*w));
+    CopyChain(request.PreProcess, PreProcess);
+    CopyChain(request.Process, Process);
+    CopyChain(request.PostProcess, PostProcess);
+    Context.ImageFolder = request.ImageFolder;
+  }
+
+  TCompositionChains Chains() {
+    return {PreProcess.empty() ? nullptr : &PreProcess, Process.empty() ? nullptr : &Process,
+            PostProcess.empty() ? nullptr : &PostProcess};
+  }
+
+  std::vector<TWaterMarkItem *> WatermarkList() {
+    std::vector<TWaterMarkItem *> list;
+    for (auto &w : Watermarks)
+      list.push_back(w.get());
+    return list;
+  }
+
+private:
+  static void CopyChain(const TProcessChain *from, TProcessChain &to) {
+    if (from)
+      to = CloneChain(*from);
+  }
+};
+
+// One file on its way through the run.
+struct TBatchJob {
+  QString Path;
+  bool Exists = false;
+  IGPImage Metadata;  // the composed photo's metadata (for the run's store), without pixels
+  QByteArray Bytes;   // the encoded output; empty when the composition has no pixels
+  QString SaveAs;     // the expanded rule (or the previous file's, for a missing file)
+  TSaveOutcome Plan;  // where it goes and whether it is written
+};
+
+QString ErrorText(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception &e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("unknown error");
+  }
+}
+
+unsigned WorkerCount(const TBatchRequest &request) {
+  const unsigned wanted = request.Workers ? request.Workers : unsigned(UsableCoreCount());
+  return std::max<unsigned>(1, std::min<unsigned>(wanted, std::max<qsizetype>(1, request.Files.size())));
+}
+
+uint64_t SeedFor(const TBatchRequest &request, unsigned worker) {
+  return request.Seed ? *request.Seed + worker : std::random_device{}() + uint64_t(worker) * 7919;
+}
+
+// Load and compose in the worker's own state.
+IGPImage Compose(const TBatchRequest &request, TWorkerState &state, const QString &path) {
+  IGPImage result;
+  if (request.Mode == wmtMulti)
+    LoadAndMultiWatermark(path, result, state.WatermarkList(), state.Chains(), state.Context);
+  else
+    LoadAndWatermark(path, result, &state.Watermark, state.Chains(), state.Context);
+  return result;
+}
+
+// A copy of the image's metadata with no pixels.
+IGPImage MetadataOf(const IGPImage &image) {
+  auto copy = std::make_shared<TGPImage>(*image);
+  copy->Pixels = QImage();
+  return copy;
+}
+
+// Composes and encodes the file; what stays is light enough to wait for the job's turn. The
+// output is encoded before its name is decided: those decisions take the jobs in list order.
+void Prepare(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
+  const IGPImage result = Compose(request, state, job.Path);
+  if (!result)
+    return;
+  job.Metadata = MetadataOf(result);
+  if (!result->IsEmpty())
+    job.Bytes = EncodeOutput(result, request.Options);
+}
+
+class TBatchRun {
+public:
+  TBatchRun(const TBatchRequest &request, const TBatchHosts &hosts)
+      : FRequest(request), FHosts(hosts) {}
+
+  TBatchOutcome Run() {
+    const unsigned workers = WorkerCount(FRequest);
+    std::vector<std::unique_ptr<TWorkerState>> states;
+    for (unsigned w = 0; w < workers; ++w)
+      states.push_back(std::make_unique<TWorkerState>(FRequest, SeedFor(FRequest, w)));
+
+    // Several workers share the cores already: their items run single-threaded. A lone worker
+    // may use what the caller may.
+    const int pixelThreads = workers > 1 ? 1 : PixelThreadCount();
+    TPipelineStages<TBatchJob> stages;
+    stages.Prepare = [&](size_t i, unsigned worker) {
+      const TSingleThreadPixels threads(pixelThreads);
+      TBatchJob job;
+      job.Path = FRequest.Files[int(i)];
+      job.Exists = QFileInfo(job.Path).isFile();
+      if (job.Exists)
+        Prepare(FRequest, *states[worker], job);
+      return job;
+    };
+    stages.Commit = [&](size_t, TBatchJob &job) { Commit(job); };
+    stages.Publish = [&](size_t i, TBatchJob &job) { return Publish(i, job); };
+
+    const TPipelineOutcome pipeline = RunOrderedPipeline<TBatchJob>(size_t(FRequest.Files.size()), workers, stages);
+    if (pipeline.FailedIndex) {
+      FOutcome.Failed = 1;
+      FOutcome.FailedFile = FRequest.Files[int(*pipeline.FailedIndex)];
+      FOutcome.Error = ErrorText(pipeline.Error);
+      FOutcome.LastSourcePath = FOutcome.FailedFile;
+    }
+    FOutcome.Cancelled = pipeline.Stopped;
+    return FOutcome;
+  }
+
+private:
+  // In list order: the run's store, the output name, the question.
+  void Commit(TBatchJob &job) {
+    if (!job.Exists) {
+      job.SaveAs = FLastSaveAs;
+      return;
+    }
+    CaptureExif(job.Metadata, &FStore);
+    TSaveOption options = FRequest.Options;
+    options.SaveAs = ExpandRenameMacros(ExpandExifMacros(options.RenameMask, FStore.ExifValues()), job.Path, true);
+    job.SaveAs = FLastSaveAs = options.SaveAs;
+    if (!job.Bytes.isEmpty())
+      job.Plan = PlanOutput(job.Path, options, FHosts.Question, FHosts.Errors);
+  }
+
+  // In list order: write, report, and look for a cancel.
+  bool Publish(size_t index, TBatchJob &job) {
+    if (job.Plan.Result == TSaveResult::srSaved) {
+      WriteOutput(job.Plan.Path, job.Bytes);
+      ++FOutcome.Processed;
+    } else {
+      ++FOutcome.Skipped;
+    }
+    FOutcome.LastSourcePath = job.Path;
+    const int total = int(FRequest.Files.size());
+    FHosts.Progress.SetProgress(index + 1, total);
+    const QString format = Tr("Processed %d of %d.") + QLatin1Char(' ') + Tr("[%s -> %s]");
+    FHosts.Progress.SetLine(2,
+                            QString::asprintf(format.toUtf8().constData(), int(index) + 1, total,
+                                              QFileInfo(job.Path).fileName().toUtf8().constData(),
+                                              QFileInfo(job.SaveAs).fileName().toUtf8().constData()),
+                            true);
+    return !FHosts.Progress.HasUserCancelled();
+  }
+
+  const TBatchRequest &FRequest;
+  const TBatchHosts &FHosts;
+  TExifStore FStore; // the run's store: it only grows, in list order
+  QString FLastSaveAs;
+  TBatchOutcome FOutcome;
+};
+
+TBatchOutcome RunWithDialog(const TBatchRequest &request, const TBatchHosts &hosts, const char *line1) {
+  IBatchProgress &progress = hosts.Progress;
+  progress.SetTitle(Tr("Processing..."));
+  progress.SetCancelMessage(Tr("Processing has been Canceled."));
+  progress.Start();
+  progress.ResetTimer();
+  progress.SetProgress(0, request.Files.size());
+  progress.SetLine(1, Tr(line1), false);
+  TBatchOutcome outcome;
+  try {
+    outcome = TBatchRun(request, hosts).Run();
+  } catch (...) {
+    progress.Close();
+    throw;
+  }
+  progress.Close();
+  return outcome;
+}
+
+TBatchRequest InMode(const TBatchRequest &request, TWaterMarkType mode) {
+  TBatchRequest copy = request;
+  copy.Mode = mode;
+  return copy;
+}
+
+// The job of one file: a fresh store, one worker, no progress display.
+TBatchOutcome RunOneFile(const QString &path, TBatchRequest request, IOverwriteQuestion &question,
+                         IErrorReport &errors) {
+  request.Files = {path};
+  request.Workers = 1;
+  TSilentProgress silent;
+  return TBatchRun(request, {silent, question, errors}).Run();
+}
+
+} // namespace
+
+void LoadAndWatermark(const QString &path, IGPImage &result, TWaterMarkItem *watermark,
+                      const TCompositionChains &chains, TJobContext &context) {
+  context.CurrentSourcePath = path;
+  if (!QFileInfo(path).isFile())
+    return;
+  // With cores to spare, the texts render while the pixels decode.
+  TMetadataReady prefetch;
+  if (watermark && PixelThreadCount() > 1)
+    prefetch = [&](const TGPImage &metadata) { PrefetchTextElements(*watermark, metadata, context); };
+  ApplyWatermark(LoadUprightImageFile(path, prefetch), result, watermark, chains, context);
+}
+
+void LoadAndMultiWatermark(const QString &path, IGPImage &result,
+                           const std::vector<TWaterMarkItem *> &watermarks,
+                           const TCompositionChains &chains, TJobContext &context) {
+  context.CurrentSourcePath = path;
+  if (QFileInfo(path).isFile())
+    ApplyMultiWatermark(LoadUprightImageFile(path), result, watermarks, chains, context);
+}
+
+TBatchOutcome BatchWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {
+  if (!request.Watermark)
+    return {};
+  return RunWithDialog(InMode(request, wmtText), hosts, "Batch Adding Watermark to Images");
+}
+
+TBatchOutcome BatchMultiWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {
+  return RunWithDialog(InMode(request, wmtMulti), hosts, "Batch Adding Multi-Watermark to Images");
+}
+
+TBatchOutcome WatermarkFile(const QString &path, const TBatchRequest &request,
+                            IOverwriteQuestion &question, IErrorReport &errors) {
+  if (!request.Watermark)
+    return {};
+  return RunOneFile(path, InMode(request, wmtText), question, errors);
+}
+
+TBatchOutcome MultiWatermarkFile(const QString &path, const TBatchRequest &request,
+                                 IOverwriteQuestion &question, IErrorReport &errors) {
+  return RunOneFile(path, InMode(request, wmtMulti), question, errors);
+}
+
+} // namespace tessella

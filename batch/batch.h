@@ -1,0 +1,74 @@
+#pragma once
+// The batch: every file of a list loaded, composed with a watermark (or every enabled saved
+// watermark), named by the rename rule and saved. Several workers load, compose and encode in
+// parallel; capturing metadata into the run's EXIF store, forming the output name, the overwrite
+// question and writing happen in list order, so the outputs are those of one worker taking the
+// files in turn (random placement aside). No more decoded photos than workers are in memory at
+// once; photos encoded ahead of their turn wait as file bytes.
+#include "batch/batch_progress.h"
+#include "core/base/error_report.h"
+#include "core/io/image_save.h"
+#include "core/io/overwrite_question.h"
+#include "processing/item_catalogue.h"
+#include "watermark/compose.h"
+#include "watermark/watermark_item.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace tessella {
+
+class IExifStore;
+
+struct TBatchRequest {
+  QStringList Files;                              // in list order
+  TWaterMarkType Mode = wmtText;                  // wmtMulti draws the saved-watermark list
+  const TWaterMarkItem *Watermark = nullptr;      // wmtText and wmtImage
+  std::vector<const TWaterMarkItem *> Watermarks; // wmtMulti; entries take part when Enabled
+  const TProcessChain *PreProcess = nullptr;
+  const TProcessChain *Process = nullptr;
+  const TProcessChain *PostProcess = nullptr;
+  TSaveOption Options;
+  QString ImageFolder;                   // base folder for relative element pictures
+  unsigned Workers = 0;                  // 0: one per core
+  std::optional<uint64_t> Seed;          // makes random placement reproducible
+};
+
+struct TBatchOutcome {
+  int Processed = 0; // files written
+  int Skipped = 0;   // missing files, declined overwrites, invalid names
+  int Failed = 0;    // 1 when a file stopped the run
+  QString FailedFile;
+  QString Error;     // why it failed
+  bool Cancelled = false;
+  QString LastSourcePath; // the current source path the run leaves behind
+};
+
+// The interactive parts of a run.
+struct TBatchHosts {
+  IBatchProgress &Progress;
+  IOverwriteQuestion &Question;
+  IErrorReport &Errors;
+};
+
+// The run over the whole list. The run ends at the first file that fails, with the file and the
+// reason in the outcome; cancel is honoured between files, after the file in progress is saved.
+TBatchOutcome BatchWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts);
+TBatchOutcome BatchMultiWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts);
+
+// The same job for one file, without progress (a fresh EXIF store).
+TBatchOutcome WatermarkFile(const QString &path, const TBatchRequest &request,
+                            IOverwriteQuestion &question, IErrorReport &errors);
+TBatchOutcome MultiWatermarkFile(const QString &path, const TBatchRequest &request,
+                                 IOverwriteQuestion &question, IErrorReport &errors);
+
+// Sets the context's source path; when the file exists, loads and composes it into result
+// (which otherwise stays empty).
+void LoadAndWatermark(const QString &path, IGPImage &result, TWaterMarkItem *watermark,
+                      const TCompositionChains &chains, TJobContext &context);
+void LoadAndMultiWatermark(const QString &path, IGPImage &result,
+                           const std::vector<TWaterMarkItem *> &watermarks,
+                           const TCompositionChains &chains, TJobContext &context);
+
+} // namespace tessella

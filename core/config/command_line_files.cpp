@@ -1,0 +1,41 @@
+#include "core/config/command_line_files.h"
+#include "core/config/scan_folder.h"
+
+#include <QFileInfo>
+
+namespace tessella {
+
+namespace {
+
+bool IsRecursionSwitch(const QString &arg) {
+  return arg.size() == 2 && (arg[0] == QLatin1Char('-') || arg[0] == QLatin1Char('/')) &&
+         arg[1].toLower() == QLatin1Char('r');
+}
+
+void AppendUnique(QStringList &list, const QString &path) {
+  if (!list.contains(path, Qt::CaseInsensitive))
+    list << path;
+}
+
+} // namespace
+
+void CollectCommandLineFiles(const QStringList &arguments, const QString &filter,
+                             QStringList &list) {
+  const bool recurse = std::any_of(arguments.begin(), arguments.end(), IsRecursionSwitch);
+  const QString lowerFilter = filter.toLower();
+  for (const QString &arg : arguments) {
+    const QFileInfo info(arg);
+    if (info.isDir()) {
+      QStringList found;
+      ScanFolder(arg, filter, found, recurse);
+      for (const QString &path : found)
+        AppendUnique(list, path);
+      continue;
+    }
+    const QString suffix = info.suffix();
+    if (!suffix.isEmpty() && lowerFilter.contains(QLatin1Char('.') + suffix.toLower()))
+      AppendUnique(list, arg);
+  }
+}
+
+} // namespace tessella

@@ -1,0 +1,36 @@
+#pragma once
+// Turning a photograph upright by its EXIF orientation tag.
+#include "core/raster/gp_image.h"
+#include "core/raster/quarter_turn.h"
+
+#include <cstdint>
+
+namespace tessella {
+
+constexpr uint32_t kOrientationTag = 0x0112;
+
+// The values of the orientation tag: how the stored rows and columns map onto the picture.
+enum TExifOrientation : uint8_t {
+  eoNormal = 1,
+  eoMirror = 2,          // mirrored left-right
+  eoRotate180 = 3,
+  eoMirrorRotate180 = 4, // mirrored top-bottom
+  eoMirrorRotate270 = 5, // transposed
+  eoRotate90 = 6,
+  eoMirrorRotate90 = 7,  // transversed
+  eoRotate270 = 8,
+};
+
+// The turn that makes the image upright: none when its raw format carries no EXIF or its
+// orientation tag is missing or not a valid value.
+TQuarterTurn UprightTurn(const TGPImage &image);
+
+// Sets the image's orientation tag, when it has one, to upright.
+void MarkUpright(TGPImage &image);
+
+// When the image's raw format may carry EXIF and it has an orientation tag: a copy turned
+// upright, its tag set to 1. Otherwise, and on any failure, the image itself. The copy shares
+// pixels with the input only until one of them is written.
+IGPImage AutoOrient(const IGPImage &image);
+
+} // namespace tessella

@@ -1,0 +1,190 @@
+#include "core/io/exif_metadata.h"
+
+#include "core/base/errors.h"
+#include "core/io/jpeg_codec.h"
+#include "core/io/jpeg_segments.h"
+
+#include <exiv2/exiv2.hpp>
+#include <array>
+#include <mutex>
+
+namespace tessella {
+
+namespace {
+
+// The EXIF groups whose entries are addressed by tag number, in lookup order for an item that
+// has no key of its own (the EXIF directory first: several of its tags also exist in IFD0).
+constexpr std::array kAddressedGroups = {"Photo", "GPSInfo", "Image"};
+// Entries of the first-IFD thumbnail describe a picture of the original, which the output no
+// longer shows (it may be turned or watermarked); they are never carried over.
+constexpr const char *kThumbnailGroup = "Thumbnail";
+
+std::mutex gXmpMutex;
+
+void LockXmp(void *data, bool lock) {
+  auto *mutex = static_cast<std::mutex *>(data);
+  if (lock)
+    mutex->lock();
+  else
+    mutex->unlock();
+}
+
+// The library keeps process-wide state (the XMP toolkit, its log level): set up once.
+void InitMetadataLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    Exiv2::XmpParser::initialize(LockXmp, &gXmpMutex);
+  });
+}
+
+[[noreturn]] void RaiseMetadataError(const char *what, const Exiv2::AnyError &error) {
+  throw ETessellaError(std::string(what) + ": " + error.what());
+}
+
+Exiv2::Image::AutoPtr OpenEncoded(const QByteArray &encoded) {
+  return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(encoded.constData()),
+                                   long(encoded.size()));
+}
+
+bool IsAddressedGroup(const std::string &group) {
+  for (const char *name : kAddressedGroups)
+    if (group == name)
+      return true;
+  return false;
+}
+
+TPropertyItem ToPropertyItem(const Exiv2::Exifdatum &datum) {
+  TPropertyItem item;
+  item.Id = datum.tag();
+  const auto type = static_cast<uint32_t>(datum.typeId());
+  item.Type = type <= 0xFFFF ? uint16_t(type) : uint16_t(ptyUndefined);
+  item.Count = uint32_t(datum.count());
+  item.Value = QByteArray(qsizetype(datum.size()), '\0');
+  if (datum.size() > 0)
+    datum.copy(reinterpret_cast<Exiv2::byte *>(item.Value.data()), Exiv2::littleEndian);
+  item.ExivKey = datum.key();
+  return item;
+}
+
+void ReadExif(const Exiv2::ExifData &exif, TGPImage &image) {
+  for (const Exiv2::Exifdatum &datum : exif) {
+    if (datum.groupName() == kThumbnailGroup)
+      continue;
+    TPropertyItem item = ToPropertyItem(datum);
+    if (IsAddressedGroup(datum.groupName()) && !image.GetPropertyItem(item.Id))
+      image.PropertyItems.push_back(std::move(item));
+    else
+      image.ExtraExifItems.push_back(std::move(item));
+  }
+}
+
+QByteArray FromDataBuf(const Exiv2::DataBuf &buf) {
+  return QByteArray(reinterpret_cast<const char *>(buf.pData_), qsizetype(buf.size_));
+}
+
+// The key an item is written under: its own, or the first addressed group knowing its tag.
+Exiv2::ExifKey KeyOf(const TPropertyItem &item) {
+  if (!item.ExivKey.empty())
+    return Exiv2::ExifKey(item.ExivKey);
+  const auto tag = static_cast<uint16_t>(item.Id);
+  for (const char *group : kAddressedGroups) {
+    Exiv2::ExifKey key(tag, group);
+    if (key.tagName().rfind("0x", 0) != 0) // unknown tags are named by their number
+      return key;
+  }
+  return Exiv2::ExifKey(tag, "Image");
+}
+
+void AddItem(Exiv2::ExifData &exif, const TPropertyItem &item) {
+  Exiv2::Value::AutoPtr value = Exiv2::Value::create(static_cast<Exiv2::TypeId>(item.Type));
+  value->read(reinterpret_cast<const Exiv2::byte *>(item.Value.constData()), long(item.Value.size()),
+              Exiv2::littleEndian);
+  exif.add(KeyOf(item), value.get());
+}
+
+Exiv2::ExifData BuildExif(const TGPImage &image) {
+  Exiv2::ExifData exif;
+  for (const TPropertyItem &item : image.PropertyItems)
+    AddItem(exif, item);
+  for (const TPropertyItem &item : image.ExtraExifItems)
+    AddItem(exif, item);
+  return exif;
+}
+
+QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &image) {
+  try {
+    Exiv2::Image::AutoPtr file = OpenEncoded(encoded);
+    file->setExifData(BuildExif(image));
+    file->writeXmpFromPacket(true);
+    file->setXmpPacket(image.XmpPacket.toStdString());
+    Exiv2::IptcData iptc;
+    if (!image.IptcData.isEmpty() &&
+        Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte *>(image.IptcData.constData()),
+                                  uint32_t(image.IptcData.size())) != 0)
+      throw ETessellaError("cannot write the metadata: the IPTC data is damaged");
+    file->setIptcData(iptc);
+    if (!image.IccProfile.isEmpty()) {
+      Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte *>(image.IccProfile.constData()),
+                         long(image.IccProfile.size()));
+      file->setIccProfile(icc, false);
+    }
+    file->writeMetadata();
+    Exiv2::BasicIo &io = file->io();
+    io.open();
+    Exiv2::DataBuf written = io.read(long(io.size()));
+    io.close();
+    return FromDataBuf(written);
+  } catch (const Exiv2::AnyError &error) {
+    RaiseMetadataError("cannot write the metadata", error);
+  }
+}
+
+// A JPEG of one pixel, for the library to write metadata segments into.
+const QByteArray &TinyJpeg() {
+  static const QByteArray tiny = [] {
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(0xFF000000u);
+    return EncodeJpeg(pixel, 50);
+  }();
+  return tiny;
+}
+
+// The metadata segments (every application segment but JFIF) for a JPEG: the library writes
+// them into a one-pixel JPEG, so that the photo's megabytes are never passed through it.
+QByteArray MetadataSegments(const TGPImage &image) {
+  return ApplicationSegments(WriteMetadataWithLibrary(TinyJpeg(), image));
+}
+
+} // namespace
+
+void ReadMetadata(const QByteArray &encoded, TGPImage &image) {
+  InitMetadataLibrary();
+  try {
+    Exiv2::Image::AutoPtr file = OpenEncoded(encoded);
+    file->readMetadata();
+    ReadExif(file->exifData(), image);
+    if (file->iccProfileDefined())
+      image.IccProfile = FromDataBuf(*file->iccProfile());
+    file->writeXmpFromPacket(true); // the packet as stored, not serialised anew
+    image.XmpPacket = QByteArray::fromStdString(file->xmpPacket());
+    if (!file->iptcData().empty())
+      image.IptcData = FromDataBuf(Exiv2::IptcParser::encode(file->iptcData()));
+  } catch (const Exiv2::AnyError &error) {
+    RaiseMetadataError("cannot read the metadata", error);
+  }
+}
+
+bool HasMetadata(const TGPImage &image) {
+  return !image.PropertyItems.empty() || !image.ExtraExifItems.empty() ||
+         !image.IccProfile.isEmpty() || !image.XmpPacket.isEmpty() || !image.IptcData.isEmpty();
+}
+
+QByteArray WriteMetadata(const QByteArray &encoded, const TGPImage &image) {
+  InitMetadataLibrary();
+  if (!IsJpegStream(encoded))
+    return WriteMetadataWithLibrary(encoded, image);
+  return InsertAfterJfif(encoded, MetadataSegments(image));
+}
+
+} // namespace tessella

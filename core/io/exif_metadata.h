@@ -1,0 +1,22 @@
+#pragma once
+// The adapter to the metadata library: reads EXIF, XMP, IPTC and the ICC colour profile of an
+// encoded file into an image's property items, and writes them into encoded output. Failures
+// of the library come out as ETessellaError.
+#include "core/raster/gp_image.h"
+
+#include <QByteArray>
+
+namespace tessella {
+
+// Fills the image's property items, extra EXIF entries, ICC profile, XMP packet and IPTC data
+// from an encoded JPEG or TIFF file. Raises ETessellaError when the metadata cannot be read.
+void ReadMetadata(const QByteArray &encoded, TGPImage &image);
+
+// Whether the image has anything that WriteMetadata would write.
+bool HasMetadata(const TGPImage &image);
+
+// Returns the encoded JPEG or PNG file with the image's metadata written into it; the pixel
+// data is copied as it is, never decoded. Raises ETessellaError when the library fails.
+QByteArray WriteMetadata(const QByteArray &encoded, const TGPImage &image);
+
+} // namespace tessella

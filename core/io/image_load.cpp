@@ -1,0 +1,178 @@
+#include "core/io/image_load.h"
+
+#include "core/base/errors.h"
+#include "core/io/auto_orient.h"
+#include "core/io/bitmap_fourth_byte.h"
+#include "core/io/exif_metadata.h"
+#include "core/io/image_metadata.h"
+#include "core/io/jpeg_codec.h"
+#include "core/raster/pixel_buffer.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <array>
+#include <cstring>
+
+namespace tessella {
+
+namespace {
+
+struct TSignature {
+  const char *Bytes;
+  int Length;
+  TRawFormat Format;
+};
+
+constexpr std::array kSignatures = {
+    TSignature{"\xFF\xD8\xFF", 3, TRawFormat::Jpeg},
+    TSignature{"\x89PNG\r\n\x1A\n", 8, TRawFormat::Png},
+    TSignature{"BM", 2, TRawFormat::Bmp},
+    TSignature{"II*\0", 4, TRawFormat::Tiff},
+    TSignature{"MM\0*", 4, TRawFormat::Tiff},
+    TSignature{"GIF8", 4, TRawFormat::Gif},
+};
+
+TRawFormat SniffFormat(const QByteArray &bytes) {
+  for (const TSignature &s : kSignatures)
+    if (bytes.size() >= s.Length && std::memcmp(bytes.constData(), s.Bytes, size_t(s.Length)) == 0)
+      return s.Format;
+  return TRawFormat::Unknown;
+}
+
+[[noreturn]] void FailLoad(const QString &name, const QString &reason,
+                           TGPStatus status = TGPStatus::UnknownImageFormat) {
+  RaiseGPError(status, QStringLiteral("cannot load \"%1\": %2").arg(name, reason).toStdString());
+}
+
+// Qt's readers for everything but JPEG. The declared size is checked before the pixels are read.
+IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat raw) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(false);
+  reader.setAllocationLimit(int(kMaxImagePixels * 4 >> 20));
+  if (!reader.canRead())
+    FailLoad(name, QStringLiteral("not a decodable image"));
+  const QSize declared = reader.size();
+  if (declared.isValid() && !IsAcceptableImageSize(declared.width(), declared.height()))
+    FailLoad(name, QStringLiteral("image size %1 x %2 is too large").arg(declared.width()).arg(declared.height()),
+             TGPStatus::ValueOverflow);
+  QImage pixels;
+  if (!reader.read(&pixels))
+    FailLoad(name, reader.errorString());
+  auto image = std::make_shared<TGPImage>(QImage(), raw);
+  image->IccProfile = pixels.colorSpace().iccProfile();
+  pixels.setColorSpace(QColorSpace()); // the profile travels as metadata; pixels stay as stored
+  pixels.convertTo(QImage::Format_ARGB32);
+  image->Pixels = std::move(pixels);
+  return image;
+}
+
+// Damaged metadata does not spoil a decodable picture: it loads without it.
+void ReadMetadataOfDecodable(const QByteArray &bytes, TGPImage &image) {
+  try {
+    ReadMetadata(bytes, image);
+  } catch (const ETessellaError &) {
+    image.RemoveAllMetadata();
+  }
+}
+
+// How a file is to be loaded: as stored or upright, and who wants its metadata early.
+struct TLoadOptions {
+  bool Upright = false;
+  TMetadataReady MetadataReady;
+};
+
+// An RGB or greyscale JPEG, its metadata read first so that the pixels can be decoded straight
+// into their upright buffer when asked.
+IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpegHeader &header,
+                       const TLoadOptions &options) {
+  auto image = std::make_shared<TGPImage>(QImage(), TRawFormat::Jpeg);
+  ReadMetadataOfDecodable(bytes, *image);
+  if (options.MetadataReady)
+    options.MetadataReady(*image);
+  const TQuarterTurn turn = options.Upright ? UprightTurn(*image) : TQuarterTurn{};
+  image->Pixels = DecodeJpeg(bytes, header, name, turn);
+  if (options.Upright)
+    MarkUpright(*image);
+  return image;
+}
+
+IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOptions &options = {}) {
+  if (bytes.isEmpty())
+    FailLoad(name, QStringLiteral("the file is empty"));
+  const TRawFormat raw = SniffFormat(bytes);
+  if (raw == TRawFormat::Jpeg) {
+    const TJpegHeader header = ReadJpegHeader(bytes, name);
+    if (!header.Cmyk)
+      return DecodeRgbJpeg(bytes, name, header, options);
+  }
+  IGPImage image;
+  if (raw == TRawFormat::Bmp && IsBitmap32WithFourthByte(bytes))
+    image = ExpandAlphaChannel(std::make_shared<TGPImage>(ReadBitmap32(bytes, name), raw));
+  else
+    image = DecodeWithQt(bytes, name, raw);
+  if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff)
+    ReadMetadataOfDecodable(bytes, *image);
+  return options.Upright ? AutoOrient(image) : image;
+}
+
+// Every pixel's fourth byte is zero: the file never used it.
+bool FourthByteUnused(const QImage &pixels) {
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto *line = reinterpret_cast<const uint32_t *>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); ++x)
+      if (line[x] >> 24)
+        return false;
+  }
+  return true;
+}
+
+IGPImage LoadFile(const QString &path, const TLoadOptions &options) {
+  if (!QFileInfo(path).isFile())
+    return nullptr;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    FailLoad(path, file.errorString(), TGPStatus::AccessDenied);
+  const QByteArray bytes = file.readAll();
+  file.close();
+  return DecodeImage(bytes, path, options);
+}
+
+} // namespace
+
+IGPImage LoadImageFile(const QString &path) { return LoadFile(path, {}); }
+
+IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady) {
+  return LoadFile(path, {true, metadataReady});
+}
+
+IGPImage LoadImageStream(const QByteArray &bytes) {
+  return DecodeImage(bytes, QStringLiteral("image stream"));
+}
+
+IGPImage ExpandAlphaChannel(const IGPImage &bitmap) {
+  const QImage source = bitmap->Pixels.depth() == 32 ? bitmap->Pixels
+                                                     : bitmap->Pixels.convertToFormat(QImage::Format_RGB32);
+  // Every row is copied over: the new image needs no clearing first.
+  IGPImage result = std::make_shared<TGPImage>(AllocateArgbImage(source.width(), source.height()),
+                                               TRawFormat::MemoryBmp);
+  const size_t rowBytes = size_t(source.width()) * 4;
+  for (int y = 0; y < source.height(); ++y)
+    std::memcpy(result->ScanLine(y), source.constScanLine(y), rowBytes);
+  if (FourthByteUnused(result->Pixels)) {
+    for (int y = 0; y < result->Height(); ++y) {
+      uint32_t *line = result->ScanLine(y);
+      for (int x = 0; x < result->Width(); ++x)
+        line[x] |= 0xFF000000u;
+    }
+  }
+  CopyMetadata(bitmap, result);
+  return result;
+}
+
+} // namespace tessella

@@ -1,0 +1,33 @@
+#pragma once
+// Reading image files into images: JPEG through libjpeg-turbo, the other formats through Qt's
+// readers, metadata through the metadata adapter. The whole file is read into memory first, so
+// a later save may replace the very file that was read.
+#include "core/raster/gp_image.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace tessella {
+
+// The image in the file, or an empty pointer when the file does not exist. Raises EGPError
+// naming the file when it is empty, truncated, not a decodable image or of an absurd size
+// (checked before anything large is allocated).
+IGPImage LoadImageFile(const QString &path);
+
+// Called with a JPEG's metadata (no pixels yet) before its pixels are decoded.
+using TMetadataReady = std::function<void(const TGPImage &metadata)>;
+
+// What AutoOrient makes of LoadImageFile's image, in one pass: a JPEG is decoded straight into
+// its upright buffer.
+IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady = {});
+
+// The same as LoadImageFile from bytes that the caller keeps owning.
+IGPImage LoadImageStream(const QByteArray &bytes);
+
+// A 32-bit ARGB memory bitmap whose alpha is the fourth byte of each pixel of a 32-bit bitmap,
+// with the source's metadata. A fourth byte that is zero in every pixel means the file did not
+// use it, and the result is opaque rather than invisible.
+IGPImage ExpandAlphaChannel(const IGPImage &bitmap);
+
+} // namespace tessella

@@ -1,0 +1,125 @@
+#include "core/io/image_save.h"
+
+#include "core/base/errors.h"
+#include "core/base/text_routines.h"
+#include "core/base/translate.h"
+#include "core/io/atomic_file.h"
+#include "core/io/exif_metadata.h"
+#include "core/io/image_metadata.h"
+#include "core/io/jpeg_codec.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+
+namespace tessella {
+
+namespace {
+
+// Characters that file names, and folder paths, do not allow (besides the controls 0..31).
+const QString kNotInNames = QStringLiteral("\"*/:<>?\\|");
+const QString kNotInPaths = QStringLiteral("\"<>|");
+
+bool HasInvalidChar(const QString &text, const QString &invalid) {
+  for (const QChar c : text)
+    if (c.unicode() < 32 || invalid.contains(c))
+      return true;
+  return false;
+}
+
+QString WithExtension(const QString &target, IGPImageFormat format) {
+  const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+  const qsizetype dot = target.lastIndexOf(QLatin1Char('.'));
+  const QString stem = dot > slash ? target.left(dot) : target;
+  return stem + FormatExtension(format);
+}
+
+// Encodes through Qt's writer from a bare view of the pixels, so that no text chunk or colour
+// profile that Qt keeps with an image slips into the file.
+QByteArray EncodeWithQt(const QImage &pixels, IGPImageFormat format) {
+  const QImage view(pixels.constBits(), pixels.width(), pixels.height(), pixels.bytesPerLine(),
+                    pixels.format());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format->QtName);
+  if (!writer.write(view))
+    RaiseGPError(TGPStatus::GenericError, "image encoder: " + writer.errorString().toStdString());
+  return bytes;
+}
+
+QByteArray Encode(const TGPImage &image, IGPImageFormat format, int quality) {
+  if (format == &kPngFormat || format == &kBmpFormat)
+    return EncodeWithQt(image.Pixels, format);
+  return EncodeJpeg(image.Pixels, quality);
+}
+
+// Bitmap files have no place for metadata.
+bool FormatHoldsMetadata(IGPImageFormat format) { return format != &kBmpFormat; }
+
+// Writes through a temporary file renamed over the target. Not flushed to the platter: write
+// and close errors are caught before the rename, which is what keeps the old file safe.
+} // namespace
+
+void WriteOutput(const QString &path, const QByteArray &bytes) {
+  ReplaceFileAtomically(path, [&bytes](const QString &temporary) {
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+      throw ETessellaError(QStringLiteral("Cannot write \"%1\": %2").arg(temporary, file.errorString()).toStdString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+      throw ETessellaError(QStringLiteral("Cannot write \"%1\": %2").arg(temporary, file.errorString()).toStdString());
+  });
+}
+
+namespace {
+
+void MakeFolder(const QString &target) {
+  const QString folder = QFileInfo(target).absolutePath();
+  if (!QDir().mkpath(folder))
+    throw ETessellaError(QStringLiteral("Cannot create the folder \"%1\"").arg(folder).toStdString());
+}
+
+} // namespace
+
+TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
+                        IErrorReport &errors) {
+  if (sourcePath.isEmpty())
+    return {};
+  const QString target = NormalizeSeparators(options.SaveAs);
+  const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+  if (HasInvalidChar(target.mid(slash + 1), kNotInNames) ||
+      HasInvalidChar(target.left(slash + 1), kNotInPaths)) {
+    errors.ReportError(Tr("File rename rule ERROR. Has INVALID char(s) in rule!"));
+    return {TSaveResult::srInvalidName, target};
+  }
+  MakeFolder(target);
+  const QString path = WithExtension(target, options.Format);
+  if (!options.Overwrite && QFileInfo::exists(path) &&
+      !question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))
+    return {TSaveResult::srDeclined, path};
+  return {TSaveResult::srSaved, path};
+}
+
+QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options) {
+  if (!options.KeepExif)
+    StripMetadata(image);
+  QByteArray bytes = Encode(*image, options.Format, options.Quality);
+  if (FormatHoldsMetadata(options.Format) && HasMetadata(*image))
+    bytes = WriteMetadata(bytes, *image);
+  return bytes;
+}
+
+TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
+                       IOverwriteQuestion &question, IErrorReport &errors) {
+  if (!image || image->IsEmpty())
+    return {};
+  const TSaveOutcome plan = PlanOutput(sourcePath, options, question, errors);
+  if (plan.Result == TSaveResult::srSaved)
+    WriteOutput(plan.Path, EncodeOutput(image, options));
+  return plan;
+}
+
+} // namespace tessella

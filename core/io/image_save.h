@@ -1,0 +1,53 @@
+#pragma once
+// Writing a result image with the output options of a run.
+#include "core/base/error_report.h"
+#include "core/io/image_format.h"
+#include "core/io/overwrite_question.h"
+#include "core/raster/gp_image.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tessella {
+
+// The output options of one run, passed by value.
+struct TSaveOption {
+  IGPImageFormat Format = &kJpegFormat;
+  bool KeepExif = true;   // keep the metadata in the output
+  bool Overwrite = false; // replace an existing output without asking
+  int Quality = 75;       // JPEG quality
+  QString SaveAs;         // the output path, filled per file from RenameMask
+  QString RenameMask;     // the rename rule with macros
+};
+
+enum class TSaveResult {
+  srNothing,     // no image or no source path
+  srInvalidName, // the output path holds characters that names or paths do not allow
+  srDeclined,    // the output exists and overwriting was declined
+  srSaved,
+};
+
+struct TSaveOutcome {
+  TSaveResult Result = TSaveResult::srNothing;
+  QString Path; // the file written (or declined), with the format's extension
+};
+
+// Writes the image to the SaveAs path with the format's extension, creating missing folders.
+// An invalid path is reported through errors (nothing is written); an existing file is
+// replaced only when Overwrite is set or the question says yes. Without KeepExif the image's
+// metadata is stripped first and the output has none. The file is written to a temporary file
+// beside it and renamed over it, so a failure never destroys an existing file (even the source
+// being overwritten). Raises ETessellaError when the folder, the encoder or the disk fails.
+TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
+                       IOverwriteQuestion &question, IErrorReport &errors);
+
+// The same in steps, for runs that decide in order and encode in parallel: PlanOutput checks
+// the name, creates the folder and asks the question for an image that has pixels (and may be
+// encoded already); srSaved means "write it". EncodeOutput gives the output file's bytes
+// (metadata stripped first unless KeepExif). WriteOutput writes them atomically.
+TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
+                        IErrorReport &errors);
+QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options);
+void WriteOutput(const QString &path, const QByteArray &bytes);
+
+} // namespace tessella

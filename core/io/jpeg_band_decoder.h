@@ -1,0 +1,26 @@
+#pragma once
+// Decoding a JPEG stream a band of rows at a time with libjpeg, so that the rows can go
+// straight to their place in a pixel buffer (turned upright, for instance) without a second buffer.
+#include <QByteArray>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tessella {
+
+// The decoder hands rows over in bands of at most this many.
+constexpr int kJpegBandRows = 64;
+
+// Where the decoder puts rows: Row(y) gives the pixel row that stored row y is decoded
+// into (32-bit BGRA, opaque), and Done(first, count) is called after each band.
+struct TBandTarget {
+  std::function<uint32_t *(int first)> Row;
+  std::function<void(int first, int count)> Done;
+};
+
+// Decodes an RGB or greyscale stream whose header was already read. Returns false with
+// libjpeg's message on a fatal error or a stream that ends before its last scan; other
+// warnings (stray bytes between markers, common in camera files) are ignored.
+bool DecodeJpegBands(const QByteArray &bytes, const TBandTarget &target, std::string &message);
+
+} // namespace tessella

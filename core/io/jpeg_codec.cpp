@@ -1,0 +1,96 @@
+#include "core/io/jpeg_codec.h"
+
+#include "core/base/errors.h"
+#include "core/io/jpeg_band_decoder.h"
+#include "core/raster/gp_image.h"
+#include "core/raster/pixel_buffer.h"
+
+#include <algorithm>
+#include <memory>
+#include <turbojpeg.h>
+
+namespace tessella {
+
+namespace {
+
+struct TTurboHandleDeleter {
+  void operator()(void *handle) const { tjDestroy(handle); }
+};
+using TTurboHandle = std::unique_ptr<void, TTurboHandleDeleter>;
+
+TTurboHandle MakeHandle(tjhandle handle) {
+  if (!handle)
+    RaiseGPError(TGPStatus::OutOfMemory, tjGetErrorStr2(nullptr));
+  return TTurboHandle(handle);
+}
+
+const unsigned char *Bytes(const QByteArray &bytes) {
+  return reinterpret_cast<const unsigned char *>(bytes.constData());
+}
+
+[[noreturn]] void FailLoad(const QString &name, TGPStatus status, const std::string &reason) {
+  RaiseGPError(status, "cannot load \"" + name.toStdString() + "\": " + reason);
+}
+
+} // namespace
+
+TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name) {
+  TTurboHandle handle = MakeHandle(tjInitDecompress());
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (tjDecompressHeader3(handle.get(), Bytes(bytes), static_cast<unsigned long>(bytes.size()),
+                          &width, &height, &subsampling, &colorspace) != 0)
+    FailLoad(name, TGPStatus::UnknownImageFormat, tjGetErrorStr2(handle.get()));
+  return {width, height, colorspace == TJCS_CMYK || colorspace == TJCS_YCCK};
+}
+
+QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name,
+                  TQuarterTurn turn) {
+  if (!IsAcceptableImageSize(header.Width, header.Height))
+    FailLoad(name, TGPStatus::ValueOverflow,
+             "image size " + std::to_string(header.Width) + " x " + std::to_string(header.Height) + " is too large");
+  const QSize size = turn.TurnedSize(header.Width, header.Height);
+  QImage pixels = AllocatePixelBuffer(size.width(), size.height());
+  TBandTarget target;
+  std::unique_ptr<uint32_t[]> band; // rows on their way to their turned places (not cleared)
+  if (turn.IsNone()) {
+    target.Row = [&pixels](int y) { return reinterpret_cast<uint32_t *>(pixels.scanLine(y)); };
+    target.Done = [](int, int) {};
+  } else {
+    band.reset(new uint32_t[size_t(header.Width) * kJpegBandRows]);
+    target.Row = [&](int y) { return band.get() + size_t(y % kJpegBandRows) * size_t(header.Width); };
+    target.Done = [&](int first, int count) {
+      TurnRowsInto(band.get(), header.Width, first, count, header.Width, header.Height, turn, pixels);
+    };
+  }
+  std::string message;
+  if (!DecodeJpegBands(bytes, target, message))
+    FailLoad(name, TGPStatus::UnknownImageFormat, message);
+  return pixels;
+}
+
+QByteArray EncodeJpeg(const QImage &argb, int quality) {
+  TTurboHandle handle = MakeHandle(tjInitCompress());
+  const QImage pixels = argb.format() == QImage::Format_ARGB32 || argb.format() == QImage::Format_RGB32
+                            ? argb
+                            : argb.convertToFormat(QImage::Format_ARGB32);
+  constexpr int kSubsampling = TJSAMP_420;
+  // The encoder needs room for the worst case, tens of megabytes of which a photo fills a
+  // tenth: each thread keeps one such buffer, whose pages stay mapped from photo to photo.
+  // (Left uninitialised, so that untouched pages cost nothing.)
+  thread_local std::unique_ptr<unsigned char[]> scratch;
+  thread_local size_t scratchSize = 0;
+  const size_t needed = tjBufSize(pixels.width(), pixels.height(), kSubsampling);
+  if (needed > scratchSize) {
+    scratch.reset(new unsigned char[needed]);
+    scratchSize = needed;
+  }
+  unsigned char *buffer = scratch.get();
+  unsigned long size = static_cast<unsigned long>(scratchSize);
+  if (tjCompress2(handle.get(), pixels.constBits(), pixels.width(), int(pixels.bytesPerLine()),
+                  pixels.height(), TJPF_BGRA, &buffer, &size, kSubsampling,
+                  std::clamp(quality, 1, 100), TJFLAG_NOREALLOC) != 0)
+    RaiseGPError(TGPStatus::GenericError, std::string("JPEG encoder: ") + tjGetErrorStr2(handle.get()));
+  return QByteArray(reinterpret_cast<const char *>(buffer), qsizetype(size));
+}
+
+} // namespace tessella

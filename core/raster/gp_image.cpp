@@ -1,0 +1,84 @@
+#include "core/raster/gp_image.h"
+
+#include "core/base/errors.h"
+#include "core/raster/pixel_buffer.h"
+
+#include <QTransform>
+#include <algorithm>
+
+namespace tessella {
+
+TGPImage::TGPImage(QImage pixels, TRawFormat rawFormat)
+    : Pixels(std::move(pixels)), RawFormat(rawFormat) {}
+
+IGPImage TGPImage::Clone() const {
+  // The pixels are shared until either side writes to them (QImage copies on write).
+  return std::make_shared<TGPImage>(*this);
+}
+
+std::vector<uint32_t> TGPImage::PropertyIdList() const {
+  std::vector<uint32_t> ids;
+  ids.reserve(PropertyItems.size());
+  for (const TPropertyItem &item : PropertyItems)
+    ids.push_back(item.Id);
+  return ids;
+}
+
+const TPropertyItem *TGPImage::GetPropertyItem(uint32_t id) const {
+  auto it = std::find_if(PropertyItems.begin(), PropertyItems.end(),
+                         [id](const TPropertyItem &p) { return p.Id == id; });
+  return it == PropertyItems.end() ? nullptr : &*it;
+}
+
+void TGPImage::SetPropertyItem(const TPropertyItem &item) {
+  for (TPropertyItem &p : PropertyItems) {
+    if (p.Id == item.Id) {
+      std::string key = item.ExivKey.empty() ? p.ExivKey : item.ExivKey;
+      p = item;
+      p.ExivKey = std::move(key);
+      return;
+    }
+  }
+  PropertyItems.push_back(item);
+}
+
+void TGPImage::RemovePropertyItem(uint32_t id) {
+  std::erase_if(PropertyItems, [id](const TPropertyItem &p) { return p.Id == id; });
+}
+
+void TGPImage::RemoveAllMetadata() {
+  PropertyItems.clear();
+  ExtraExifItems.clear();
+  IccProfile.clear();
+  XmpPacket.clear();
+  IptcData.clear();
+}
+
+void TGPImage::RotateFlip(TRotateFlipType kind) {
+  const int turns = static_cast<int>(kind) & 3;
+  if (turns != 0)
+    Pixels = Pixels.transformed(QTransform().rotate(90.0 * turns), Qt::FastTransformation);
+  if (kind >= RotateNoneFlipX)
+    Pixels = Pixels.mirrored(true, false);
+}
+
+bool IsAcceptableImageSize(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+         width * height <= kMaxImagePixels;
+}
+
+IGPImage CreateBitmap(int width, int height) {
+  if (!IsAcceptableImageSize(width, height))
+    RaiseGPError(TGPStatus::InvalidParameter,
+                 "bitmap size " + std::to_string(width) + " x " + std::to_string(height));
+  return std::make_shared<TGPImage>(NewArgbImage(width, height), TRawFormat::MemoryBmp);
+}
+
+IGPImage MakeImage(const QImage &pixels, TRawFormat rawFormat) {
+  QImage argb = pixels.format() == QImage::Format_ARGB32
+                    ? pixels
+                    : pixels.convertToFormat(QImage::Format_ARGB32);
+  return std::make_shared<TGPImage>(std::move(argb), rawFormat);
+}
+
+} // namespace tessella

@@ -1,0 +1,69 @@
+// Extend Canvas: a larger (or, with negative widths, smaller) canvas in the canvas colour with
+// the picture at the left and top widths, an inner edge just around the picture and an outer
+// edge along the canvas border.
+#include "processing/basic/basic_items.h"
+#include "processing/basic/basic_redraw.h"
+
+#include "core/base/errors.h"
+#include "core/raster/drawing.h"
+
+#include <QPainterPath>
+
+namespace tessella {
+
+namespace {
+
+// Edge colours draw opaque; no colour draws white.
+QColor EdgeColor(TColor color) {
+  return ToQColor(color == kColorNone ? MakeGPColor(255, 255, 255, 255) : ColorToGP(color));
+}
+
+// The outline of a rectangle by an inset pen of the given width: the band of that width just
+// inside the rectangle, corners included.
+void DrawEdge(QPainter &painter, const QRectF &rect, int width, TColor color) {
+  QPainterPath band;
+  band.setFillRule(Qt::OddEvenFill);
+  band.addRect(rect);
+  if (const QRectF inside = rect.adjusted(width, width, -width, -width); inside.isValid())
+    band.addRect(inside);
+  painter.fillPath(band, EdgeColor(color));
+}
+
+} // namespace
+
+TImageProcessExtend::TImageProcessExtend(QObject *AOwner) : TImageProcessBasicBase(AOwner) {
+  DeclareItem(kName, {IntParam("Top+Width", 0, -500, 500), IntParam("Bottom+Width", 0, -500, 500),
+                      IntParam("Left+Width", 0, -500, 500), IntParam("Right+Width", 0, -500, 500),
+                      IntParam("Inner+Edge+Width", 0, 0, 500),
+                      IntParam("Outer+Edge+Width", 0, 0, 500),
+                      ColorParam("Canvas+Color", RGBToColor(255, 255, 255)),
+                      ColorParam("Inner+Edge+Color", RGBToColor(0, 0, 0)),
+                      ColorParam("Outer+Edge+Color", RGBToColor(0, 0, 0))});
+}
+
+void TImageProcessExtend::Execute() {
+  if (!FSource)
+    return;
+  const int64_t top = ParamInt(pTop), bottom = ParamInt(pBottom), left = ParamInt(pLeft),
+                right = ParamInt(pRight), inner = ParamInt(pInnerWidth),
+                outer = ParamInt(pOuterWidth);
+  const int w = FSource->Width(), h = FSource->Height();
+  const int64_t newWidth = w + left + right, newHeight = h + top + bottom;
+  if (!IsAcceptableImageSize(newWidth, newHeight))
+    RaiseGPError(TGPStatus::InvalidParameter, "canvas " + std::to_string(newWidth) + " x " +
+                                                  std::to_string(newHeight));
+  const TColor canvas = ParamColor(pCanvas);
+  const QImage &source = FSource->Pixels;
+  FDest = BasicRedraw(*FSource, int(newWidth), int(newHeight), true, [&](QPainter &painter) {
+    if (canvas != kColorNone)
+      painter.fillRect(QRect(0, 0, int(newWidth), int(newHeight)), ToQColor(ColorToGP(canvas)));
+    if (inner > 0)
+      DrawEdge(painter, QRectF(left - inner, top - inner, w + 2 * inner, h + 2 * inner),
+               int(inner), ParamColor(pInnerColor));
+    if (outer > 0)
+      DrawEdge(painter, QRectF(0, 0, newWidth, newHeight), int(outer), ParamColor(pOuterColor));
+    painter.drawImage(QRectF(left, top, w, h), source);
+  });
+}
+
+} // namespace tessella

@@ -1,0 +1,38 @@
+// Water: rows and columns sway on sine waves of "Amount" pixels and a 128-pixel period,
+// at a random phase when "Random" is set.
+#include "processing/effects/effect_items.h"
+#include "processing/effects/polar_table.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tessella {
+
+TImageProcessEffectWater::TImageProcessEffectWater(QObject *AOwner)
+    : TImageProcessTableEffectBase(AOwner) {
+  DeclareItem(kName, {IntParam("Amount", 8, 2, 512), BoolParam("Smoothing", true),
+                      BoolParam("Random", false)});
+}
+
+bool TImageProcessEffectWater::Smoothing() const { return ParamBool(1); }
+
+TRowFill TImageProcessEffectWater::Rows(int width, int height) const {
+  constexpr double kTurn = 6.283; // one wave per 128 pixels, with this rounded 2 pi
+  const double amount = static_cast<uint16_t>(ParamInt(0));
+  int ox = 0, oy = 0;
+  if (ParamBool(2)) {
+    ox = Random().Random(width);
+    oy = Random().Random(height);
+  }
+  // The horizontal sway depends on the row only, the vertical one on the column only.
+  std::vector<double> rowSway(static_cast<size_t>(height)), columnSway(static_cast<size_t>(width));
+  for (int y = 0; y < height; ++y)
+    rowSway[size_t(y)] = amount * std::sin(kTurn * (oy + y) / 128);
+  for (int x = 0; x < width; ++x)
+    columnSway[size_t(x)] = amount * std::cos(kTurn * (ox + x) / 128);
+  return PolarRows(width, height, {2, false, false}, [=](const TPolarPoint &p) {
+    return std::pair{p.X + rowSway[size_t(p.Y)], p.Y + columnSway[size_t(p.X)]};
+  });
+}
+
+} // namespace tessella

@@ -1,0 +1,65 @@
+// BarCode: a barcode of the chosen symbology stamped into a rectangle of a copy of the picture.
+#include "processing/widgets/widget_items.h"
+
+#include "barcode/barcode_renderer.h"
+#include "barcode/barcode_request.h"
+
+namespace tessella {
+
+namespace {
+
+enum TBarcodeParamIndex {
+  bpData,
+  bpType,
+  bpX,
+  bpY,
+  bpWidth,
+  bpHeight,
+  bpColor,
+  bpCanvasColor,
+  bpHasLabel,
+  bpFrameWidth,
+};
+
+// No colour draws as transparent white; any other colour is opaque.
+TGPColor BarcodeColor(TColor color) { return color == kColorNone ? 0x00FFFFFFu : ColorToGP(color); }
+
+} // namespace
+
+QStringList BarcodeTypePickList() {
+  QStringList names;
+  for (int type = 0; type < kBarcodeTypeCount; ++type)
+    names << BarcodeTypeName(TBarcodeType1D(type)).mid(2);
+  return names;
+}
+
+TImageProcessWidgetBarCode1D::TImageProcessWidgetBarCode1D(QObject *AOwner)
+    : TImageProcessWidgetBase(AOwner) {
+  const QString ean13 = QStringLiteral("EAN13");
+  DeclareItem(kName, {WithTypeName(TextParam("Data", QString()), "string"),
+                      {"Type", pkText, QStringLiteral("String"), ean13, ean13, ean13,
+                       BarcodeTypePickList()},
+                      WithTypeName(IntParam("X", 0, 0, 2048), "Integer"),
+                      WithTypeName(IntParam("Y", 0, 0, 2048), "Integer"),
+                      WithTypeName(IntParam("Width", 300, 50, 2048), "Integer"),
+                      WithTypeName(IntParam("Height", 150, 50, 2048), "Integer"),
+                      ColorParam("Color", RGBToColor(0, 0, 0)),
+                      ColorParam("Canvas+Color", RGBToColor(255, 255, 255)),
+                      WithTypeName(BoolParam("Has+Lable", false), "Boolean"),
+                      WithTypeName(IntParam("Frame+Width", 5, 0, 500), "Integer")});
+}
+
+void TImageProcessWidgetBarCode1D::Execute() {
+  TImageProcessWidgetBase::Execute();
+  TBarCodeParams1D params;
+  InitBarcodeParams(params, BarcodeTypeFromName(ParamText(bpType)).value_or(kBarcodeTypeUnknown));
+  params.RawData = ParamText(bpData);
+  params.LocRect = {ParamInt(bpX), ParamInt(bpY), ParamInt(bpWidth), ParamInt(bpHeight)};
+  params.ForeColor = BarcodeColor(ParamColor(bpColor));
+  params.BackColor = BarcodeColor(ParamColor(bpCanvasColor));
+  params.IncludeLabel = ParamBool(bpHasLabel);
+  params.FrameWidth = ParamInt(bpFrameWidth);
+  FDest = DrawBarcodeOn(FSource, params);
+}
+
+} // namespace tessella

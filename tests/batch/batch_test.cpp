@@ -1,0 +1,211 @@
+#include "batch/batch.h"
+#include "support/image_fixtures.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace tessella;
+using namespace testsupport;
+
+namespace {
+
+// Remembers what the run showed; cancels once a given file has been reported.
+class TRecordingProgress : public IBatchProgress {
+public:
+  void SetTitle(const QString &t) override { Events << "title " + t; }
+  void SetCancelMessage(const QString &) override {}
+  void Start() override { Events << "start"; }
+  void ResetTimer() override {}
+  void SetProgress(uint64_t done, uint64_t total) override {
+    Events << QStringLiteral("progress %1/%2").arg(done).arg(total);
+    Done = done;
+  }
+  void SetLine(int line, const QString &text, bool) override {
+    if (line == 2)
+      Lines << text;
+  }
+  bool HasUserCancelled() override { return Done >= CancelAfter; }
+  void Close() override { Events << "close"; }
+
+  QStringList Events, Lines;
+  uint64_t Done = 0, CancelAfter = UINT64_MAX;
+};
+
+struct TBatchFixture {
+  TempDir Dir;
+  TWaterMarkItem Watermark;
+  TRecordingProgress Progress;
+  TFlagOverwriteQuestion Question{false};
+  TCollectedErrors Errors;
+
+  TBatchFixture() {
+    TWaterMarkText &t = Watermark.AddText();
+    t.Enabled = true;
+    t.Text = "<model/> <name/>";
+    t.Family = "DejaVu Sans";
+    t.Size = 14;
+    t.Location = ptBottomRight;
+    t.Outline = RGBToColor(0, 0, 0);
+    t.OutlineW = 2;
+  }
+
+  QString Photo(const QString &name, const QStringList &tags = {}) {
+    const QString path = SaveWithQt(BlockPattern(6, 4, 20), Dir.file("in/" + name));
+    if (!tags.isEmpty())
+      WriteTags(path, tags);
+    return path;
+  }
+
+  TBatchRequest Request(const QStringList &files, unsigned workers = 1) {
+    TBatchRequest r;
+    r.Files = files;
+    r.Watermark = &Watermark;
+    r.Options.RenameMask = Dir.path() + "/out/<name/>_mark<ext/>";
+    r.Options.Quality = 90;
+    r.Workers = workers;
+    r.Seed = 7;
+    return r;
+  }
+
+  TBatchOutcome Run(const TBatchRequest &r) { return BatchWatermarkFiles(r, {Progress, Question, Errors}); }
+  QString Out(const QString &name) const { return Dir.file("out/" + name); }
+};
+
+} // namespace
+
+TEST(Batch, EmptyListShowsNoneOfNoneAndCloses) {
+  TBatchFixture f;
+  const TBatchOutcome out = f.Run(f.Request({}));
+  EXPECT_EQ(out.Processed, 0);
+  EXPECT_EQ(f.Progress.Events,
+            QStringList({"title Processing...", "start", "progress 0/0", "close"}));
+}
+
+TEST(Batch, MissingFileIsSkippedWithThePreviousOutputNameOnItsLine) {
+  TBatchFixture f;
+  const QString a = f.Photo("a.jpg"), b = f.Photo("b.jpg");
+  const QString gone = f.Dir.file("in/gone.jpg");
+  const TBatchOutcome out = f.Run(f.Request({gone, a, gone, b}));
+  EXPECT_EQ(out.Processed, 2);
+  EXPECT_EQ(out.Skipped, 2);
+  EXPECT_EQ(f.Progress.Lines, QStringList({"Processed 1 of 4. [gone.jpg -> ]",
+                                            "Processed 2 of 4. [a.jpg -> a_mark.jpg]",
+                                            "Processed 3 of 4. [gone.jpg -> a_mark.jpg]",
+                                            "Processed 4 of 4. [b.jpg -> b_mark.jpg]"}));
+  EXPECT_TRUE(QFile::exists(f.Out("b_mark.jpg")));
+}
+
+TEST(Batch, CancelDuringAFileStillSavesThatFile) {
+  for (unsigned workers : {1u, 3u}) {
+    SCOPED_TRACE(workers);
+    TBatchFixture f;
+    QStringList files;
+    for (int i = 0; i < 6; ++i)
+      files << f.Photo(QStringLiteral("p%1.jpg").arg(i));
+    f.Progress.CancelAfter = 3;
+    const TBatchOutcome out = f.Run(f.Request(files, workers));
+    EXPECT_TRUE(out.Cancelled);
+    EXPECT_EQ(out.Processed, 3);
+    EXPECT_TRUE(f.Progress.Lines.last().startsWith("Processed 3 of 6."));
+    EXPECT_TRUE(QFile::exists(f.Out("p2_mark.jpg")));
+    EXPECT_FALSE(QFile::exists(f.Out("p3_mark.jpg")));
+    EXPECT_EQ(f.Progress.Events.last(), "close");
+  }
+}
+
+TEST(Batch, RenameUsesTheRunsStoreAcrossFiles) {
+  TBatchFixture f;
+  const QString jpeg = f.Photo("cam.jpg", {"-Model=LX 7"});
+  const QString png = f.Photo("plain.png");
+  TBatchRequest r = f.Request({jpeg, png});
+  r.Options.RenameMask = f.Dir.path() + "/out/<model/>_<name/>";
+  r.Options.Format = &kPngFormat;
+  EXPECT_EQ(f.Run(r).Processed, 2);
+  EXPECT_TRUE(QFile::exists(f.Out("LX 7_cam.png")));
+  EXPECT_TRUE(QFile::exists(f.Out("LX 7_plain.png"))) << "the PNG takes the model the JPEG left in the store";
+}
+
+TEST(Batch, MultiModeWithNothingEnabledStillSavesEveryFile) {
+  TBatchFixture f;
+  TWaterMarkItem off;
+  TBatchRequest r = f.Request({f.Photo("a.jpg"), f.Photo("b.png")});
+  r.Watermark = nullptr;
+  r.Watermarks = {&off};
+  const TBatchOutcome out = BatchMultiWatermarkFiles(r, {f.Progress, f.Question, f.Errors});
+  EXPECT_EQ(out.Processed, 2);
+  EXPECT_TRUE(QFile::exists(f.Out("a_mark.jpg")));
+  EXPECT_TRUE(QFile::exists(f.Out("b_mark.jpg")));
+}
+
+TEST(Batch, OneAndThreeWorkersWriteTheSameBytes) {
+  TBatchFixture f;
+  QStringList files;
+  for (int i = 0; i < 7; ++i)
+    files << (i % 3 == 2 ? f.Photo(QStringLiteral("m%1.png").arg(i))
+                         : f.Photo(QStringLiteral("m%1.jpg").arg(i), {"-Model=Cam " + QString::number(i % 2)}));
+  TBatchRequest one = f.Request(files, 1);
+  one.Options.RenameMask = f.Dir.path() + "/one/<model/>-<name/>";
+  TBatchRequest three = f.Request(files, 3);
+  three.Options.RenameMask = f.Dir.path() + "/three/<model/>-<name/>";
+  EXPECT_EQ(f.Run(one).Processed, 7);
+  EXPECT_EQ(f.Run(three).Processed, 7);
+  const QStringList names = QDir(f.Dir.file("one")).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(names, QDir(f.Dir.file("three")).entryList(QDir::Files, QDir::Name));
+  EXPECT_EQ(names.size(), 7);
+  for (const QString &name : names) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(ReadFile(f.Dir.file("one/" + name)), ReadFile(f.Dir.file("three/" + name)));
+  }
+}
+
+TEST(Batch, ACorruptFileEndsTheRunAndNamesIt) {
+  for (unsigned workers : {1u, 2u}) {
+    SCOPED_TRACE(workers);
+    TBatchFixture f;
+    const QString a = f.Photo("a.jpg"), c = f.Photo("c.jpg");
+    const QString bad = WriteFile(f.Dir.file("in/bad.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not really", 16));
+    const TBatchOutcome out = f.Run(f.Request({a, bad, c}, workers));
+    EXPECT_EQ(out.Processed, 1);
+    EXPECT_EQ(out.Failed, 1);
+    EXPECT_EQ(out.FailedFile, bad);
+    EXPECT_TRUE(out.Error.contains("bad.jpg")) << out.Error.toStdString();
+    EXPECT_TRUE(QFile::exists(f.Out("a_mark.jpg")));
+    EXPECT_FALSE(QFile::exists(f.Out("c_mark.jpg")));
+    EXPECT_EQ(f.Progress.Events.last(), "close");
+  }
+}
+
+TEST(Batch, DeclinedOverwriteKeepsTheOldFile) {
+  TBatchFixture f;
+  const QString a = f.Photo("a.jpg");
+  WriteFile(f.Out("a_mark.jpg"), "old bytes");
+  const TBatchOutcome out = f.Run(f.Request({a}));
+  EXPECT_EQ(out.Processed, 0);
+  EXPECT_EQ(out.Skipped, 1);
+  EXPECT_EQ(ReadFile(f.Out("a_mark.jpg")), "old bytes");
+}
+
+TEST(Batch, TwoFilesOfTheSameOutputNameAskAsOneWorkerWould) {
+  // The second output is decided while the first may still be encoding: it must count as existing.
+  TBatchFixture f;
+  const QString a = f.Photo("x/same.jpg"), b = f.Photo("y/same.jpg");
+  TBatchRequest r = f.Request({a, b}, 2);
+  r.Options.RenameMask = f.Dir.path() + "/out/<name/>";
+  const TBatchOutcome out = f.Run(r);
+  EXPECT_EQ(out.Processed, 1);
+  EXPECT_EQ(out.Skipped, 1) << "the question for the second file was answered no";
+}
+
+TEST(Batch, OneFileJobUsesAFreshStoreAndNoProgress) {
+  TBatchFixture f;
+  const QString a = f.Photo("one.jpg");
+  const TBatchOutcome out = WatermarkFile(a, f.Request({}), f.Question, f.Errors);
+  EXPECT_EQ(out.Processed, 1);
+  EXPECT_TRUE(QFile::exists(f.Out("one_mark.jpg")));
+  EXPECT_TRUE(f.Progress.Events.isEmpty());
+  TBatchRequest none = f.Request({});
+  none.Watermark = nullptr;
+  EXPECT_EQ(WatermarkFile(a, none, f.Question, f.Errors).Processed, 0) << "no watermark: nothing happens";
+}

@@ -1,0 +1,69 @@
+#include "core/config/folders.h"
+#include "core/config/settings.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace tessella;
+using testsupport::TempDir;
+
+TEST(Settings, DefaultsWhenNoFile) {
+  TempDir dir;
+  TSettings s;
+  s.LoadSettings(dir.file("missing.ini"));
+  EXPECT_EQ(s[siLastFolder].ItemValue.toString(), AppFolders().ProgramFolder);
+  EXPECT_EQ(s[siLastWatermark].ItemValue.toString(), "default");
+  EXPECT_EQ(s.AppliedQuality(), 75);
+  EXPECT_TRUE(s[siKeepExif].ItemValue.toBool());
+  EXPECT_FALSE(s[siOverwrite].ItemValue.toBool());
+  EXPECT_EQ(s[siRenameMask].ItemValue.toString(), "<name/>_mark<ext/>");
+  EXPECT_EQ(s[siFrameScalePath].ItemValue.toString(), AppFolders().ScalableFramesFolder);
+}
+
+TEST(Settings, RewritesTheFileInItsFixedLayoutAndDropsUnknownSections) {
+  TempDir dir;
+  const QString path = testsupport::WriteFile(
+      dir.file("tessella.ini"),
+      "[Mine]\nkeep=no\n[Output]\nQuality=90\nKeepExif=0\n[Application]\nPoxX=10\nPoxY=20\n"
+      "LastWatermark=logo\nFrameScalePath=/frames/elsewhere\nUnknown=1\n");
+  TSettings s;
+  s.LoadSettings(path);
+  EXPECT_EQ(s.PoxX, 10);
+  EXPECT_EQ(s[siLastWatermark].ItemValue.toString(), "logo");
+  EXPECT_EQ(s.AppliedQuality(), 90);
+  EXPECT_FALSE(s[siKeepExif].ItemValue.toBool());
+  ASSERT_TRUE(s.SaveSettings(path));
+  const QString expected =
+      "[Application]\r\nPoxX=10\r\nPoxY=20\r\nPoxW=0\r\nPoxH=0\r\nLastFolder=" +
+      AppFolders().ProgramFolder + "\r\nLastWatermark=logo\r\nRegToWLPG=0\r\n"
+      "FrameScalePath=/frames/elsewhere\r\nFrameFixedPath=" + AppFolders().FixedFramesFolder +
+      "\r\n\r\n[Output]\r\nQuality=90\r\nKeepExif=0\r\nOverwrite=0\r\nRenameMask=<name/>_mark<ext/>\r\n";
+  EXPECT_EQ(QString::fromUtf8(testsupport::ReadFile(path)), expected);
+}
+
+TEST(Settings, QualityIsLimitedWhenApplied) {
+  const struct {
+    const char *stored;
+    int applied;
+  } cases[] = {{"abc", 75}, {"5", 10}, {"100", 100}, {"250", 100}, {" 42 ", 42}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored);
+    TSettings s;
+    s[siQuality].ItemValue = QString::fromLatin1(c.stored);
+    EXPECT_EQ(s.AppliedQuality(), c.applied);
+  }
+}
+
+TEST(Folders, SearchListHasTwelveEntriesInOrder) {
+  const TAppFolders &f = AppFolders();
+  ASSERT_EQ(f.SearchFolders.size(), 12);
+  EXPECT_EQ(f.SearchFolders[0], ".");
+  EXPECT_EQ(f.SearchFolders[1], "..");
+  EXPECT_EQ(f.SearchFolders[2], f.ResourcesFolder + "/Watermarks");
+  EXPECT_EQ(f.SearchFolders[4], f.ScalableFramesFolder);
+  EXPECT_EQ(f.SearchFolders[7], f.CalendarsFolder);
+  EXPECT_EQ(f.SearchFolders[11], f.ProgramFolder);
+  EXPECT_EQ(f.SettingsFile, f.ProgramFolder + "tessella.ini");
+  EXPECT_EQ(QDir(f.ProgramFolder).absolutePath(), QDir(qEnvironmentVariable("TESSELLA_HOME")).absolutePath());
+}

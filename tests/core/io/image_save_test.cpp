@@ -1,0 +1,189 @@
+#include "core/io/image_load.h"
+#include "core/io/image_save.h"
+#include "support/image_fixtures.h"
+#include "support/test_support.h"
+
+#include <QColorSpace>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace tessella;
+using namespace testsupport;
+
+namespace {
+
+const QStringList kMetadataGroups = {"-EXIF:all", "-XMP:all", "-IPTC:all", "-ICC_Profile:all"};
+
+// A camera-like JPEG with EXIF (IFD0, Exif and GPS directories, interoperability), XMP, IPTC
+// and an ICC profile.
+QString FullMetadataJpeg(const TempDir &dir) {
+  const QString path = SaveWithQt(BlockPattern(4, 3, 16), dir.file("full_metadata.jpg"));
+  const QString icc = WriteFile(dir.file("p3.icc"), QColorSpace(QColorSpace::DisplayP3).iccProfile());
+  WriteTags(path, {"-Make=Maker", "-Model=Model X", "-Orientation#=1", "-FNumber=2.8",
+                   "-ExposureTime=1/250", "-ISO=200", "-ExposureCompensation=-0.33",
+                   "-DateTimeOriginal=2020:01:02 03:04:05", "-GPSLatitude=12.5",
+                   "-GPSLatitudeRef=N", "-InteropIndex=R98", "-XMP:Title=Hello",
+                   "-IPTC:Keywords=kw", "-ICC_Profile<=" + icc});
+  return path;
+}
+
+// Remembers what it was asked and answers as told.
+class TRecordingQuestion : public IOverwriteQuestion {
+public:
+  explicit TRecordingQuestion(bool answer) : Answer(answer) {}
+  bool AskOverwrite(const QString &question, const QString &) override {
+    Asked << question;
+    return Answer;
+  }
+  bool Answer;
+  QStringList Asked;
+};
+
+TSaveOption Options(const QString &saveAs, IGPImageFormat format = &kJpegFormat, bool keepExif = true,
+                    bool overwrite = false) {
+  TSaveOption options;
+  options.SaveAs = saveAs;
+  options.Format = format;
+  options.KeepExif = keepExif;
+  options.Overwrite = overwrite;
+  options.Quality = 90;
+  return options;
+}
+
+} // namespace
+
+TEST(SaveImage, KeepsEveryMetadataTagValueAndType) {
+  TempDir dir;
+  const QString source = FullMetadataJpeg(dir);
+  const IGPImage image = LoadImageFile(source);
+  const QStringList sourceTags = ReadTags(source, kMetadataGroups);
+  for (const char *tag : {"[IFD0]          Make", "[GPS]           GPSLatitude ", "[InteropIFD]",
+                          "[XMP-dc]        Title", "[IPTC]          Keywords", "[ICC-header]"})
+    EXPECT_TRUE(sourceTags.join('\n').contains(tag)) << tag;
+  TFlagOverwriteQuestion no(false);
+  TCollectedErrors errors;
+  for (IGPImageFormat format : {&kJpegFormat, &kPngFormat}) {
+    SCOPED_TRACE(format->Extension);
+    const TSaveOutcome out = SaveImage(image, source, Options(dir.file("kept"), format), no, errors);
+    ASSERT_EQ(out.Result, TSaveResult::srSaved);
+    EXPECT_EQ(ReadTags(out.Path, kMetadataGroups), sourceTags);
+  }
+  // The same items come back with their keys, types and value bytes.
+  const IGPImage reread = LoadImageFile(dir.file("kept.jpg"));
+  ASSERT_EQ(reread->PropertyItems.size(), image->PropertyItems.size());
+  for (const TPropertyItem &item : image->PropertyItems) {
+    SCOPED_TRACE(item.ExivKey);
+    const TPropertyItem *back = reread->GetPropertyItem(item.Id);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ExivKey, item.ExivKey);
+    EXPECT_EQ(back->Type, item.Type);
+    EXPECT_EQ(back->Count, item.Count);
+    if (item.ExivKey.find("Tag") == std::string::npos) { // directory offsets move
+      EXPECT_EQ(back->Value, item.Value);
+    }
+  }
+}
+
+TEST(SaveImage, WithoutKeepExifTheOutputHasNoMetadata) {
+  TempDir dir;
+  const QString source = FullMetadataJpeg(dir);
+  TFlagOverwriteQuestion no(false);
+  TCollectedErrors errors;
+  for (IGPImageFormat format : kOutputFormats) {
+    SCOPED_TRACE(format->Extension);
+    const TSaveOutcome out =
+        SaveImage(LoadImageFile(source), source, Options(dir.file("stripped"), format, false), no, errors);
+    ASSERT_EQ(out.Result, TSaveResult::srSaved);
+    EXPECT_EQ(ReadTags(out.Path, kMetadataGroups), QStringList());
+    EXPECT_TRUE(LoadImageFile(out.Path)->PropertyItems.empty());
+  }
+}
+
+TEST(SaveImage, GivesTheOutputTheFormatsExtensionAndCreatesFolders) {
+  TempDir dir;
+  const QString source = SaveWithQt(BlockPattern(2, 2, 8), dir.file("picture.png"));
+  TFlagOverwriteQuestion no(false);
+  TCollectedErrors errors;
+  const TSaveOutcome out =
+      SaveImage(LoadImageFile(source), source, Options(dir.file("new/sub/renamed.png")), no, errors);
+  EXPECT_EQ(out.Result, TSaveResult::srSaved);
+  EXPECT_EQ(out.Path, dir.file("new/sub/renamed.jpg"));
+  EXPECT_TRUE(ReadFile(out.Path).startsWith("\xFF\xD8\xFF"));
+  EXPECT_FALSE(QFile::exists(dir.file("new/sub/renamed.png")));
+  EXPECT_EQ(LoadImageFile(out.Path)->RawFormat, TRawFormat::Jpeg);
+}
+
+TEST(SaveImage, InvalidCharactersAreReportedAndNothingIsWritten) {
+  const char *targets[] = {"a?b.jpg", "a*b.jpg", "a:b.jpg", "a\"b.jpg", "a<b.jpg",
+                           "a\x01.jpg", "fol|der/x.jpg", "fol>der/x.jpg"};
+  for (const char *target : targets) {
+    SCOPED_TRACE(target);
+    TempDir dir;
+    const QString source = SaveWithQt(BlockPattern(2, 2, 8), dir.file("in/source.jpg"));
+    TRecordingQuestion question(true);
+    TCollectedErrors errors;
+    const TSaveOutcome out = SaveImage(LoadImageFile(source), source,
+                                       Options(dir.file("out/") + QString::fromLatin1(target)),
+                                       question, errors);
+    EXPECT_EQ(out.Result, TSaveResult::srInvalidName);
+    EXPECT_EQ(errors.Messages(), QStringList{"File rename rule ERROR. Has INVALID char(s) in rule!"});
+    EXPECT_FALSE(QDir(dir.file("out")).exists());
+    EXPECT_TRUE(question.Asked.isEmpty());
+  }
+}
+
+TEST(SaveImage, AnExistingOutputIsReplacedOnlyWhenAllowed) {
+  TempDir dir;
+  const QString source = SaveWithQt(BlockPattern(2, 2, 8), dir.file("source.jpg"));
+  const QString target = dir.file("target.jpg");
+  const QByteArray old = "old contents";
+  const struct {
+    bool overwrite;
+    bool answer;
+    int questions;
+    bool replaced;
+  } cases[] = {{false, false, 1, false}, {false, true, 1, true}, {true, false, 0, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "overwrite " << c.overwrite << " answer " << c.answer);
+    WriteFile(target, old);
+    TRecordingQuestion question(c.answer);
+    TCollectedErrors errors;
+    const TSaveOutcome out = SaveImage(LoadImageFile(source), source,
+                                       Options(target, &kJpegFormat, true, c.overwrite), question, errors);
+    EXPECT_EQ(out.Result, c.replaced ? TSaveResult::srSaved : TSaveResult::srDeclined);
+    ASSERT_EQ(question.Asked.size(), c.questions);
+    if (c.questions) {
+      EXPECT_EQ(question.Asked[0], "File \"" + target + "\" exists! Overwrite it?");
+    }
+    EXPECT_EQ(ReadFile(target) == old, !c.replaced);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left
+  }
+}
+
+TEST(SaveImage, OverwritesItsOwnSource) {
+  TempDir dir;
+  const QString source = FullMetadataJpeg(dir);
+  const QByteArray before = ReadFile(source);
+  TFlagOverwriteQuestion no(false);
+  TCollectedErrors errors;
+  const IGPImage image = LoadImageFile(source);
+  const TSaveOutcome out = SaveImage(image, source, Options(source, &kJpegFormat, true, true), no, errors);
+  ASSERT_EQ(out.Result, TSaveResult::srSaved);
+  EXPECT_NE(ReadFile(source), before);
+  const IGPImage reread = LoadImageFile(source);
+  EXPECT_EQ(reread->Pixels.size(), image->Pixels.size());
+  ASSERT_TRUE(reread->GetPropertyItem(0x0110));
+  EXPECT_EQ(reread->GetPropertyItem(0x0110)->Value, QByteArray("Model X", 8));
+}
+
+TEST(SaveImage, DoesNothingWithoutImageOrSource) {
+  TempDir dir;
+  TFlagOverwriteQuestion no(false);
+  TCollectedErrors errors;
+  const IGPImage image = LoadImageFile(SaveWithQt(BlockPattern(2, 2, 8), dir.file("s.jpg")));
+  EXPECT_EQ(SaveImage(nullptr, dir.file("s.jpg"), Options(dir.file("a")), no, errors).Result,
+            TSaveResult::srNothing);
+  EXPECT_EQ(SaveImage(image, QString(), Options(dir.file("b")), no, errors).Result, TSaveResult::srNothing);
+  EXPECT_FALSE(QFile::exists(dir.file("a.jpg")));
+  EXPECT_FALSE(QFile::exists(dir.file("b.jpg")));
+}
