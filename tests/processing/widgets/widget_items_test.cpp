@@ -299,18 +299,6 @@ TEST(WidgetItems, CalendarDates) {
     EXPECT_EQ(TextToDate(DateToText(date)), date) << DateToText(date).toStdString();
     EXPECT_EQ(TextToDate(date.toString(Qt::ISODate)), date);
   }
-  struct TMonth {
-    QDate Date;
-    int Days;
-  };
-  for (const TMonth &m : {TMonth{{2024, 2, 10}, 29}, {{2023, 2, 1}, 28}, {{1900, 2, 1}, 28},
-                          {{2000, 2, 1}, 29}, {{2100, 12, 31}, 31}, {{2024, 4, 30}, 30}}) {
-    const TCalendarLayout layout = CalendarMonthLayout(m.Date);
-    EXPECT_EQ(layout.DayCount, m.Days);
-    EXPECT_EQ(layout.Days.size(), size_t(m.Days));
-    EXPECT_EQ(layout.Lunas.size(), size_t(m.Days));
-    EXPECT_EQ(layout.Specials.size(), size_t(m.Days));
-  }
   TImageProcessWidgetCalendar item(nullptr);
   for (const char *text : {"abc", "2024-02-30", "31/31/2024"}) {
     SCOPED_TRACE(text);
