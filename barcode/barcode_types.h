@@ -86,7 +86,6 @@ struct TBarCodeParams1D {
   TGPColor BackColor = 0xFFFFFFFF;
   QString CountryAssigningManufacturingCode;
   TGPRect LocRect;
-  TRotateFlipType RotateFlipType = RotateNoneFlipNone;
   TLabelPositions LabelPosition = TLabelPositions::BOTTOMCENTER;
   std::optional<QFont> LabelFont; // empty when no font could be made
   TBarcodeImageFormat ImageFormat = TBarcodeImageFormat::Jpeg;

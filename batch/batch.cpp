@@ -265,9 +265,4 @@ TBatchOutcome WatermarkFile(const QString &path, const TBatchRequest &request,
   return RunOneFile(path, InMode(request, wmtText), question, errors);
 }
 
-TBatchOutcome MultiWatermarkFile(const QString &path, const TBatchRequest &request,
-                                 IOverwriteQuestion &question, IErrorReport &errors) {
-  return RunOneFile(path, InMode(request, wmtMulti), question, errors);
-}
-
 } // namespace tessella

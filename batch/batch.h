@@ -60,8 +60,6 @@ TBatchOutcome BatchMultiWatermarkFiles(const TBatchRequest &request, const TBatc
 // The same job for one file, without progress (a fresh EXIF store).
 TBatchOutcome WatermarkFile(const QString &path, const TBatchRequest &request,
                             IOverwriteQuestion &question, IErrorReport &errors);
-TBatchOutcome MultiWatermarkFile(const QString &path, const TBatchRequest &request,
-                                 IOverwriteQuestion &question, IErrorReport &errors);
 
 // Sets the context's source path; when the file exists, loads and composes it into result
 // (which otherwise stays empty).

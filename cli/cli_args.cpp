@@ -2,9 +2,9 @@
 
 namespace tessella::cli {
 
-TCliArgs::TCliArgs(const QStringList &args, const QList<TOptionSpec> &specs) {
-  auto findSpec = [&](const QString &name, bool isShort) -> const TOptionSpec * {
-    for (const TOptionSpec &s : specs)
+TCliArgs::TCliArgs(const QStringList &args, const QList<TOptionDecl> &options) {
+  auto findOption = [&](const QString &name, bool isShort) -> const TOptionDecl * {
+    for (const TOptionDecl &s : options)
       if ((isShort ? s.ShortName : s.Name) == name)
         return &s;
     return nullptr;
@@ -29,7 +29,7 @@ TCliArgs::TCliArgs(const QStringList &args, const QList<TOptionSpec> &specs) {
       name = name.left(eq);
       hasInline = true;
     }
-    const TOptionSpec *option = findSpec(name, isShort);
+    const TOptionDecl *option = findOption(name, isShort);
     if (!option)
       throw ECliUsage(QStringLiteral("unknown option %1").arg(arg));
     QString value;

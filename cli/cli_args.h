@@ -14,7 +14,7 @@ public:
   explicit ECliUsage(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
-struct TOptionSpec {
+struct TOptionDecl {
   QString Name = {};  // without dashes, such as "quality"
   bool TakesValue = false; // "--quality 90" versus "--overwrite"
   bool Repeatable = false;
@@ -23,7 +23,7 @@ struct TOptionSpec {
 
 class TCliArgs {
 public:
-  TCliArgs(const QStringList &args, const QList<TOptionSpec> &specs);
+  TCliArgs(const QStringList &args, const QList<TOptionDecl> &options);
 
   bool Has(const QString &name) const { return FValues.contains(name); }
   QString Value(const QString &name, const QString &def = {}) const;

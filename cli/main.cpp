@@ -2,16 +2,12 @@
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
 #include "core/base/errors.h"
-#include "core/config/folders.h"
+#include "core/config/process_setup.h"
 #include "version.h"
 
 #include <QGuiApplication>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace tessella;
 using namespace tessella::cli;
@@ -29,27 +25,14 @@ void PrintHelp() {
               "TESSELLA_HOME when set.\n");
 }
 
-// Qt wants a private runtime folder and warns on every start when the session has none.
-void EnsureRuntimeFolder() {
-  if (std::getenv("XDG_RUNTIME_DIR"))
-    return;
-  const QByteArray folder = QByteArray("/tmp/tessella-runtime-") + QByteArray::number(getuid());
-  if (mkdir(folder.constData(), 0700) == 0 || errno == EEXIST)
-    setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-  // Photos pass through buffers of megabytes (file contents, encoded output): keep freed ones
-  // in the heap for the next photo instead of mapping fresh pages, which cost a fault each.
-  mallopt(M_MMAP_THRESHOLD, 256 << 20);
-  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  SetUpProcess();
   // Fonts work without a display on the offscreen platform.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  EnsureRuntimeFolder();
   QGuiApplication app(argc, argv);
-  InitFolders();
+  SetUpFolders();
   QStringList args = app.arguments().mid(1);
   if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
     PrintHelp();

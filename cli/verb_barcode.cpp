@@ -68,11 +68,11 @@ TGPColor ParseColor(const QString &text, const QString &option) {
 }
 
 TBarcodeOptions ParseOptions(const QStringList &args) {
-  const auto value = [](const char *name) { return TOptionSpec{name, true, false, {}}; };
-  const auto flag = [](const char *name) { return TOptionSpec{name, false, false, {}}; };
+  const auto value = [](const char *name) { return TOptionDecl{name, true, false, {}}; };
+  const auto flag = [](const char *name) { return TOptionDecl{name, false, false, {}}; };
   const TCliArgs a(args, {value("type"), value("data"), value("width"), value("height"),
                           value("frame"), flag("label"), value("label-position"), value("align"),
-                          value("fg"), value("bg"), TOptionSpec{"output", true, false, "o"},
+                          value("fg"), value("bg"), TOptionDecl{"output", true, false, "o"},
                           flag("json")});
   a.RequirePositional(0, 0, QStringLiteral("barcode %1").arg(QLatin1String(kUsage)));
   if (!a.Has("type") || !a.Has("data"))

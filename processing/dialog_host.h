@@ -84,8 +84,8 @@ public:
                                                           QObject *owner) = 0;
   // A new frame picker for the item, owned as above. A host without one gives null, and the
   // item then shows nothing.
-  virtual std::unique_ptr<IFrameDialog> CreateFrameDialog(TImageProcessFrameScalable &item,
-                                                          QObject *owner) {
+  virtual std::unique_ptr<IFrameDialog> CreateFrameDialog(TImageProcessFrameScalable & /*item*/,
+                                                          QObject * /*owner*/) {
     return nullptr;
   }
 };

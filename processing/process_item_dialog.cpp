@@ -145,7 +145,7 @@ void TImageProcessItem::EditButtonClick() {
     dialog->SetRowText(row, ColorToText(*chosen));
 }
 
-void TImageProcessItem::OnValidate(int ARow, const QString &KeyName, const QString &KeyValue) {
+void TImageProcessItem::OnValidate(int ARow, const QString & /*KeyName*/, const QString &KeyValue) {
   auto *dialog = dynamic_cast<IParamDialog *>(FDialog);
   if (!dialog || ARow < 1 || ARow > static_cast<int>(FParams.size()))
     return;

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-image-formats-plugins libqt6opengl6-dev
   libturbojpeg0-dev libjpeg62-turbo-dev libexiv2-dev
   gettext fonts-dejavu-core fontconfig
-  libgtest-dev libgmock-dev
+  libgtest-dev
   libzxing-dev libzbar-dev zbar-tools
   libimage-exiftool-perl
   libbenchmark-dev

@@ -1,5 +1,5 @@
 #pragma once
-// Colours of the program's files and dialogs. TColor is $00BBGGRR; kColorNone ($1FFFFFFF)
+// Colours of the program's files and dialogs. TColor is 0x00BBGGRR; kColorNone (0x1FFFFFFF)
 // means no colour; values with the top bit set are system colours, resolved to RGB through a
 // fixed table of default system colours wherever a colour is converted.
 #include "core/raster/drawing.h"

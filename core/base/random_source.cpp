@@ -13,8 +13,6 @@ int TRandomSource::Random(int n) {
   return static_cast<int>(std::uniform_int_distribution<int64_t>(0, n - 1)(FEngine));
 }
 
-double TRandomSource::RandomFloat() { return std::uniform_real_distribution<double>(0.0, 1.0)(FEngine); }
-
 TRandomSource &ThreadRandom() {
   thread_local TRandomSource source;
   return source;

@@ -16,8 +16,6 @@ public:
   int Random(int n);
   // A uniform integer in [lo, hi).
   int RandomRange(int lo, int hi) { return lo + Random(hi - lo); }
-  // A uniform float in [0, 1).
-  double RandomFloat();
 
 private:
   std::mt19937_64 FEngine;

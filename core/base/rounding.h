@@ -1,5 +1,5 @@
 #pragma once
-// Rounding as the program specifies it: "round" goes to the nearest whole number with halves
+// Rounding of coordinates and sizes: "round" goes to the nearest whole number with halves
 // to even; "trunc" drops the fraction towards zero.
 #include <cfenv>
 #include <cmath>

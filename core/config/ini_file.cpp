@@ -193,8 +193,6 @@ QStringList TIniFile::ReadSection(const QString &section) const {
   return keys;
 }
 
-bool TIniFile::SectionExists(const QString &section) const { return FindSection(section); }
-
 bool TIniFile::ValueExists(const QString &section, const QString &key) const {
   return FindEntry(section, key);
 }
@@ -203,13 +201,6 @@ void TIniFile::EraseSection(const QString &section) {
   std::erase_if(FSections, [&](const Section &s) {
     return s.Name.compare(section, Qt::CaseInsensitive) == 0;
   });
-}
-
-void TIniFile::DeleteKey(const QString &section, const QString &key) {
-  if (const Section *found = FindSection(section)) {
-    auto &entries = const_cast<Section *>(found)->Entries;
-    std::erase_if(entries, [&](const Entry &e) { return e.Key.compare(key, Qt::CaseInsensitive) == 0; });
-  }
 }
 
 QString TIniFile::ToText() const {

@@ -32,10 +32,8 @@ public:
 
   QStringList ReadSections() const;
   QStringList ReadSection(const QString &section) const; // key names
-  bool SectionExists(const QString &section) const;
   bool ValueExists(const QString &section, const QString &key) const;
   void EraseSection(const QString &section);
-  void DeleteKey(const QString &section, const QString &key);
 
   // Writes the content to disk atomically. Returns false when the file cannot be written.
   bool UpdateFile() const;

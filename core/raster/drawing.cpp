@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPolygon>
-#include <QRegion>
 #include <QTransform>
 #include <cmath>
 #include <numbers>
@@ -39,20 +38,6 @@ void DrawImageWithMatrix(QPainter &painter, const QRectF &target, const QImage &
   ApplyColorMatrix(part, matrix);
   painter.drawImage(target, part, QRectF(sourceRect.topLeft() - sourceRect.toAlignedRect().topLeft(),
                                          sourceRect.size()));
-}
-
-void DrawRectangle(QPainter &painter, const QRectF &rect, const QPen &pen,
-                   TPenAlignment alignment) {
-  QRectF r = rect;
-  if (alignment == TPenAlignment::Inset) {
-    const double half = pen.widthF() / 2.0;
-    r.adjust(half, half, -half, -half);
-  }
-  painter.save();
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(r);
-  painter.restore();
 }
 
 QBrush MakeLinearGradientBrush(const QRectF &rect, TGPColor color1, TGPColor color2,
@@ -142,13 +127,6 @@ QPainterPath WarpPath(const QPainterPath &path, const QRectF &sourceRect, const 
       warped.closeSubpath();
   }
   return warped;
-}
-
-std::vector<QRect> RegionScans(const QPainterPath &path) {
-  QRegion region;
-  for (const QPolygonF &figure : path.toFillPolygons())
-    region = region.xored(QRegion(figure.toPolygon(), path.fillRule()));
-  return {region.begin(), region.end()};
 }
 
 bool FontFamilyExists(const QString &family) { return QFontDatabase::hasFamily(family); }

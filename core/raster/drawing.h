@@ -38,12 +38,6 @@ void SetHighQuality(QPainter &painter);
 void DrawImageWithMatrix(QPainter &painter, const QRectF &target, const QImage &source,
                          const QRectF &sourceRect, const TColorMatrix &matrix);
 
-enum class TPenAlignment { Center, Inset };
-
-// Outlines a rectangle; an inset pen stays inside it (the rectangle shrinks by half the width).
-void DrawRectangle(QPainter &painter, const QRectF &rect, const QPen &pen,
-                   TPenAlignment alignment = TPenAlignment::Center);
-
 // A linear gradient brush over a rectangle from color1 to color2 along the given angle in
 // degrees (clockwise from the x axis); the colours repeat beyond the rectangle.
 QBrush MakeLinearGradientBrush(const QRectF &rect, TGPColor color1, TGPColor color2,
@@ -63,9 +57,6 @@ QPainterPath WarpPath(const QPainterPath &path, const QRectF &sourceRect, const 
 
 // Flattened figures of a path, curves subdivided until within the flatness.
 QList<QPolygonF> FlattenPath(const QPainterPath &path, double flatness);
-
-// The rectangles that make up the filled area of a path (its region scans).
-std::vector<QRect> RegionScans(const QPainterPath &path);
 
 enum class TFontUnit { Pixel, Point };
 

@@ -42,24 +42,12 @@ void TGPImage::SetPropertyItem(const TPropertyItem &item) {
   PropertyItems.push_back(item);
 }
 
-void TGPImage::RemovePropertyItem(uint32_t id) {
-  std::erase_if(PropertyItems, [id](const TPropertyItem &p) { return p.Id == id; });
-}
-
 void TGPImage::RemoveAllMetadata() {
   PropertyItems.clear();
   ExtraExifItems.clear();
   IccProfile.clear();
   XmpPacket.clear();
   IptcData.clear();
-}
-
-void TGPImage::RotateFlip(TRotateFlipType kind) {
-  const int turns = static_cast<int>(kind) & 3;
-  if (turns != 0)
-    Pixels = Pixels.transformed(QTransform().rotate(90.0 * turns), Qt::FastTransformation);
-  if (kind >= RotateNoneFlipX)
-    Pixels = Pixels.mirrored(true, false);
 }
 
 bool IsAcceptableImageSize(int64_t width, int64_t height) {

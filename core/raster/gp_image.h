@@ -42,18 +42,6 @@ struct TPropertyItem {
   std::string ExivKey;
 };
 
-// Rotate-and-flip kinds: clockwise turn, then a horizontal flip for the *FlipX values.
-enum TRotateFlipType {
-  RotateNoneFlipNone = 0,
-  Rotate90FlipNone = 1,
-  Rotate180FlipNone = 2,
-  Rotate270FlipNone = 3,
-  RotateNoneFlipX = 4,
-  Rotate90FlipX = 5,
-  Rotate180FlipX = 6,
-  Rotate270FlipX = 7,
-};
-
 class TGPImage;
 using IGPImage = std::shared_ptr<TGPImage>;
 
@@ -79,10 +67,7 @@ public:
   std::vector<uint32_t> PropertyIdList() const;
   const TPropertyItem *GetPropertyItem(uint32_t id) const;
   void SetPropertyItem(const TPropertyItem &item); // replaces an item with the same id
-  void RemovePropertyItem(uint32_t id);
   void RemoveAllMetadata();
-
-  void RotateFlip(TRotateFlipType kind);
 
   QImage Pixels;
   TRawFormat RawFormat = TRawFormat::MemoryBmp;

@@ -1,9 +1,9 @@
 #include "core/raster/quarter_turn.h"
 
 #include "core/raster/pixel_buffer.h"
+#include "core/raster/simd.h"
 
 #include <algorithm>
-#include <emmintrin.h>
 
 namespace tessella {
 
@@ -41,12 +41,13 @@ struct TLinearMap {
 // aligned they bypass the caches: the image is far larger than they are.
 void TurnSideways(const uint32_t *band, qsizetype bandStride, int first, int count, int bx, int xEnd,
                   const TLinearMap &map, uint32_t *out) {
-  const bool reversed = map.StepY < 0;
   const int whole = count - count % 4;
+  int x = bx;
+#if TESSELLA_SSE2
+  const bool reversed = map.StepY < 0;
   // the lowest target address of the four pixels of column x, rows first..first+3
   uint32_t *at = out + first * map.StepY - (reversed ? 3 : 0);
   const bool aligned = reinterpret_cast<uintptr_t>(at) % 16 == 0 && (map.StepX * 4) % 16 == 0;
-  int x = bx;
   for (; x + 4 <= xEnd; x += 4) {
     for (int row = 0; row < whole; row += 4) {
       const uint32_t *in = band + row * bandStride + x;
@@ -68,6 +69,7 @@ void TurnSideways(const uint32_t *band, qsizetype bandStride, int first, int cou
   }
   if (aligned)
     _mm_sfence();
+#endif
   for (; x < xEnd; ++x)
     for (int row = 0; row < whole; ++row)
       out[x * map.StepX + (first + row) * map.StepY] = band[row * bandStride + x];
@@ -88,10 +90,12 @@ void CopyRows(const uint32_t *band, qsizetype bandStride, int first, int count, 
       continue;
     }
     int x = 0;
+#if TESSELLA_SSE2
     for (; x + 4 <= width; x += 4) {
       const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x));
       _mm_storeu_si128(reinterpret_cast<__m128i *>(to - x - 3), _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3)));
     }
+#endif
     for (; x < width; ++x)
       to[-x] = in[x];
   }

@@ -1,8 +1,9 @@
 #include "core/raster/sprite_blend.h"
 
+#include "core/raster/simd.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <emmintrin.h>
 
 namespace tessella {
 
@@ -42,6 +43,8 @@ inline uint32_t BlendOver(uint32_t src, uint32_t dst) {
 // Premultiplied source over an opaque target: src + dst * (255 - sa) / 255 in every channel,
 // rounded as ByteMul rounds. Four pixels at a time in 16-bit lanes, the rest one by one.
 void BlendRunOverOpaque(const uint32_t *src, uint32_t *dst, int count) {
+  int x = 0;
+#if TESSELLA_SSE2
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
   const auto scale = [&](__m128i pixels, __m128i source) {
     // each pixel's 255 - alpha, spread over its four lanes
@@ -49,7 +52,6 @@ void BlendRunOverOpaque(const uint32_t *src, uint32_t *dst, int count) {
     const __m128i t = _mm_mullo_epi16(pixels, _mm_sub_epi16(full, alpha));
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
   };
-  int x = 0;
   for (; x + 4 <= count; x += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + x));
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + x));
@@ -57,6 +59,7 @@ void BlendRunOverOpaque(const uint32_t *src, uint32_t *dst, int count) {
     const __m128i high = scale(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x), _mm_add_epi8(s, _mm_packus_epi16(low, high)));
   }
+#endif
   for (; x < count; ++x)
     dst[x] = src[x] + ByteMul(dst[x], 255 - (src[x] >> 24));
 }

@@ -3,13 +3,13 @@
 // green, blue, alpha output).
 #include "core/raster/parallel_rows.h"
 #include "core/raster/pixel_buffer.h"
+#include "core/raster/simd.h"
 #include "processing/basic/basic_items.h"
 #include "processing/basic/basic_redraw.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <emmintrin.h>
 
 namespace tessella {
 
@@ -70,8 +70,9 @@ inline uint32_t InvertPixel(uint32_t p) {
 // Inverts a row four pixels at a time: alpha, spread over the four bytes, minus each byte
 // with saturation at 0, then the alpha byte put back.
 void InvertRow(const uint32_t *from, uint32_t *to, int width) {
-  const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
   int x = 0;
+#if TESSELLA_SSE2
+  const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
   for (; x + 4 <= width; x += 4) {
     const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
     __m128i alpha = _mm_srli_epi32(p, 24);
@@ -80,6 +81,7 @@ void InvertRow(const uint32_t *from, uint32_t *to, int width) {
     const __m128i inverted = _mm_and_si128(_mm_subs_epu8(alpha, p), colours);
     _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(inverted, _mm_andnot_si128(colours, p)));
   }
+#endif
   for (; x < width; ++x)
     to[x] = InvertPixel(from[x]);
 }

@@ -69,7 +69,7 @@ void TImageProcessFrameScalable::DoPreview() {
   DoPreview(FPicker ? FPicker->SelectedIndex() : -1, true);
 }
 
-void TImageProcessFrameScalable::DoPreview(int Item, bool Selected) {
+void TImageProcessFrameScalable::DoPreview(int Item, bool /*Selected*/) {
   if (!FIsPreview || !FOnPreview || !FSource)
     return;
   const uint32_t tick = TickCount();

@@ -38,8 +38,9 @@ TEST(DataMatrixPlacement, FramesEachRegion) {
       EXPECT_TRUE(s.Dark(top + i, left)) << "left column";
       EXPECT_TRUE(s.Dark(top + 15, left + i)) << "bottom row";
       EXPECT_EQ(s.Dark(top, left + i), i % 2 == 0) << "top row";
-      if (i < 15)
+      if (i < 15) {
         EXPECT_EQ(s.Dark(top + i, left + 15), i % 2 == 1) << "right column";
+      }
     }
     EXPECT_FALSE(s.Dark(top + 5, left + 5)) << "data area";
   }

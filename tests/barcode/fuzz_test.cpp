@@ -40,8 +40,9 @@ TEST(BarcodeFuzz, EveryEncoderSucceedsOrRaisesItsErrors) {
         continue;
       }
       ASSERT_TRUE(image);
-      if (type != btDataMatrix)
+      if (type != btDataMatrix) {
         EXPECT_EQ(image->Width(), p.LocRect.Width);
+      }
       ++drawn;
     } catch (const EBarcodeError &) {
       ++refused;

@@ -50,8 +50,9 @@ TEST_F(CliFixture, ItemVerbArgumentsAndErrors) {
     const auto result = RunCli(cases[i].Args);
     EXPECT_EQ(result.exitCode, cases[i].Exit) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(cases[i].ErrContains)) << result.err.toStdString();
-    if (cases[i].Exit == 0)
+    if (cases[i].Exit == 0) {
       EXPECT_EQ(QImage(Out).size(), cases[i].Size);
+    }
   }
 }
 

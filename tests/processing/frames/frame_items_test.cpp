@@ -132,8 +132,9 @@ TEST(RoundedImage, WidthZeroCutsATransparentOutlineWithoutColour) {
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       const QRgb p = pixels.pixel(x, y);
-      if (qAlpha(p) >= 64)
+      if (qAlpha(p) >= 64) {
         ASSERT_LE(std::abs(qBlue(p) - 7), 3) << x << "," << y;
+      }
     }
 }
 
