@@ -1,0 +1,25 @@
+#pragma once
+// What every fuzz target shares: a GUI application on the offscreen platform, a private program
+// folder (so nothing a run writes lands in a real one) and a scratch folder for input files.
+#include "core/base/errors.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace fuzzworld {
+
+// Sets up the application and folders once; call from LLVMFuzzerInitialize.
+void Init(int *argc, char ***argv);
+
+// Writes bytes to a scratch file with the given name and returns its path.
+QString WriteScratch(const QString &name, const QByteArray &bytes);
+
+// Runs the body; the program's own errors are correct answers to damaged input.
+template <typename Body> void Tolerate(Body body) {
+  try {
+    body();
+  } catch (const tessella::ETessellaError &) {
+  }
+}
+
+} // namespace fuzzworld

@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the image loaders. The first byte picks the file's extension, and so
+// the reader: JPEG, PNG, BMP or TIFF; the photo is loaded upright as a batch loads it.
+#include "core/io/image_load.h"
+#include "fuzz_world.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+using namespace tessella;
+
+namespace {
+constexpr std::array<const char *, 4> kNames = {"fuzz.jpg", "fuzz.png", "fuzz.bmp", "fuzz.tif"};
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+  fuzzworld::Init(argc, argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  if (size == 0)
+    return 0;
+  const QString path = fuzzworld::WriteScratch(
+      QLatin1String(kNames[data[0] % kNames.size()]),
+      QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+  fuzzworld::Tolerate([&] { LoadUprightImageFile(path); });
+  return 0;
+}
