@@ -1,7 +1,7 @@
 #pragma once
 // The fields of a text element's style in one table, in the order a .wmt element section writes
 // them. The .wmt reader and writer, the JSON writer and the renderer's style all walk it, so a
-// new field is one member and one row.
+// new field is a member (and the renderer's, when it draws with it) and one row.
 #include "watermark/text_style.h"
 #include "watermark/watermark_item.h"
 
