@@ -40,8 +40,9 @@ struct TWaterMarkDrawing {
   int LayerIndex = 0;
 };
 
-struct TWaterMarkText : TWaterMarkPlacement, TWaterMarkDrawing {
-  QString Text;
+// The style of a text element, with the defaults of a new element. The item holds one too, as
+// the elements' defaults. The fields are listed with their file keys in text_style_fields.h.
+struct TWaterMarkTextStyle {
   TColor FG = 0;
   float FGA = 1.0f;
   TColor BG = kColorNone;
@@ -62,6 +63,10 @@ struct TWaterMarkText : TWaterMarkPlacement, TWaterMarkDrawing {
   TGPFontStyle Style = 0;
 };
 
+struct TWaterMarkText : TWaterMarkPlacement, TWaterMarkDrawing, TWaterMarkTextStyle {
+  QString Text;
+};
+
 struct TWaterMarkImage : TWaterMarkPlacement, TWaterMarkDrawing {
   QString Image;
   TColor FG = kColorNone;
@@ -73,7 +78,9 @@ struct TWaterMarkImage : TWaterMarkPlacement, TWaterMarkDrawing {
 
 // The item-level values of a watermark: placement and text style that serve as element
 // defaults, and the output options saved with it.
-struct TWaterMarkItemValues {
+struct TWaterMarkItemValues : TWaterMarkTextStyle {
+  TWaterMarkItemValues(); // every field zero or empty
+
   QString Name;
   bool Enabled = false;
   QString Caption;
@@ -87,24 +94,6 @@ struct TWaterMarkItemValues {
   float Scale = 0;
   QString Image;
   QString Text;
-  TColor FG = 0;
-  float FGA = 0;
-  TColor BG = 0;
-  float BGA = 0;
-  bool Glow = false;
-  bool Warp = false;
-  TColor Gradient = 0;
-  float GradientA = 0;
-  int GradientM = 0;
-  TColor Outline = 0;
-  int OutlineW = 0;
-  float OutlineA = 0;
-  TColor Shadow = 0;
-  int ShadowW = 0;
-  float ShadowA = 0;
-  QString Family;
-  int Size = 0;
-  TGPFontStyle Style = 0;
   bool KeepExif = false;
   bool AA = false;
   QString PreProcess, Process, PostProcess;

@@ -1,5 +1,7 @@
 #include "watermark/watermark_json.h"
 
+#include "watermark/text_style_fields.h"
+
 #include <QJsonArray>
 #include <charconv>
 
@@ -60,33 +62,30 @@ QJsonObject ImageToJson(const TWaterMarkImage &e) {
   return o;
 }
 
-// The text style fields shared by the item and its text elements.
-template <typename T> void AddTextStyle(QJsonObject &o, const T &t) {
-  o[QStringLiteral("Text")] = t.Text;
-  o[QStringLiteral("FG")] = Color(t.FG);
-  o[QStringLiteral("FGA")] = Num(t.FGA);
-  o[QStringLiteral("BG")] = Color(t.BG);
-  o[QStringLiteral("BGA")] = Num(t.BGA);
-  o[QStringLiteral("Glow")] = t.Glow;
-  o[QStringLiteral("Warp")] = t.Warp;
-  o[QStringLiteral("Gradient")] = Color(t.Gradient);
-  o[QStringLiteral("GradientA")] = Num(t.GradientA);
-  o[QStringLiteral("GradientM")] = t.GradientM;
-  o[QStringLiteral("Outline")] = Color(t.Outline);
-  o[QStringLiteral("OutlineW")] = t.OutlineW;
-  o[QStringLiteral("OutlineA")] = Num(t.OutlineA);
-  o[QStringLiteral("Shadow")] = Color(t.Shadow);
-  o[QStringLiteral("ShadowW")] = t.ShadowW;
-  o[QStringLiteral("ShadowA")] = Num(t.ShadowA);
-  o[QStringLiteral("Family")] = t.Family;
-  o[QStringLiteral("Size")] = t.Size;
-  o[QStringLiteral("Style")] = StyleBits(t.Style);
+QJsonValue Value(bool v) { return v; }
+QJsonValue Value(int v) { return v; }
+QJsonValue Value(float v) { return Num(v); }
+QJsonValue Value(const QString &v) { return v; }
+QJsonValue Value(TGPFontStyle v) { return StyleBits(v); }
+
+// The text and its style, as the item and its text elements hold them.
+void AddTextStyle(QJsonObject &o, const QString &text, const TWaterMarkTextStyle &style) {
+  o[QStringLiteral("Text")] = text;
+  for (const TTextStyleField &field : TextStyleFields()) {
+    const QString key = QString::fromLatin1(field.Key);
+    switch (field.Kind) {
+    case sfValue:
+    case sfColorAlpha: VisitMember(field, [&](const auto &member) { o[key] = Value(style.*member.Field); }); break;
+    case sfColor: o[key] = Color(MemberOf<TColor>(field, style)); break;
+    case sfColorSet: break; // the file's own record of whether a colour is set
+    }
+  }
 }
 
 QJsonObject TextToJson(const TWaterMarkText &e) {
   QJsonObject o;
   AddPlacement(o, e);
-  AddTextStyle(o, e);
+  AddTextStyle(o, e.Text, e);
   AddDrawing(o, e);
   return o;
 }
@@ -112,7 +111,7 @@ QJsonObject WatermarkToJson(const TWaterMarkItem &item) {
   o[QStringLiteral("Caption")] = item.Caption;
   o[QStringLiteral("Catalog")] = int(item.Catalog);
   o[QStringLiteral("Image")] = item.Image;
-  AddTextStyle(o, item);
+  AddTextStyle(o, item.Text, item);
   o[QStringLiteral("KeepExif")] = item.KeepExif;
   o[QStringLiteral("AA")] = item.AA;
   o[QStringLiteral("PreProcess")] = item.PreProcess;

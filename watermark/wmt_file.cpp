@@ -6,6 +6,7 @@
 #include "core/config/folders.h"
 #include "core/config/ini_file.h"
 #include "core/config/settings.h"
+#include "watermark/text_style_fields.h"
 
 #include <QFileInfo>
 
@@ -56,6 +57,15 @@ public:
   TColor Color(const char *key, TColor def) const {
     return FIni.ValueExists(FSection, Key(key)) ? TextToColor(Str(key, {})) : def;
   }
+  // Reads the key over value; a missing key leaves it.
+  void Read(const char *key, bool &value) const { value = Bool(key, value); }
+  void Read(const char *key, int &value) const { value = Int(key, value); }
+  void Read(const char *key, float &value) const { value = Float(key, value); }
+  void Read(const char *key, QString &value) const { value = Str(key, value); }
+  void Read(const char *key, TGPFontStyle &value) const {
+    if (FIni.ValueExists(FSection, Key(key)))
+      value = TextToStyle(Str(key, {}));
+  }
   TPosType Location(TPosType def) const {
     const int v = Int("Location", def);
     return v >= ptTopLeft && v <= ptNone ? static_cast<TPosType>(v) : def;
@@ -65,6 +75,7 @@ public:
   void Put(const char *key, int v) { FIni.WriteInteger(FSection, Key(key), v); }
   void Put(const char *key, float v) { FIni.WriteFloat(FSection, Key(key), v); }
   void Put(const char *key, const QString &v) { FIni.WriteString(FSection, Key(key), v); }
+  void Put(const char *key, TGPFontStyle v) { Put(key, StyleToText(v)); }
   void PutColor(const char *key, TColor v) { Put(key, ColorToText(v)); }
 
 private:
@@ -103,19 +114,88 @@ void WritePlacement(TSectionIO &io, const TWaterMarkPlacement &p) {
   io.Put("Processed", p.Processed);
 }
 
-// A colour with its "N" companion key: 0 there means None.
-TColor ReadOptionalColor(const TSectionIO &io, const char *key, const char *presentKey, TColor def) {
-  const TColor c = io.Color(key, def);
-  return io.Int(presentKey, 1) == 0 ? kColorNone : c;
+// The alpha of an FG/FGA or BG/BGA pair: 0 means the colour is not set.
+void ReadPairAlpha(const TSectionIO &io, const char *key, float &alpha, TColor &color) {
+  io.Read(key, alpha);
+  if (alpha == 0)
+    color = kColorNone;
 }
 
-// FG/FGA and BG/BGA pairs: an alpha of 0 means the colour is not set.
+// The alpha only records whether the colour is set, and the element takes it too.
+void WritePairAlpha(TSectionIO &io, const char *key, float &alpha, TColor color) {
+  alpha = color == kColorNone ? 0.0f : 1.0f;
+  io.Put(key, alpha);
+}
+
+// An image element's colour pair, the item's when the keys are missing.
 void ReadColorPair(const TSectionIO &io, const char *key, const char *alphaKey, TColor defColor,
                    float defAlpha, TColor &color, float &alpha) {
   color = io.Color(key, defColor);
-  alpha = io.Float(alphaKey, defAlpha);
-  if (alpha == 0)
-    color = kColorNone;
+  alpha = defAlpha;
+  ReadPairAlpha(io, alphaKey, alpha, color);
+}
+
+void WriteColorPair(TSectionIO &io, const char *key, const char *alphaKey, TColor color, float &alpha) {
+  io.PutColor(key, color);
+  WritePairAlpha(io, alphaKey, alpha, color);
+}
+
+// What an element's missing key gives for the field.
+template <typename T>
+T Inherited(const TTextStyleField &field, const TStyleMember<T> &member, const TWaterMarkTextStyle &item,
+            const TWaterMarkTextStyle &previous, const TWaterMarkTextStyle &element) {
+  switch (field.Source) {
+  case sfsItem: return item.*member.Field;
+  case sfsPrevious: return previous.*member.Field;
+  case sfsFill:
+    if constexpr (std::is_same_v<T, TColor>)
+      return element.FG;
+    break;
+  case sfsDefault: break;
+  }
+  return member.Default;
+}
+
+// Reads the field's key over the member's present value.
+void ReadStyleField(const TSectionIO &io, const TTextStyleField &field, TWaterMarkTextStyle &style) {
+  switch (field.Kind) {
+  case sfValue: VisitMember(field, [&](const auto &member) { io.Read(field.Key, style.*member.Field); }); break;
+  case sfColor: {
+    TColor &color = MemberOf<TColor>(field, style);
+    color = io.Color(field.Key, color);
+    break;
+  }
+  case sfColorAlpha: ReadPairAlpha(io, field.Key, MemberOf<float>(field, style), style.*field.Colour); break;
+  case sfColorSet:
+    if (io.Int(field.Key, 1) == 0)
+      style.*field.Colour = kColorNone;
+    break;
+  }
+}
+
+void WriteStyleField(TSectionIO &io, const TTextStyleField &field, TWaterMarkTextStyle &style) {
+  switch (field.Kind) {
+  case sfValue: VisitMember(field, [&](const auto &member) { io.Put(field.Key, style.*member.Field); }); break;
+  case sfColor: io.PutColor(field.Key, MemberOf<TColor>(field, style)); break;
+  case sfColorAlpha: WritePairAlpha(io, field.Key, MemberOf<float>(field, style), style.*field.Colour); break;
+  case sfColorSet: io.Put(field.Key, style.*field.Colour == kColorNone ? 0 : 1); break;
+  }
+}
+
+// The item's [Text] fields, each from its default when the key is missing.
+void ReadItemTextStyle(const TSectionIO &io, TWaterMarkTextStyle &item) {
+  for (const TTextStyleField &field : TextStyleFields())
+    if (InItemSection(field)) {
+      VisitMember(field, [&](const auto &member) { item.*member.Field = member.Default; });
+      ReadStyleField(io, field, item);
+    }
+}
+
+// The item's [Text] section keeps no alphas: they only record whether a colour is set.
+void WriteItemTextStyle(TSectionIO &io, TWaterMarkTextStyle &item) {
+  for (const TTextStyleField &field : TextStyleFields())
+    if (InItemSection(field) && field.Kind != sfColorAlpha)
+      WriteStyleField(io, field, item);
 }
 
 void ResetDrawing(TWaterMarkDrawing &d) {
@@ -154,11 +234,7 @@ void ReadItemValues(TIniFile &ini, TWaterMarkItem &item) {
 
   const TSectionIO t(ini, kText);
   item.Text = t.Str("Text", Tr("Text Watermark"));
-  ReadColorPair(t, "FG", "FGA", kColorNone, 1.0f, item.FG, item.FGA);
-  ReadColorPair(t, "BG", "BGA", kColorNone, 0.0f, item.BG, item.BGA);
-  item.Family = t.Str("Family", QStringLiteral("Tahoma"));
-  item.Size = t.Int("Size", 16);
-  item.Style = TextToStyle(t.Str("Style", {}));
+  ReadItemTextStyle(t, item);
   item.AA = t.Bool("AA", false);
 }
 
@@ -172,70 +248,31 @@ void ReadImageElement(const TSectionIO &io, const TWaterMarkItem &item, TPosType
   ResetDrawing(e);
 }
 
+// Text elements inherit from the item, and the style list from the element before.
 void ReadTextElement(const TSectionIO &io, const TWaterMarkItem &item, TPosType &lastLocation,
-                     QString &lastStyle, TWaterMarkText &e) {
+                     const TWaterMarkTextStyle &previous, TWaterMarkText &e) {
   ReadPlacement(io, item, lastLocation, e);
   e.Text = io.Str("Text", item.Text);
-  ReadColorPair(io, "FG", "FGA", item.FG, item.FGA, e.FG, e.FGA);
-  ReadColorPair(io, "BG", "BGA", item.BG, item.BGA, e.BG, e.BGA);
-  e.Glow = io.Bool("Glow", false);
-  e.Warp = io.Bool("Warp", false);
-  e.Gradient = ReadOptionalColor(io, "Gradient", "GradientN", e.FG);
-  e.GradientM = io.Int("GradientM", 90);
-  e.GradientA = io.Float("GradientA", 1.0f);
-  e.Outline = ReadOptionalColor(io, "Outline", "OutlineN", e.FG);
-  e.OutlineW = io.Int("OutlineW", 0);
-  e.OutlineA = io.Float("OutlineA", 1.0f);
-  e.Shadow = ReadOptionalColor(io, "Shadow", "ShadowN", TextToColor(QStringLiteral("#808080")));
-  e.ShadowW = io.Int("ShadowW", 0);
-  e.ShadowA = io.Float("ShadowA", 0.5f);
-  e.Family = io.Str("Family", item.Family);
-  e.Size = io.Int("Size", item.Size);
-  lastStyle = io.Str("Style", lastStyle);
-  e.Style = TextToStyle(lastStyle);
+  for (const TTextStyleField &field : TextStyleFields()) {
+    VisitMember(field, [&](const auto &m) { e.*m.Field = Inherited(field, m, item, previous, e); });
+    ReadStyleField(io, field, e);
+  }
   ResetDrawing(e);
-}
-
-// FG/FGA and BG/BGA of an element: the alphas only record whether the colour is set, and the
-// element takes them too.
-void WriteColorPairs(TSectionIO &io, TColor fg, float &fga, TColor bg, float &bga) {
-  fga = fg == kColorNone ? 0.0f : 1.0f;
-  bga = bg == kColorNone ? 0.0f : 1.0f;
-  io.PutColor("FG", fg);
-  io.Put("FGA", fga);
-  io.PutColor("BG", bg);
-  io.Put("BGA", bga);
 }
 
 void WriteImageElement(TSectionIO &io, TWaterMarkImage &e) {
   WritePlacement(io, e);
   io.Put("Image", e.Image);
-  WriteColorPairs(io, e.FG, e.FGA, e.BG, e.BGA);
+  WriteColorPair(io, "FG", "FGA", e.FG, e.FGA);
+  WriteColorPair(io, "BG", "BGA", e.BG, e.BGA);
   io.Put("Warp", e.Warp);
 }
 
 void WriteTextElement(TSectionIO &io, TWaterMarkText &e) {
-  auto present = [](TColor c) { return c == kColorNone ? 0 : 1; };
   WritePlacement(io, e);
   io.Put("Text", e.Text);
-  WriteColorPairs(io, e.FG, e.FGA, e.BG, e.BGA);
-  io.Put("Glow", e.Glow);
-  io.Put("Warp", e.Warp);
-  io.PutColor("Gradient", e.Gradient);
-  io.Put("GradientA", e.GradientA);
-  io.Put("GradientM", e.GradientM);
-  io.Put("GradientN", present(e.Gradient));
-  io.PutColor("Outline", e.Outline);
-  io.Put("OutlineW", e.OutlineW);
-  io.Put("OutlineA", e.OutlineA);
-  io.Put("OutlineN", present(e.Outline));
-  io.PutColor("Shadow", e.Shadow);
-  io.Put("ShadowW", e.ShadowW);
-  io.Put("ShadowA", e.ShadowA);
-  io.Put("ShadowN", present(e.Shadow));
-  io.Put("Family", e.Family);
-  io.Put("Size", e.Size);
-  io.Put("Style", StyleToText(e.Style));
+  for (const TTextStyleField &field : TextStyleFields())
+    WriteStyleField(io, field, e);
 }
 
 } // namespace
@@ -264,11 +301,13 @@ void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
   for (int i = 0; i < imageCount; ++i)
     ReadImageElement(TSectionIO(ini, QStringLiteral("Image_%1").arg(i)), *item, lastLocation,
                      item->AddImage());
-  QString lastStyle = TSectionIO(ini, kText).Str("Style", {});
   const int textCount = TSectionIO(ini, kText).Int("Count", 0);
-  for (int i = 0; i < textCount; ++i)
-    ReadTextElement(TSectionIO(ini, QStringLiteral("Text_%1").arg(i)), *item, lastLocation,
-                    lastStyle, item->AddText());
+  const TWaterMarkTextStyle *previous = item;
+  for (int i = 0; i < textCount; ++i) {
+    TWaterMarkText &e = item->AddText();
+    ReadTextElement(TSectionIO(ini, QStringLiteral("Text_%1").arg(i)), *item, lastLocation, *previous, e);
+    previous = &e;
+  }
 }
 
 void SaveWatermarkItem(const QString &name, TWaterMarkItem *item) {
@@ -308,11 +347,7 @@ void SaveWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
   image.Put("Image", item->Image);
   TSectionIO text(ini, kText);
   text.Put("Text", item->Text);
-  text.PutColor("FG", item->FG);
-  text.PutColor("BG", item->BG);
-  text.Put("Family", item->Family);
-  text.Put("Size", item->Size);
-  text.Put("Style", StyleToText(item->Style));
+  WriteItemTextStyle(text, *item);
   text.Put("AA", item->AA);
 
   image.Put("Count", static_cast<int>(item->Images.size()));

@@ -36,6 +36,8 @@ CliResult RunCli(const QStringList &args, const QByteArray &stdinData, const QSt
 }
 
 QString SamplesDir() { return QStringLiteral(TESSELLA_SAMPLES_DIR); }
+QString BundledSettingsDir() { return QStringLiteral(TESSELLA_BUNDLED_SETTINGS_DIR); }
+QString TestDataDir() { return QStringLiteral(TESSELLA_TEST_DATA_DIR); }
 
 QString WriteFile(const QString &path, const QByteArray &bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());

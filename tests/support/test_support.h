@@ -30,6 +30,10 @@ CliResult RunCli(const QStringList &args, const QByteArray &stdinData = {},
 
 // The program's own sample photos (resources/samples).
 QString SamplesDir();
+// The Settings folder the program ships (resources/Settings), as in the source tree.
+QString BundledSettingsDir();
+// Fixtures kept beside the tests (tests/data).
+QString TestDataDir();
 
 // Writes bytes to a file, creating folders; returns the path.
 QString WriteFile(const QString &path, const QByteArray &bytes);

@@ -1,7 +1,10 @@
 #include "core/config/ini_file.h"
 #include "support/test_support.h"
+#include "watermark/text_style_fields.h"
 #include "watermark/wmt_file.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -14,6 +17,63 @@ TWaterMarkItem Load(const QString &path) {
   TWaterMarkItem item;
   LoadWatermarkFile(path, "w", &item);
   return item;
+}
+
+// Saves the item into dir; returns the file's path.
+QString Save(const TempDir &dir, TWaterMarkItem &item) {
+  const QString path = dir.file("saved.wmt");
+  SaveWatermarkFile(path, "saved", &item);
+  return path;
+}
+
+TWaterMarkItem SaveAndLoad(TWaterMarkItem &item) {
+  TempDir dir;
+  return Load(Save(dir, item));
+}
+
+// The sections and "key=value" lines of a .wmt text, with line endings, blank lines and a value's
+// surrounding quotes set aside, so a hand-written file compares with a written one. One string, so
+// that a failure shows the lines that differ.
+std::string Lines(const QByteArray &text) {
+  QStringList lines;
+  for (QString line : QString::fromUtf8(text).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts)) {
+    line.replace(QRegularExpression("^([^=\\[]+)=\"(.*)\"$"), "\\1=\\2");
+    lines << line;
+  }
+  return lines.join('\n').toStdString();
+}
+
+// The lines of the file the loaded watermark saves as.
+std::string SavedLines(const QString &path) {
+  TWaterMarkItem item = Load(path);
+  TempDir dir;
+  return Lines(testsupport::ReadFile(Save(dir, item)));
+}
+
+bool Changed(bool v, int) { return !v; }
+int Changed(int v, int n) { return v + 100 + n; }
+float Changed(float v, int n) { return v + 0.25f * n; }
+QString Changed(const QString &, int n) { return QString("Family %1").arg(n); }
+TGPFontStyle Changed(TGPFontStyle v, int) { return v ^ ((1u << fsItalic) | (1u << fsStrikeout)); }
+
+// A style whose every field differs from what a section without the key reads, so a field the
+// writer or the reader leaves out comes back different. Its colours are all set or all None.
+TWaterMarkTextStyle DistinctStyle(bool coloursSet) {
+  TWaterMarkTextStyle style;
+  int n = 0;
+  for (const TTextStyleField &field : TextStyleFields()) {
+    ++n;
+    if (field.Kind == sfColor)
+      MemberOf<TColor>(field, style) = coloursSet ? RGBToColor(n, 2 * n, 3 * n) : kColorNone;
+    else
+      VisitMember(field, [&](const auto &m) { style.*m.Field = Changed(m.Default, n); });
+  }
+  return style;
+}
+
+void ExpectSameStyle(const TWaterMarkTextStyle &actual, const TWaterMarkTextStyle &expected) {
+  for (const TTextStyleField &field : TextStyleFields())
+    VisitMember(field, [&](const auto &m) { EXPECT_EQ(actual.*m.Field, expected.*m.Field) << field.Key; });
 }
 
 } // namespace
@@ -180,4 +240,50 @@ TEST(WmtFile, NameResolvesToTheSettingsFolder) {
   EXPECT_TRUE(WatermarkFileName("some/dir/logo.old").endsWith("/Settings/logo.wmt"));
   EXPECT_TRUE(WatermarkFileName("plain").endsWith("/Settings/plain.wmt"));
   EXPECT_TRUE(WatermarkFileName("c:\\x\\win.wmt").endsWith("/Settings/win.wmt"));
+}
+
+TEST(WmtFile, EveryTextStyleFieldSurvivesSaveAndLoad) {
+  for (bool coloursSet : {true, false}) {
+    SCOPED_TRACE(coloursSet ? "colours set" : "colours None");
+    TWaterMarkItem item;
+    static_cast<TWaterMarkTextStyle &>(item.AddText()) = DistinctStyle(coloursSet);
+    const TWaterMarkItem back = SaveAndLoad(item);
+    ASSERT_EQ(back.Texts.size(), 1u);
+    TWaterMarkTextStyle expected = DistinctStyle(coloursSet);
+    expected.FGA = expected.BGA = coloursSet ? 1.0f : 0.0f; // the alphas record whether the colour is set
+    ExpectSameStyle(*back.Texts[0], expected);
+  }
+}
+
+TEST(WmtFile, TheItemKeepsItsTextSectionFieldsButNotTheAlphas) {
+  TWaterMarkItem item;
+  static_cast<TWaterMarkTextStyle &>(item) = DistinctStyle(true);
+  const TWaterMarkItem back = SaveAndLoad(item);
+
+  TWaterMarkTextStyle expected = TWaterMarkItemValues(); // fields outside [Text] are left as they were
+  for (const TTextStyleField &field : TextStyleFields())
+    if (InItemSection(field))
+      VisitMember(field, [&](const auto &m) { expected.*m.Field = item.*m.Field; });
+  // Without its alpha key FGA reads as 1 and BGA as 0, which unsets BG.
+  expected.FGA = 1.0f;
+  expected.BGA = 0.0f;
+  expected.BG = kColorNone;
+  ExpectSameStyle(back, expected);
+}
+
+TEST(WmtFile, BundledWatermarksSaveAsTheyAreWritten) {
+  const QDir bundled(testsupport::BundledSettingsDir());
+  const QStringList names = bundled.entryList({"*.wmt"}, QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString &name : names) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(SavedLines(bundled.filePath(name)), Lines(testsupport::ReadFile(bundled.filePath(name))));
+  }
+}
+
+// The fixture exercises every reading rule of the text style; the expected file was written by
+// the reader and writer before the style fields were put in a table.
+TEST(WmtFile, AFileOfEveryReadingRuleSavesAsBefore) {
+  const QDir data(testsupport::TestDataDir() + "/watermark");
+  EXPECT_EQ(SavedLines(data.filePath("rules.wmt")), Lines(testsupport::ReadFile(data.filePath("rules.saved.wmt"))));
 }
