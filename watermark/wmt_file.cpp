@@ -8,6 +8,8 @@
 #include "core/config/settings.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 namespace tessella {
 
@@ -238,6 +240,27 @@ void WriteTextElement(TSectionIO &io, TWaterMarkText &e) {
   io.Put("Style", StyleToText(e.Style));
 }
 
+// The indices below count of the element sections "<prefix>_<i>" the file holds, in order. The
+// count is only a hint: a file cannot make the reader walk through sections it does not have.
+std::vector<int> ElementIndices(const TIniFile &ini, const QString &prefix, int count) {
+  const QString head = prefix + QLatin1Char('_');
+  std::vector<int> indices;
+  for (const QString &section : ini.ReadSections()) {
+    if (!section.startsWith(head, Qt::CaseInsensitive))
+      continue;
+    const QString digits = section.mid(head.size());
+    bool ok = false;
+    const int i = digits.toInt(&ok);
+    if (ok && i >= 0 && i < count && digits == QString::number(i))
+      indices.push_back(i);
+  }
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  return indices;
+}
+
+QString ElementSection(const QString &prefix, int index) { return QStringLiteral("%1_%2").arg(prefix).arg(index); }
+
 } // namespace
 
 QString WatermarkFileName(const QString &name) {
@@ -260,15 +283,12 @@ void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
   item->Images.clear();
   item->Texts.clear();
   TPosType lastLocation = item->Location;
-  const int imageCount = TSectionIO(ini, kImage).Int("Count", 0);
-  for (int i = 0; i < imageCount; ++i)
-    ReadImageElement(TSectionIO(ini, QStringLiteral("Image_%1").arg(i)), *item, lastLocation,
-                     item->AddImage());
+  for (const int i : ElementIndices(ini, kImage, TSectionIO(ini, kImage).Int("Count", 0)))
+    ReadImageElement(TSectionIO(ini, ElementSection(kImage, i)), *item, lastLocation, item->AddImage());
   QString lastStyle = TSectionIO(ini, kText).Str("Style", {});
-  const int textCount = TSectionIO(ini, kText).Int("Count", 0);
-  for (int i = 0; i < textCount; ++i)
-    ReadTextElement(TSectionIO(ini, QStringLiteral("Text_%1").arg(i)), *item, lastLocation,
-                    lastStyle, item->AddText());
+  for (const int i : ElementIndices(ini, kText, TSectionIO(ini, kText).Int("Count", 0)))
+    ReadTextElement(TSectionIO(ini, ElementSection(kText, i)), *item, lastLocation, lastStyle,
+                    item->AddText());
 }
 
 void SaveWatermarkItem(const QString &name, TWaterMarkItem *item) {
@@ -317,12 +337,12 @@ void SaveWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
 
   image.Put("Count", static_cast<int>(item->Images.size()));
   for (size_t i = 0; i < item->Images.size(); ++i) {
-    TSectionIO io(ini, QStringLiteral("Image_%1").arg(i));
+    TSectionIO io(ini, ElementSection(kImage, static_cast<int>(i)));
     WriteImageElement(io, *item->Images[i]);
   }
   text.Put("Count", static_cast<int>(item->Texts.size()));
   for (size_t i = 0; i < item->Texts.size(); ++i) {
-    TSectionIO io(ini, QStringLiteral("Text_%1").arg(i));
+    TSectionIO io(ini, ElementSection(kText, static_cast<int>(i)));
     WriteTextElement(io, *item->Texts[i]);
   }
   if (!ini.UpdateFile())

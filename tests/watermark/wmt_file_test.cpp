@@ -176,6 +176,33 @@ TEST(WmtFile, ForeignNoneWordAndBadValuesFallBack) {
   EXPECT_EQ(item.Texts[0]->BG, RGBToColor(0, 0, 0));
 }
 
+TEST(WmtFile, ElementCountIsCappedByTheSectionsTheFileHolds) {
+  TempDir dir;
+  struct TCase {
+    const char *Counts;   // the item sections
+    const char *Sections; // the element sections
+    std::vector<QString> Texts; // the loaded elements, images then texts
+  };
+  const TCase cases[] = {
+      {"[Image]\nImage=img\nCount=2147483647\n[Text]\nCount=100000000\n", "[Image_0]\n[Text_0]\nText=a\n[Text_1]\nText=b\n",
+       {"img", "a", "b"}},
+      {"[Text]\nCount=3\n", "[Text_0]\nText=a\n[Text_2]\nText=c\n", {"a", "c"}},
+      {"[Text]\nCount=1\n", "[Text_0]\nText=a\n[Text_1]\nText=b\n", {"a"}},
+      {"[Text]\nCount=5\n", "[text_1]\nText=lower\n[Text_01]\nText=padded\n[Text_-1]\nText=neg\n", {"lower"}},
+      {"[Text]\nCount=-7\n", "[Text_0]\nText=a\n", {}},
+  };
+  for (const TCase &c : cases) {
+    const QByteArray text = QByteArray(c.Counts) + c.Sections;
+    const TWaterMarkItem item = Load(WriteFile(dir.file("count.wmt"), text));
+    std::vector<QString> loaded;
+    for (const auto &e : item.Images)
+      loaded.push_back(e->Image);
+    for (const auto &e : item.Texts)
+      loaded.push_back(e->Text);
+    EXPECT_EQ(loaded, c.Texts) << text.toStdString();
+  }
+}
+
 TEST(WmtFile, NameResolvesToTheSettingsFolder) {
   EXPECT_TRUE(WatermarkFileName("some/dir/logo.old").endsWith("/Settings/logo.wmt"));
   EXPECT_TRUE(WatermarkFileName("plain").endsWith("/Settings/plain.wmt"));
