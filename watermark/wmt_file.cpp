@@ -6,6 +6,7 @@
 #include "core/config/folders.h"
 #include "core/config/ini_file.h"
 #include "core/config/settings.h"
+#include "watermark/wmt_value_check.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -270,14 +271,16 @@ QString WatermarkFileName(const QString &name) {
   return JoinPath(AppFolders().SettingsFolder, base + QStringLiteral(".wmt"));
 }
 
-void LoadWatermarkItem(const QString &name, TWaterMarkItem *item) {
-  LoadWatermarkFile(WatermarkFileName(name), name, item);
+void LoadWatermarkItem(const QString &name, TWaterMarkItem *item, IErrorReport *warnings) {
+  LoadWatermarkFile(WatermarkFileName(name), name, item, warnings);
 }
 
-void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item) {
+void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item, IErrorReport *warnings) {
   if (!item)
     return;
   TIniFile ini(path);
+  if (warnings)
+    ReportOutOfRangeValues(ini, *warnings);
   item->Name = name;
   ReadItemValues(ini, *item);
   item->Images.clear();

@@ -208,3 +208,24 @@ TEST(WmtFile, NameResolvesToTheSettingsFolder) {
   EXPECT_TRUE(WatermarkFileName("plain").endsWith("/Settings/plain.wmt"));
   EXPECT_TRUE(WatermarkFileName("c:\\x\\win.wmt").endsWith("/Settings/win.wmt"));
 }
+
+TEST(WmtFile, ValuesThatMakeAnElementVanishAreReported) {
+  TempDir dir;
+  const QString path = WriteFile(dir.file("vanish.wmt"),
+                                 "[Watermark]\nScale=1\nOpaque=0.4\n"
+                                 "[Text]\nCount=1\n[Text_0]\nOpaque=1e30\nScale=1000\nHOffset=-2147483648\n"
+                                 "Tiled=1\nAngle=30\nOutlineW=abc\n");
+  TCollectedErrors warnings;
+  TWaterMarkItem item;
+  LoadWatermarkFile(path, "w", &item, &warnings);
+  const QStringList messages = warnings.Messages();
+  ASSERT_EQ(messages.size(), 3) << messages.join('\n').toStdString();
+  for (const char *expected : {"Opaque=1e30", "Scale=1000", "HOffset=-2147483648"})
+    EXPECT_EQ(messages.filter(QLatin1String(expected)).size(), 1) << expected;
+  for (const QString &message : messages) {
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains("[Text_0]")) << message.toStdString();
+  }
+  ASSERT_EQ(item.Texts.size(), 1u);
+  EXPECT_EQ(item.Texts[0]->Scale, 1000.0f) << "the value is kept; the drawing bounds it";
+}
