@@ -5,10 +5,18 @@
 #include "watermark/wmt_file.h"
 
 #include <QFileInfo>
+#include <cstdio>
 
 namespace tessella::cli {
 
 namespace {
+
+// Warnings about the files read, printed as they come.
+class TPrintedWarnings : public IErrorReport {
+public:
+  void ReportError(const QString &message) override { std::fprintf(stderr, "%s\n", qPrintable(message)); }
+};
+
 void RequireFile(const QString &path, const char *what) {
   if (!QFileInfo(path).isFile())
     throw ETessellaError(QStringLiteral("%1 \"%2\" not found").arg(QLatin1String(what), path).toStdString());
@@ -17,12 +25,13 @@ void RequireFile(const QString &path, const char *what) {
 
 std::unique_ptr<TWaterMarkItem> LoadWatermarkArg(const QString &nameOrFile) {
   auto item = std::make_unique<TWaterMarkItem>();
+  TPrintedWarnings warnings;
   if (nameOrFile.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive)) {
     RequireFile(nameOrFile, "watermark file");
-    LoadWatermarkFile(nameOrFile, QFileInfo(nameOrFile).completeBaseName(), item.get());
+    LoadWatermarkFile(nameOrFile, QFileInfo(nameOrFile).completeBaseName(), item.get(), &warnings);
   } else {
     RequireFile(WatermarkFileName(nameOrFile), "saved watermark");
-    LoadWatermarkItem(nameOrFile, item.get());
+    LoadWatermarkItem(nameOrFile, item.get(), &warnings);
   }
   return item;
 }

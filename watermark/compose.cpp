@@ -1,6 +1,8 @@
 #include "watermark/compose.h"
 
+#include "core/base/errors.h"
 #include "core/base/text_routines.h"
+#include "core/base/translate.h"
 #include "core/config/folders.h"
 #include "core/config/locate_resource.h"
 #include "core/io/auto_orient.h"
@@ -17,6 +19,7 @@
 #include "watermark/tint_to_color.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <memory>
 
 namespace tessella {
@@ -26,6 +29,8 @@ namespace {
 // How image elements find their pictures: through the search folders (single watermark), or
 // only as written (multi-watermark mode).
 enum class TPictureLookup { Search, Literal };
+
+constexpr int64_t kMaxPicturePixels = int64_t(1) << 26; // 64 MP, as the largest element drawn
 
 void RunOptionalChain(IGPImage &image, TProcessChain *chain, TJobContext &context) {
   if (chain)
@@ -63,6 +68,18 @@ QString FindPicture(const QString &name, TPictureLookup lookup, const TJobContex
                             context.ImageFolder);
 }
 
+// Refuses, before decoding, a picture larger than any element the placement can hold, naming
+// its file: decoding it would cost gigabytes for an element that then draws nothing.
+void CheckPictureSize(const QString &path) {
+  const QSize size = QImageReader(path).size();
+  if (size.isValid() && int64_t(size.width()) * size.height() > kMaxPicturePixels)
+    throw ETessellaError(Tr("The picture \"%1\" is %2 x %3 pixels, larger than an element can be.")
+                             .arg(path)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .toStdString());
+}
+
 void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,
                        TPictureLookup lookup, TJobContext &context) {
   for (const auto &element : watermark.Images) {
@@ -73,6 +90,7 @@ void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProce
       continue;
     const TColor tint = element->FG;
     const IGPImage picture = context.Renders.Get(PictureKey(path, tint), [&path, tint] {
+      CheckPictureSize(path);
       const IGPImage loaded = LoadImageFile(path);
       return tint != kColorNone ? TintToColor(loaded, tint) : loaded;
     });

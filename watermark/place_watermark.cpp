@@ -7,11 +7,14 @@
 #include <QPainter>
 #include <QTransform>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace tessella {
 
 namespace {
 
+constexpr int64_t kMaxScaledPixels = int64_t(1) << 26; // the largest element drawn, 256 MB
 constexpr double kTileOverlap = 1.006; // tiles overlap by 0.6 % so that no seams show
 constexpr int kJitterAngleLo = -15, kJitterAngleHi = 15;     // [-15, 14] degrees
 constexpr int kJitterOpacityLo = -20, kJitterOpacityHi = 20; // [-20, 19] hundredths
@@ -64,6 +67,8 @@ void PrepareGraphics(QPainter &painter, double angle, const QPointF &pivot) {
 // Fades the painter by the opacity; above 1 (opacity jitter) the element's alpha is raised per
 // pixel as the colour matrix would, since a painter cannot be more than opaque.
 QImage ApplyOpacity(QPainter &painter, const QImage &element, double opacity) {
+  // Past 255 every alpha above zero is already raised to opaque; no number fades to nothing.
+  opacity = opacity > 0 ? std::min(opacity, 255.0) : 0.0;
   painter.setOpacity(std::clamp(opacity, 0.0, 1.0));
   if (opacity <= 1.0)
     return element;
@@ -81,7 +86,10 @@ double WrapShift(double shift, double size) {
   return shift;
 }
 
-double TileStep(int offset, double size) { return offset <= size ? offset : std::fmod(offset, size); }
+// The shift from one tile to the next, within one tile either way.
+double TileStep(int offset, double size) {
+  return std::abs(double(offset)) <= size ? offset : std::fmod(offset, size);
+}
 
 // The first grid line left of (or above) the photo by at least half the photo plus one tile.
 double GridStart(double anchor, double size, double photoSize) {
@@ -140,16 +148,37 @@ TTileSprite MakeTileSprite(const QImage &element, double angle, double opacity, 
   return {TSprite(std::move(canvas)), cornerOffset};
 }
 
+// The shifts a sequence of tiles takes: each the previous plus the step, kept within one tile.
+std::vector<double> TileShifts(long count, double step, double size) {
+  std::vector<double> shifts(static_cast<size_t>(count));
+  double shift = 0;
+  for (double &s : shifts) {
+    s = shift;
+    shift = WrapShift(shift + step, size);
+  }
+  return shifts;
+}
+
+// The grid indices [first, last] whose tiles, starting at origin + i x size and moved by at most
+// one tile plus the given reach, can meet the span [lo, hi].
+std::pair<long, long> IndicesMeeting(double lo, double hi, double origin, double size, double reach, long count) {
+  const double first = std::ceil((lo - origin - size - reach) / size);
+  const double last = std::floor((hi - origin + size + reach) / size);
+  return {static_cast<long>(std::max(first, 0.0)), static_cast<long>(std::min(last, double(count - 1)))};
+}
+
 void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement &p,
                 TJobContext &context) {
   const double W = photo.width(), H = photo.height();
   const double w = element.width() * p.Scale, h = element.height() * p.Scale;
-  if (w <= 0 || h <= 0)
+  // A tile smaller than a pixel cannot show.
+  if (!(w >= 1 && h >= 1))
     return;
   const TJitter jitter = p.Location == ptRandom ? DrawJitter(context.Random, W, H, w, h) : TJitter{};
   const QPointF pos = AnchorPosition(p.Location, W, H, W / 2, w, h, p.HMargin, p.VMargin, jitter);
-  const double stepX = TileStep(p.HOffset, w), stepY = TileStep(p.VOffset, h);
   const long columns = static_cast<long>(4 * W / w) + 2, rows = static_cast<long>(4 * H / h) + 2;
+  const std::vector<double> rowShifts = TileShifts(rows, TileStep(p.HOffset, w), w);
+  const std::vector<double> columnShifts = TileShifts(columns, TileStep(p.VOffset, h), h);
   const double x1 = GridStart(pos.x(), w, W), y1 = GridStart(pos.y(), h, H);
   const double angle = p.Angle + jitter.Angle;
 
@@ -161,21 +190,33 @@ void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement 
   const TTileSprite sprite =
       MakeTileSprite(element, angle, p.Opaque + jitter.Opacity, kTileOverlap * w, kTileOverlap * h);
   const QRect photoRect(0, 0, photo.width(), photo.height());
+  // Only the rows and columns that can reach the photo, seen from the pattern, are visited.
+  const QRectF seen = toPhoto.inverted().mapRect(QRectF(photoRect));
+  const double reach = (kTileOverlap - 1) * std::max(w, h) + 4;
+  const auto [firstRow, lastRow] = IndicesMeeting(seen.top(), seen.bottom(), y1, h, h + reach, rows);
   std::vector<QPoint> tiles;
-  double dx = 0;
-  for (long r = 0; r < rows; ++r) {
-    double dy = 0;
-    for (long c = 0; c < columns; ++c) {
-      const QPointF corner = toPhoto.map(QPointF(c * w + x1 + dx, r * h + y1 + dy)) - sprite.CornerOffset;
+  for (long r = firstRow; r <= lastRow; ++r) {
+    const double dx = rowShifts[r];
+    const auto [firstColumn, lastColumn] = IndicesMeeting(seen.left(), seen.right(), x1 + dx, w, reach, columns);
+    for (long c = firstColumn; c <= lastColumn; ++c) {
+      const QPointF corner =
+          toPhoto.map(QPointF(c * w + x1 + dx, r * h + y1 + columnShifts[c])) - sprite.CornerOffset;
       const QPoint at(int(std::lround(corner.x())), int(std::lround(corner.y())));
       // A tile that misses the photo cannot change a pixel.
       if (QRect(at, sprite.Picture.Size()).intersects(photoRect))
         tiles.push_back(at);
-      dy = WrapShift(dy + stepY, h);
     }
-    dx = WrapShift(dx + stepX, w);
   }
   sprite.Picture.DrawOverAll(photo, tiles);
+}
+
+// Whether the element at its drawn size (one pixel more, as the untiled branch resamples it) is a
+// bitmap the program can hold; a larger one could only show a part of itself and draws nothing.
+bool ScaledSizeFits(const QImage &element, double scale) {
+  if (!(scale >= 0))
+    return false;
+  const double w = element.width() * scale + 1, h = element.height() * scale + 1;
+  return w <= kMaxImageSide && h <= kMaxImageSide && w * h <= double(kMaxScaledPixels);
 }
 
 } // namespace
@@ -185,7 +226,7 @@ void PlaceWatermark(const IGPImage &element, const IGPImage &photo, const TEleme
   if (!element || element->IsEmpty() || !photo || photo->IsEmpty())
     return;
   const IGPImage processed = chain && *chain ? (*chain)(element->Clone()) : element;
-  if (!processed || processed->IsEmpty())
+  if (!processed || processed->IsEmpty() || !ScaledSizeFits(processed->Pixels, placement.Scale))
     return;
   if (photo->Pixels.format() != QImage::Format_ARGB32)
     photo->Pixels = photo->Pixels.convertToFormat(QImage::Format_ARGB32);

@@ -20,6 +20,10 @@ constexpr double kItalicAllowance = 0.16; // of the measured height
 constexpr double kTextTop = 2.0;          // the text starts this far below the top
 constexpr double kPenFactor = 0.6;        // outline and shadow pens: width x 0.6
 constexpr double kWarpRightShare = 0.2;   // the right edge keeps h/2 +- 0.2h
+constexpr int kMaxCanvasSide = 16384;     // no photo shows more of a text at natural size
+constexpr int64_t kMaxCanvasPixels = int64_t(1) << 25;
+constexpr long kExactGlowStrokes = 64; // glows up to this many strokes are drawn stroke by stroke
+constexpr long kGlowEdgeStrokes = 4;   // strokes whose antialiased edges reach one pixel
 
 TGPColor WithAlpha(TColor color, float alpha) {
   return ColorToGP(color, static_cast<uint8_t>(std::clamp(RoundToInt(alpha * 255.0f), 0L, 255L)));
@@ -89,6 +93,44 @@ QPen MakePen(TGPColor color, double width) {
   return pen;
 }
 
+// The canvas of the text box: one pixel more than its whole part, clipped so that a text far
+// larger than any photo draws its beginning instead of failing.
+QSize CanvasSize(const QRectF &r) {
+  const int width = static_cast<int>(std::min<double>(r.width(), kMaxCanvasSide - 1)) + 1;
+  const int64_t maxHeight = std::min<int64_t>(kMaxCanvasSide, kMaxCanvasPixels / width);
+  const int height = static_cast<int>(std::min<double>(r.height(), maxHeight - 1)) + 1;
+  return {width, height};
+}
+
+// A pen at least this wide covers the whole canvas from any point of a path inside it, so
+// wider pens draw the same pixels.
+double CoveringPenWidth(const QSize &canvas) { return 2 * (std::hypot(canvas.width(), canvas.height()) + 2); }
+
+// How many layers of a colour with this alpha make it opaque to the last 8-bit step.
+long LayersToSaturate(uint8_t alpha) {
+  if (alpha == 255)
+    return 1;
+  return static_cast<long>(std::ceil(std::log(0.5 / 255) / std::log(1 - alpha / 255.0)));
+}
+
+// Stroke i of round(width) (pen width i x 0.6) lays one more layer of the translucent colour on
+// every pixel within its reach, so the colour builds up towards the letters. A pixel under
+// enough layers is the opaque colour, so the innermost strokes, which only add layers to such
+// pixels, are drawn as one opaque stroke, and strokes past the covering width repeat the last:
+// the cost grows with the width, not with its square, and stops growing past the canvas.
+void StrokeGlow(QPainter &painter, const QPainterPath &path, TGPColor color, double width, double covering) {
+  const uint8_t alpha = color >> 24;
+  if (alpha == 0)
+    return;
+  const long layered = std::max(kExactGlowStrokes, LayersToSaturate(alpha) + kGlowEdgeStrokes);
+  const long strokes = RoundToInt(std::min(width, std::ceil(covering / kPenFactor) + layered));
+  const long first = std::max(0L, strokes - layered);
+  if (first > 0)
+    StrokePathByColumns(painter, path, MakePen(color | 0xFF000000u, std::min((first - 1) * kPenFactor, covering)));
+  for (long i = first; i < strokes; ++i)
+    StrokePathByColumns(painter, path, MakePen(color, std::min(i * kPenFactor, covering)));
+}
+
 } // namespace
 
 IGPImage RenderStyledText(const QString &text, const TTextStyle &style) {
@@ -103,9 +145,11 @@ IGPImage RenderStyledText(const QString &text, const TTextStyle &style) {
   const TColor gradient = style.Gradient == kColorNone ? style.FG : style.Gradient;
   const QBrush fill = MakeLinearGradientBrush(r, ColorToGP(style.FG), WithAlpha(gradient, style.GradientA),
                                               style.GradientM);
-  const double penWidth = style.OutlineW * kPenFactor;
+  const QSize canvasSize = CanvasSize(r);
+  const double covering = CoveringPenWidth(canvasSize);
+  const double penWidth = std::min(style.OutlineW * kPenFactor, covering);
 
-  IGPImage canvas = CreateBitmap(static_cast<int>(r.width()) + 1, static_cast<int>(r.height()) + 1);
+  IGPImage canvas = CreateBitmap(canvasSize.width(), canvasSize.height());
   QPainter painter(&canvas->Pixels);
   SetHighQuality(painter);
   if (style.BG != kColorNone)
@@ -115,7 +159,8 @@ IGPImage RenderStyledText(const QString &text, const TTextStyle &style) {
     return style.Warp ? Warped(path, r) : path;
   };
 
-  if (hasShadow) {
+  // A shadow moved past the clipped canvas cannot show.
+  if (hasShadow && style.ShadowW / 2 < std::max(canvasSize.width(), canvasSize.height())) {
     const TGPColor shadow = WithAlpha(style.Shadow, style.ShadowA);
     const QPainterPath shadowPath = build(QPointF(style.ShadowW / 2, style.ShadowW / 2 + kTextTop));
     StrokePathByColumns(painter, shadowPath, MakePen(shadow, penWidth));
@@ -126,13 +171,10 @@ IGPImage RenderStyledText(const QString &text, const TTextStyle &style) {
     FillPathByColumns(painter, path, fill);
   if (style.OutlineW > 0 && style.Outline != kColorNone) {
     const TGPColor outline = WithAlpha(style.Outline, style.OutlineA);
-    if (!style.Glow) {
+    if (!style.Glow)
       StrokePathByColumns(painter, path, MakePen(outline, penWidth));
-    } else {
-      const long strokes = RoundToInt(style.OutlineW);
-      for (long i = 0; i < strokes; ++i)
-        StrokePathByColumns(painter, path, MakePen(outline, i * kPenFactor));
-    }
+    else
+      StrokeGlow(painter, path, outline, style.OutlineW, covering);
   }
   painter.end();
   return canvas;

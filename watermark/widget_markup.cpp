@@ -5,10 +5,29 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
+#include <QXmlStreamReader>
 
 namespace tessella {
 
 namespace {
+
+constexpr int kMaxMarkupDepth = 32; // the wrapper, the widget and a tag left inside need three
+
+// Refuses markup nested deeper than the fixed limit before a tree is built: the document
+// parser's time and its recursive clean-up grow with the depth. A streaming read costs one pass;
+// errors are left to the document parser, which reports them.
+void CheckDepth(const QString &xml) {
+  QXmlStreamReader reader(xml);
+  int depth = 0;
+  while (!reader.atEnd()) {
+    const QXmlStreamReader::TokenType token = reader.readNext();
+    if (token == QXmlStreamReader::StartElement && ++depth > kMaxMarkupDepth)
+      throw ETessellaError(
+          QStringLiteral("Widget markup is nested deeper than %1 elements").arg(kMaxMarkupDepth).toStdString());
+    if (token == QXmlStreamReader::EndElement)
+      --depth;
+  }
+}
 
 int ToIntOr(const QString &text, int def) {
   bool ok = false;
@@ -19,6 +38,7 @@ int ToIntOr(const QString &text, int def) {
 QDomDocument ParseWrapped(const QString &text) {
   const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<widgets>\n") + text +
                       QStringLiteral("\n</widgets>");
+  CheckDepth(xml);
   QDomDocument doc;
   QString message;
   int line = 0, column = 0;

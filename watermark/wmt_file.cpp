@@ -7,8 +7,11 @@
 #include "core/config/ini_file.h"
 #include "core/config/settings.h"
 #include "watermark/text_style_fields.h"
+#include "watermark/wmt_value_check.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 namespace tessella {
 
@@ -275,6 +278,27 @@ void WriteTextElement(TSectionIO &io, TWaterMarkText &e) {
     WriteStyleField(io, field, e);
 }
 
+// The indices below count of the element sections "<prefix>_<i>" the file holds, in order. The
+// count is only a hint: a file cannot make the reader walk through sections it does not have.
+std::vector<int> ElementIndices(const TIniFile &ini, const QString &prefix, int count) {
+  const QString head = prefix + QLatin1Char('_');
+  std::vector<int> indices;
+  for (const QString &section : ini.ReadSections()) {
+    if (!section.startsWith(head, Qt::CaseInsensitive))
+      continue;
+    const QString digits = section.mid(head.size());
+    bool ok = false;
+    const int i = digits.toInt(&ok);
+    if (ok && i >= 0 && i < count && digits == QString::number(i))
+      indices.push_back(i);
+  }
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  return indices;
+}
+
+QString ElementSection(const QString &prefix, int index) { return QStringLiteral("%1_%2").arg(prefix).arg(index); }
+
 } // namespace
 
 QString WatermarkFileName(const QString &name) {
@@ -284,28 +308,27 @@ QString WatermarkFileName(const QString &name) {
   return JoinPath(AppFolders().SettingsFolder, base + QStringLiteral(".wmt"));
 }
 
-void LoadWatermarkItem(const QString &name, TWaterMarkItem *item) {
-  LoadWatermarkFile(WatermarkFileName(name), name, item);
+void LoadWatermarkItem(const QString &name, TWaterMarkItem *item, IErrorReport *warnings) {
+  LoadWatermarkFile(WatermarkFileName(name), name, item, warnings);
 }
 
-void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item) {
+void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item, IErrorReport *warnings) {
   if (!item)
     return;
   TIniFile ini(path);
+  if (warnings)
+    ReportOutOfRangeValues(ini, *warnings);
   item->Name = name;
   ReadItemValues(ini, *item);
   item->Images.clear();
   item->Texts.clear();
   TPosType lastLocation = item->Location;
-  const int imageCount = TSectionIO(ini, kImage).Int("Count", 0);
-  for (int i = 0; i < imageCount; ++i)
-    ReadImageElement(TSectionIO(ini, QStringLiteral("Image_%1").arg(i)), *item, lastLocation,
-                     item->AddImage());
-  const int textCount = TSectionIO(ini, kText).Int("Count", 0);
+  for (const int i : ElementIndices(ini, kImage, TSectionIO(ini, kImage).Int("Count", 0)))
+    ReadImageElement(TSectionIO(ini, ElementSection(kImage, i)), *item, lastLocation, item->AddImage());
   const TWaterMarkTextStyle *previous = item;
-  for (int i = 0; i < textCount; ++i) {
+  for (const int i : ElementIndices(ini, kText, TSectionIO(ini, kText).Int("Count", 0))) {
     TWaterMarkText &e = item->AddText();
-    ReadTextElement(TSectionIO(ini, QStringLiteral("Text_%1").arg(i)), *item, lastLocation, *previous, e);
+    ReadTextElement(TSectionIO(ini, ElementSection(kText, i)), *item, lastLocation, *previous, e);
     previous = &e;
   }
 }
@@ -352,12 +375,12 @@ void SaveWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
 
   image.Put("Count", static_cast<int>(item->Images.size()));
   for (size_t i = 0; i < item->Images.size(); ++i) {
-    TSectionIO io(ini, QStringLiteral("Image_%1").arg(i));
+    TSectionIO io(ini, ElementSection(kImage, static_cast<int>(i)));
     WriteImageElement(io, *item->Images[i]);
   }
   text.Put("Count", static_cast<int>(item->Texts.size()));
   for (size_t i = 0; i < item->Texts.size(); ++i) {
-    TSectionIO io(ini, QStringLiteral("Text_%1").arg(i));
+    TSectionIO io(ini, ElementSection(kText, static_cast<int>(i)));
     WriteTextElement(io, *item->Texts[i]);
   }
   if (!ini.UpdateFile())

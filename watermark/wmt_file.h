@@ -1,6 +1,7 @@
 #pragma once
 // Watermarks saved as .wmt files: an INI text with a section for the item ("Watermark",
 // "Image", "Text") and one per element ("Image_0", "Text_0", ...).
+#include "core/base/error_report.h"
 #include "watermark/watermark_item.h"
 
 #include <QString>
@@ -12,9 +13,11 @@ QString WatermarkFileName(const QString &name);
 
 // Fills the item from the named file; a missing file gives every default. Does nothing when
 // item is null. Name receives the given name unchanged.
-void LoadWatermarkItem(const QString &name, TWaterMarkItem *item);
-// Same, from an explicit path (the CLI accepts FILE.wmt).
-void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item);
+void LoadWatermarkItem(const QString &name, TWaterMarkItem *item, IErrorReport *warnings = nullptr);
+// Same, from an explicit path (the CLI accepts FILE.wmt). Values that would make an element
+// vanish are reported to warnings when given.
+void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem *item,
+                       IErrorReport *warnings = nullptr);
 
 // Writes the item, erasing every section of an earlier save first. Does nothing when item is
 // null. Raises ETessellaError when the file cannot be written.

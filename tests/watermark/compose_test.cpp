@@ -215,3 +215,27 @@ TEST(Compose, MultiModeLeavesOutAFailingWatermarkOnly) {
   EXPECT_THROW(ApplyWatermark(Photo(50, 50, 0xFFFFFFFF), result, &single, {}, context), ETessellaError)
       << "outside multi mode the error reaches the caller";
 }
+
+TEST(Compose, APictureTooLargeForAnElementIsRefusedBeforeDecoding) {
+  TempDir dir;
+  // A bitmap header that declares 16384 x 16384 pixels; the pixels themselves are never read.
+  QByteArray bmp;
+  QDataStream out(&bmp, QIODevice::WriteOnly);
+  out.setByteOrder(QDataStream::LittleEndian);
+  out << quint8('B') << quint8('M') << quint32(54 + 16384u * 16384u * 3) << quint32(0) << quint32(54);
+  out << quint32(40) << qint32(16384) << qint32(16384) << quint16(1) << quint16(24) << quint32(0)
+      << quint32(16384u * 16384u * 3) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+  const QString path = testsupport::WriteFile(dir.file("huge.bmp"), bmp);
+
+  TWaterMarkItem w;
+  AddPicture(w, path, ptCenter);
+  TJobContext context(1);
+  IGPImage result;
+  try {
+    ApplyWatermark(Photo(80, 60, 0xFF000000), result, &w, {}, context);
+    ADD_FAILURE() << "the picture was accepted";
+  } catch (const ETessellaError &e) {
+    EXPECT_TRUE(QString(e.what()).contains(path)) << e.what();
+    EXPECT_TRUE(QString(e.what()).contains("16384 x 16384")) << e.what();
+  }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tessella;
 
 namespace {
@@ -82,7 +84,7 @@ TEST(PlaceWatermark, OpacityScalesTheElementsAlpha) {
   const struct {
     float opaque;
     int alpha;
-  } cases[] = {{1.0f, 255}, {0.5f, 128}, {0.0f, 0}};
+  } cases[] = {{1.0f, 255}, {0.5f, 128}, {0.0f, 0}, {1e30f, 255}, {-1e30f, 0}, {std::nanf(""), 0}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.opaque);
     IGPImage photo = CreateBitmap(50, 50);
@@ -119,20 +121,71 @@ TEST(PlaceWatermark, TiledGridIsAlignedToTheAnchorAndShiftsRows) {
   }
 }
 
-TEST(PlaceWatermark, NegativeOffsetsWrapToo) {
-  TWaterMarkPlacement p = Placement(ptTopLeft);
-  p.Tiled = true;
-  p.HOffset = -30;
-  IGPImage photo = CreateBitmap(300, 400);
-  TJobContext context(1);
-  PlaceWatermark(Marker(100, 40), photo, nullptr, p, context);
-  // Every row keeps a marker within the photo's first tile width: the shift never runs away.
-  for (int row = 0; row < 10; ++row) {
-    SCOPED_TRACE(row);
-    int markers = 0;
-    for (int x = 0; x < 300; ++x)
-      markers += Alpha(photo, x, row * 40) > 100;
-    EXPECT_GE(markers, 4);
+TEST(PlaceWatermark, NegativeAndExtremeOffsetsWrapToo) {
+  const struct {
+    int hOffset, vOffset;
+    float angle;
+  } cases[] = {{-30, 0, 0}, {-2147483647 - 1, 0, 0}, {2147483647, -2147483647 - 1, 0}, {-2147483647 - 1, 0, 10}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.hOffset << " " << c.vOffset << " " << c.angle);
+    TWaterMarkPlacement p = Placement(ptTopLeft);
+    p.Tiled = true;
+    p.HOffset = c.hOffset;
+    p.VOffset = c.vOffset;
+    p.Angle = c.angle;
+    IGPImage photo = CreateBitmap(300, 400);
+    TJobContext context(1);
+    PlaceWatermark(Marker(100, 40), photo, nullptr, p, context);
+    // Every band of rows keeps markers: the shift never runs away from the photo.
+    for (int band = 0; band < 10; ++band) {
+      int markers = 0;
+      for (int y = band * 40; y < band * 40 + 40; ++y)
+        for (int x = 0; x < 300; ++x)
+          markers += Alpha(photo, x, y) > 100;
+      EXPECT_GE(markers, 4) << "band " << band;
+    }
+  }
+}
+
+TEST(PlaceWatermark, ElementsTooSmallOrTooLargeToShowDrawNothing) {
+  const struct {
+    float scale;
+    bool tiled;
+  } cases[] = {{0.000001f, true}, {0.001f, true}, {1000.0f, false}, {1000.0f, true},
+               {1e30f, false},    {-1.0f, false}, {std::nanf(""), true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scale << (c.tiled ? " tiled" : ""));
+    TWaterMarkPlacement p = Placement(ptCenter);
+    p.Scale = c.scale;
+    p.Tiled = c.tiled;
+    IGPImage photo = CreateBitmap(400, 300);
+    TJobContext context(1);
+    PlaceWatermark(Filled(100, 40, 0xFFFF0000), photo, nullptr, p, context);
+    EXPECT_TRUE(Ink(photo).isEmpty());
+  }
+}
+
+TEST(PlaceWatermark, SmallTilesCoverTheWholeTurnedPhoto) {
+  for (const float angle : {0.0f, 33.0f, -120.0f}) {
+    SCOPED_TRACE(angle);
+    TWaterMarkPlacement p = Placement(ptCenter);
+    p.Tiled = true;
+    p.Angle = angle;
+    p.HOffset = 2;
+    IGPImage photo = CreateBitmap(301, 207);
+    TJobContext context(1);
+    PlaceWatermark(Filled(6, 4, 0xFFFF0000), photo, nullptr, p, context);
+    // Every 8 x 8 block, edges and corners included, holds the inside of some tile.
+    int bare = 0;
+    for (int by = 0; by < photo->Height(); by += 8)
+      for (int bx = 0; bx < photo->Width(); bx += 8) {
+        int strongest = 0;
+        for (int y = by; y < std::min(by + 8, photo->Height()); ++y)
+          for (int x = bx; x < std::min(bx + 8, photo->Width()); ++x)
+            strongest = std::max(strongest, Alpha(photo, x, y));
+        bare += strongest < 250;
+      }
+    EXPECT_EQ(bare, 0);
   }
 }
 

@@ -150,3 +150,91 @@ TEST(StyledText, MissingFamilyFallsBackToAnOutlineOfTheWholeText) {
   EXPECT_LT(ink.left(), img->Width() / 4);
   EXPECT_GT(ink.width(), img->Width() / 2);
 }
+
+namespace {
+
+// The glow as layered strokes of widths 0, 0.6, ... drawn one by one, on the canvas the renderer
+// chose: the reference the renderer's shortcut must match.
+QImage LayeredGlow(const QString &text, const TTextStyle &s, QSize canvas) {
+  QFont font(s.Family);
+  font.setPixelSize(s.Size);
+  QPainterPath path;
+  path.setFillRule(Qt::OddEvenFill);
+  path.addText(0, 2 + QFontMetricsF(font).ascent(), font, text);
+  QImage image(canvas, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  QColor colour = QColor::fromRgb(0, 0, 255);
+  colour.setAlpha(static_cast<int>(std::lround(s.OutlineA * 255)));
+  for (int i = 0; i < std::lround(s.OutlineW); ++i) {
+    QPen pen(colour, i * 0.6);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.strokePath(path, pen);
+  }
+  return image;
+}
+
+int LargestChannelDifference(const QImage &a, const QImage &b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      for (int shift = 0; shift < 32; shift += 8)
+        largest = std::max(largest, std::abs(int((a.pixel(x, y) >> shift) & 0xFF) - int((b.pixel(x, y) >> shift) & 0xFF)));
+  return largest;
+}
+
+} // namespace
+
+TEST(StyledText, WideGlowMatchesItsLayeredStrokes) {
+  TTextStyle s = Style();
+  s.Size = 24;
+  s.FG = kColorNone;
+  s.Glow = true;
+  s.Outline = RGBToColor(0, 0, 255);
+  for (const float alpha : {0.5f, 0.1f})
+    for (const float width : {20.0f, 150.0f}) {
+      s.OutlineA = alpha;
+      s.OutlineW = width;
+      const IGPImage glow = RenderStyledText("Hx", s);
+      const QImage reference = LayeredGlow("Hx", s, glow->Pixels.size());
+      // Layers blended in 8 bits stop a few steps short of opaque; the shortcut reaches it.
+      EXPECT_LE(LargestChannelDifference(glow->Pixels, reference), 4) << "alpha " << alpha << ", width " << width;
+    }
+}
+
+TEST(StyledText, HugeEffectWidthsStayWithinTheCanvas) {
+  TTextStyle s = Style();
+  s.FG = kColorNone;
+  s.Outline = RGBToColor(0, 0, 255);
+  s.OutlineW = 2e9f;
+  for (const bool glow : {false, true}) {
+    s.Glow = glow;
+    const IGPImage img = RenderStyledText("H", s);
+    EXPECT_EQ(img->Pixels.pixel(0, 0), 0xFF0000FFu) << "a stroke that wide covers every pixel";
+    EXPECT_EQ(img->Pixels.pixel(img->Width() - 1, img->Height() - 1), 0xFF0000FFu);
+  }
+
+  TTextStyle shadow = Style();
+  shadow.Shadow = RGBToColor(0, 255, 0);
+  shadow.ShadowW = 1e9f;
+  const IGPImage moved = RenderStyledText("H", shadow);
+  EXPECT_LE(moved->Width(), 16384);
+  EXPECT_LE(int64_t(moved->Width()) * moved->Height(), int64_t(1) << 25);
+  EXPECT_EQ(Ink(moved, 128), Ink(RenderStyledText("H", Style()), 128)) << "the shadow lies beyond the canvas";
+}
+
+TEST(StyledText, TextLongerThanAnyPhotoDrawsItsBeginning) {
+  TTextStyle s = Style();
+  s.Size = 49;
+  const QString model = QString(65536, QLatin1Char('W'));
+  const IGPImage img = RenderStyledText(model, s);
+  EXPECT_EQ(img->Width(), 16384);
+  EXPECT_FALSE(Ink(img, 128).isEmpty());
+  EXPECT_GT(Ink(img, 128).right(), 16300) << "the text runs on to the clipped edge";
+
+  const QString lines = QStringList(4000, QStringLiteral("W")).join(QLatin1Char('\n'));
+  const IGPImage tall = RenderStyledText(lines, s);
+  EXPECT_EQ(tall->Height(), 16384);
+}

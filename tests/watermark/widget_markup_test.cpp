@@ -56,3 +56,18 @@ TEST(ParseWidget, MalformedMarkupAndBadBooleansRaise) {
   EXPECT_THROW(ParseWidget("<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><widget>&e;</widget>", w),
                ETessellaError);
 }
+
+TEST(ParseWidget, DeepNestingIsRefusedBeforeATreeIsBuilt) {
+  const auto nested = [](int depth) {
+    return QString("<b>").repeated(depth) + "<widget type=\"barcode\">1</widget>" + QString("</b>").repeated(depth);
+  };
+  TWidget w;
+  EXPECT_TRUE(ParseWidget(nested(20), w)) << "ordinary nesting still parses";
+  EXPECT_EQ(w.Data, "1");
+  for (const int depth : {40, 200000}) {
+    SCOPED_TRACE(depth);
+    EXPECT_THROW(ParseWidget(nested(depth), w), ETessellaError);
+  }
+  const QString unclosed = QString("<b>").repeated(200000) + "</widget>";
+  EXPECT_THROW(ParseWidget(unclosed, w), ETessellaError);
+}

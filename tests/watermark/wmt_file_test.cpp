@@ -236,6 +236,33 @@ TEST(WmtFile, ForeignNoneWordAndBadValuesFallBack) {
   EXPECT_EQ(item.Texts[0]->BG, RGBToColor(0, 0, 0));
 }
 
+TEST(WmtFile, ElementCountIsCappedByTheSectionsTheFileHolds) {
+  TempDir dir;
+  struct TCase {
+    const char *Counts;   // the item sections
+    const char *Sections; // the element sections
+    std::vector<QString> Texts; // the loaded elements, images then texts
+  };
+  const TCase cases[] = {
+      {"[Image]\nImage=img\nCount=2147483647\n[Text]\nCount=100000000\n", "[Image_0]\n[Text_0]\nText=a\n[Text_1]\nText=b\n",
+       {"img", "a", "b"}},
+      {"[Text]\nCount=3\n", "[Text_0]\nText=a\n[Text_2]\nText=c\n", {"a", "c"}},
+      {"[Text]\nCount=1\n", "[Text_0]\nText=a\n[Text_1]\nText=b\n", {"a"}},
+      {"[Text]\nCount=5\n", "[text_1]\nText=lower\n[Text_01]\nText=padded\n[Text_-1]\nText=neg\n", {"lower"}},
+      {"[Text]\nCount=-7\n", "[Text_0]\nText=a\n", {}},
+  };
+  for (const TCase &c : cases) {
+    const QByteArray text = QByteArray(c.Counts) + c.Sections;
+    const TWaterMarkItem item = Load(WriteFile(dir.file("count.wmt"), text));
+    std::vector<QString> loaded;
+    for (const auto &e : item.Images)
+      loaded.push_back(e->Image);
+    for (const auto &e : item.Texts)
+      loaded.push_back(e->Text);
+    EXPECT_EQ(loaded, c.Texts) << text.toStdString();
+  }
+}
+
 TEST(WmtFile, NameResolvesToTheSettingsFolder) {
   EXPECT_TRUE(WatermarkFileName("some/dir/logo.old").endsWith("/Settings/logo.wmt"));
   EXPECT_TRUE(WatermarkFileName("plain").endsWith("/Settings/plain.wmt"));
@@ -286,4 +313,25 @@ TEST(WmtFile, BundledWatermarksSaveAsTheyAreWritten) {
 TEST(WmtFile, AFileOfEveryReadingRuleSavesAsBefore) {
   const QDir data(testsupport::TestDataDir() + "/watermark");
   EXPECT_EQ(SavedLines(data.filePath("rules.wmt")), Lines(testsupport::ReadFile(data.filePath("rules.saved.wmt"))));
+}
+
+TEST(WmtFile, ValuesThatMakeAnElementVanishAreReported) {
+  TempDir dir;
+  const QString path = WriteFile(dir.file("vanish.wmt"),
+                                 "[Watermark]\nScale=1\nOpaque=0.4\n"
+                                 "[Text]\nCount=1\n[Text_0]\nOpaque=1e30\nScale=1000\nHOffset=-2147483648\n"
+                                 "Tiled=1\nAngle=30\nOutlineW=abc\n");
+  TCollectedErrors warnings;
+  TWaterMarkItem item;
+  LoadWatermarkFile(path, "w", &item, &warnings);
+  const QStringList messages = warnings.Messages();
+  ASSERT_EQ(messages.size(), 3) << messages.join('\n').toStdString();
+  for (const char *expected : {"Opaque=1e30", "Scale=1000", "HOffset=-2147483648"})
+    EXPECT_EQ(messages.filter(QLatin1String(expected)).size(), 1) << expected;
+  for (const QString &message : messages) {
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains("[Text_0]")) << message.toStdString();
+  }
+  ASSERT_EQ(item.Texts.size(), 1u);
+  EXPECT_EQ(item.Texts[0]->Scale, 1000.0f) << "the value is kept; the drawing bounds it";
 }
