@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_loading.h"
 #include "cli/cli_verb.h"
+#include "cli/interrupt_signals.h"
 #include "cli/terminal_progress.h"
 #include "cli/terminal_prompts.h"
 #include "core/config/command_line_files.h"
@@ -11,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <cstring>
 
 namespace tessella::cli {
 
@@ -144,6 +146,7 @@ int RunBatch(const QStringList &args) {
   TPrintedErrors errors;
   QElapsedTimer timer;
   timer.start();
+  const TInterruptCatcher interrupts;
   const TBatchOutcome outcome = single ? BatchWatermarkFiles(request, {progress, question, errors})
                                        : BatchMultiWatermarkFiles(request, {progress, question, errors});
   const double seconds = timer.elapsed() / 1000.0;
@@ -151,6 +154,10 @@ int RunBatch(const QStringList &args) {
     std::fprintf(stderr, "tessella-cli batch: %s: %s\n", qPrintable(outcome.FailedFile), qPrintable(outcome.Error));
   std::printf("processed %d, skipped %d, failed %d in %.2f s (%.2f images/s)\n", outcome.Processed,
               outcome.Skipped, outcome.Failed, seconds, seconds > 0 ? outcome.Processed / seconds : 0.0);
+  if (const int signal = InterruptSignal()) {
+    std::fprintf(stderr, "tessella-cli batch: %s: stopped after the photo in progress\n", strsignal(signal));
+    return ExitStatusForSignal(signal);
+  }
   return outcome.Failed ? kExitFailure : kExitOk;
 }
 
