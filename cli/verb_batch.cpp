@@ -9,6 +9,7 @@
 #include "core/config/command_line_files.h"
 #include "core/config/folders.h"
 #include "core/config/settings.h"
+#include "core/config/undecodable_names.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -111,6 +112,17 @@ public:
   }
 };
 
+// Files in the named folders whose names the scan cannot take are reported as skipped.
+int ReportUndecodableNames(const QStringList &paths, bool recursive) {
+  int count = 0;
+  for (const QString &path : paths)
+    for (const QString &name : UndecodableNames(path, kImageFilter, recursive)) {
+      std::fprintf(stderr, "skipped: \"%s\": the name is not valid UTF-8\n", qPrintable(name));
+      ++count;
+    }
+  return count;
+}
+
 int RunBatch(const QStringList &args) {
   const TBatchCommand c = ParseBatch(args);
   TBatchRequest request;
@@ -118,6 +130,7 @@ int RunBatch(const QStringList &args) {
   if (c.Recursive)
     arguments << QStringLiteral("-r");
   CollectCommandLineFiles(arguments, kImageFilter, request.Files);
+  const int unreadable = ReportUndecodableNames(c.Paths, c.Recursive);
   request.Options = c.Options;
   request.Workers = c.Jobs;
   request.Seed = c.Seed;
@@ -153,7 +166,7 @@ int RunBatch(const QStringList &args) {
   if (outcome.Failed)
     std::fprintf(stderr, "tessella-cli batch: %s: %s\n", qPrintable(outcome.FailedFile), qPrintable(outcome.Error));
   std::printf("processed %d, skipped %d, failed %d in %.2f s (%.2f images/s)\n", outcome.Processed,
-              outcome.Skipped, outcome.Failed, seconds, seconds > 0 ? outcome.Processed / seconds : 0.0);
+              outcome.Skipped + unreadable, outcome.Failed, seconds, seconds > 0 ? outcome.Processed / seconds : 0.0);
   if (const int signal = InterruptSignal()) {
     std::fprintf(stderr, "tessella-cli batch: %s: stopped after the photo in progress\n", strsignal(signal));
     return ExitStatusForSignal(signal);
