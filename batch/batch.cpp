@@ -1,6 +1,7 @@
 #include "batch/batch.h"
 
 #include "batch/ordered_pipeline.h"
+#include "core/base/errors.h"
 #include "core/base/translate.h"
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
@@ -11,6 +12,7 @@
 #include "processing/chain_clone.h"
 
 #include <QFileInfo>
+#include <map>
 #include <memory>
 
 namespace tessella {
@@ -112,12 +114,20 @@ void Prepare(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) 
     job.Bytes = EncodeOutput(result, request.Options);
 }
 
+// A rule with no name after its last folder would write every photo to one hidden file.
+void RefuseNamelessRule(const QString &rule) {
+  if (rule.trimmed().isEmpty() || rule.endsWith(QLatin1Char('/')) || rule.endsWith(QLatin1Char('\\')))
+    throw ETessellaError(
+        QStringLiteral("The rename rule \"%1\" names no file: it must end in a file name, such as <name/>").arg(rule).toStdString());
+}
+
 class TBatchRun {
 public:
   TBatchRun(const TBatchRequest &request, const TBatchHosts &hosts)
       : FRequest(request), FHosts(hosts) {}
 
   TBatchOutcome Run() {
+    RefuseNamelessRule(FRequest.Options.RenameMask);
     const unsigned workers = WorkerCount(FRequest);
     std::vector<std::unique_ptr<TWorkerState>> states;
     for (unsigned w = 0; w < workers; ++w)
@@ -159,10 +169,23 @@ private:
     }
     CaptureExif(job.Metadata, &FStore);
     TSaveOption options = FRequest.Options;
-    options.SaveAs = ExpandRenameMacros(ExpandExifMacros(options.RenameMask, FStore.ExifValues()), job.Path, true);
+    options.SaveAs = ExpandRenameMacros(options.RenameMask, FStore.ExifValues(), job.Path, true);
     job.SaveAs = FLastSaveAs = options.SaveAs;
-    if (!job.Bytes.isEmpty())
-      job.Plan = PlanOutput(job.Path, options, FHosts.Question, FHosts.Errors);
+    if (job.Bytes.isEmpty())
+      return;
+    RefuseSecondWrite(job.Path, OutputPath(options));
+    job.Plan = PlanOutput(job.Path, options, FHosts.Question, FHosts.Errors);
+    if (job.Plan.Result == TSaveResult::srSaved)
+      FWritten.emplace(QFileInfo(job.Plan.Path).absoluteFilePath(), job.Path);
+  }
+
+  // Two photos of a run that map to one output would leave only the last one's result.
+  void RefuseSecondWrite(const QString &source, const QString &output) const {
+    const auto first = FWritten.find(QFileInfo(output).absoluteFilePath());
+    if (first != FWritten.end())
+      throw ETessellaError(QStringLiteral("\"%1\" would replace \"%2\", written from \"%3\" in this run")
+                               .arg(source, first->first, first->second)
+                               .toStdString());
   }
 
   // In list order: write, report, and look for a cancel.
@@ -189,6 +212,7 @@ private:
   const TBatchHosts &FHosts;
   TExifStore FStore; // the run's store: it only grows, in list order
   QString FLastSaveAs;
+  std::map<QString, QString> FWritten; // outputs written in this run, with their photos
   TBatchOutcome FOutcome;
 };
 

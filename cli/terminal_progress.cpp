@@ -1,5 +1,7 @@
 #include "cli/terminal_progress.h"
 
+#include "cli/interrupt_signals.h"
+
 #include <unistd.h>
 
 namespace tessella::cli {
@@ -16,6 +18,8 @@ QString Clock(qint64 seconds) {
 TTerminalProgress::TTerminalProgress(bool quiet) : FEnabled(!quiet && isatty(STDERR_FILENO)) {}
 
 void TTerminalProgress::Start() { FTimer.start(); }
+
+bool TTerminalProgress::HasUserCancelled() { return InterruptSignal() != 0; }
 
 void TTerminalProgress::SetProgress(uint64_t done, uint64_t total) {
   FDone = done;

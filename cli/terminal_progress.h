@@ -18,7 +18,7 @@ public:
   void ResetTimer() override { FTimer.restart(); }
   void SetProgress(uint64_t done, uint64_t total) override;
   void SetLine(int line, const QString &text, bool compactPath) override;
-  bool HasUserCancelled() override { return false; }
+  bool HasUserCancelled() override; // a SIGINT or SIGTERM noted by the interrupt catcher
   void Close() override;
 
 private:

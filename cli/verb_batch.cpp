@@ -3,14 +3,17 @@
 #include "cli/cli_args.h"
 #include "cli/cli_loading.h"
 #include "cli/cli_verb.h"
+#include "cli/interrupt_signals.h"
 #include "cli/terminal_progress.h"
 #include "cli/terminal_prompts.h"
 #include "core/config/command_line_files.h"
 #include "core/config/folders.h"
 #include "core/config/settings.h"
+#include "core/config/undecodable_names.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <cstring>
 
 namespace tessella::cli {
 
@@ -109,6 +112,17 @@ public:
   }
 };
 
+// Files in the named folders whose names the scan cannot take are reported as skipped.
+int ReportUndecodableNames(const QStringList &paths, bool recursive) {
+  int count = 0;
+  for (const QString &path : paths)
+    for (const QString &name : UndecodableNames(path, kImageFilter, recursive)) {
+      std::fprintf(stderr, "skipped: \"%s\": the name is not valid UTF-8\n", qPrintable(name));
+      ++count;
+    }
+  return count;
+}
+
 int RunBatch(const QStringList &args) {
   const TBatchCommand c = ParseBatch(args);
   TBatchRequest request;
@@ -116,6 +130,7 @@ int RunBatch(const QStringList &args) {
   if (c.Recursive)
     arguments << QStringLiteral("-r");
   CollectCommandLineFiles(arguments, kImageFilter, request.Files);
+  const int unreadable = ReportUndecodableNames(c.Paths, c.Recursive);
   request.Options = c.Options;
   request.Workers = c.Jobs;
   request.Seed = c.Seed;
@@ -144,13 +159,18 @@ int RunBatch(const QStringList &args) {
   TPrintedErrors errors;
   QElapsedTimer timer;
   timer.start();
+  const TInterruptCatcher interrupts;
   const TBatchOutcome outcome = single ? BatchWatermarkFiles(request, {progress, question, errors})
                                        : BatchMultiWatermarkFiles(request, {progress, question, errors});
   const double seconds = timer.elapsed() / 1000.0;
   if (outcome.Failed)
     std::fprintf(stderr, "tessella-cli batch: %s: %s\n", qPrintable(outcome.FailedFile), qPrintable(outcome.Error));
   std::printf("processed %d, skipped %d, failed %d in %.2f s (%.2f images/s)\n", outcome.Processed,
-              outcome.Skipped, outcome.Failed, seconds, seconds > 0 ? outcome.Processed / seconds : 0.0);
+              outcome.Skipped + unreadable, outcome.Failed, seconds, seconds > 0 ? outcome.Processed / seconds : 0.0);
+  if (const int signal = InterruptSignal()) {
+    std::fprintf(stderr, "tessella-cli batch: %s: stopped after the photo in progress\n", strsignal(signal));
+    return ExitStatusForSignal(signal);
+  }
   return outcome.Failed ? kExitFailure : kExitOk;
 }
 

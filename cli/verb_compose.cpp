@@ -1,35 +1,36 @@
 // tessella-cli compose: one photo watermarked and saved, without rename rule.
 #include "cli/cli_args.h"
 #include "cli/cli_loading.h"
+#include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
 #include "core/base/errors.h"
 #include "core/io/image_load.h"
-#include "core/io/image_save.h"
 #include "watermark/compose.h"
 
 #include <QFileInfo>
-#include <cstdio>
 
 namespace tessella::cli {
 
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "compose --watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--seed N] IN OUT");
+    "compose --watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--seed N] [--overwrite] IN OUT");
 
 struct TComposeRequest {
   QString Watermark, Pre, Process, Post, Input, Output;
   std::optional<int> Seed;
+  bool Overwrite = false;
 };
 
 TComposeRequest ParseCompose(const QStringList &args) {
-  const TCliArgs parsed(args, {{"watermark", true}, {"pre", true}, {"process", true}, {"post", true}, {"seed", true}});
+  const TCliArgs parsed(args, {{"watermark", true}, {"pre", true}, {"process", true}, {"post", true}, {"seed", true},
+                               {"overwrite", false}});
   parsed.RequirePositional(2, 2, kUsage);
   if (!parsed.Has("watermark"))
     throw ECliUsage(QStringLiteral("usage: tessella-cli ") + kUsage);
   return {parsed.Value("watermark"), parsed.Value("pre"),         parsed.Value("process"),
           parsed.Value("post"),      parsed.Positional()[0],       parsed.Positional()[1],
-          parsed.Int("seed", 0, std::numeric_limits<int>::max())};
+          parsed.Int("seed", 0, std::numeric_limits<int>::max()), parsed.Has("overwrite")};
 }
 
 IGPImageFormat FormatOfPath(const QString &path) {
@@ -47,7 +48,7 @@ int RunCompose(const QStringList &args) {
   const TComposeRequest request = ParseCompose(args);
   TSaveOption options;
   options.Format = FormatOfPath(request.Output);
-  options.Overwrite = true;
+  options.Overwrite = request.Overwrite;
   options.SaveAs = request.Output;
   auto watermark = LoadWatermarkArg(request.Watermark);
   auto pre = LoadChainArg(request.Pre), process = LoadChainArg(request.Process), post = LoadChainArg(request.Post);
@@ -58,17 +59,12 @@ int RunCompose(const QStringList &args) {
   context.CurrentSourcePath = request.Input;
   IGPImage result;
   ApplyWatermark(photo, result, watermark.get(), {pre.get(), process.get(), post.get()}, context);
-  TFlagOverwriteQuestion question(true);
-  TCollectedErrors errors;
-  const TSaveOutcome outcome = SaveImage(result, request.Input, options, question, errors);
-  if (!errors.Messages().isEmpty())
-    throw ETessellaError(errors.Messages().join(QLatin1Char(' ')).toStdString());
-  std::printf("%s\n", qPrintable(outcome.Path));
+  SaveVerbImage("compose", result, request.Input, options);
   return kExitOk;
 }
 
-const TCliVerbRegistrar kRegistrar{{"compose", "--watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--seed N] IN OUT",
-                                    "watermarks one photo and saves it (format by OUT's extension, metadata kept)",
+const TCliVerbRegistrar kRegistrar{{"compose", "--watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--seed N] [--overwrite] IN OUT",
+                                    "watermarks one photo and saves it (format by OUT's extension, metadata kept; an existing OUT only with --overwrite)",
                                     RunCompose}};
 
 } // namespace

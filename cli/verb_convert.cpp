@@ -1,14 +1,12 @@
 // tessella-cli convert IN OUT: loads a photo, turns it upright and writes it with the output
 // options.
 #include "cli/cli_args.h"
+#include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
-#include "cli/terminal_prompts.h"
 #include "core/base/errors.h"
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
-#include "core/io/image_save.h"
 
-#include <cstdio>
 
 namespace tessella::cli {
 
@@ -43,16 +41,7 @@ int RunConvert(const QStringList &args) {
   const IGPImage image = LoadImageFile(request.Input);
   if (!image)
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
-  TTerminalOverwriteQuestion question;
-  TCollectedErrors errors;
-  const TSaveOutcome outcome =
-      SaveImage(AutoOrient(image), request.Input, request.Options, question, errors);
-  if (!errors.Messages().isEmpty())
-    throw ETessellaError(errors.Messages().join(QLatin1Char(' ')).toStdString());
-  if (outcome.Result == TSaveResult::srDeclined)
-    std::fprintf(stderr, "tessella-cli convert: \"%s\" exists, not overwritten\n", qPrintable(outcome.Path));
-  else
-    std::printf("%s\n", qPrintable(outcome.Path));
+  SaveVerbImage("convert", AutoOrient(image), request.Input, request.Options);
   return kExitOk;
 }
 

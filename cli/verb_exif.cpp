@@ -1,6 +1,7 @@
 // tessella-cli exif FILE: the EXIF tags of an image as the macros see them.
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
+#include "cli/escaped_text.h"
 #include "core/base/errors.h"
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
@@ -25,12 +26,12 @@ int RunExif(const QStringList &args) {
   TExifStore store;
   CaptureExif(image, &store);
   for (const auto &[tag, text] : store.ExifValues())
-    std::printf("%u\t%s\n", tag, text.toUtf8().constData());
+    std::printf("%u\t%s\n", tag, EscapedText(text).toUtf8().constData());
   return kExitOk;
 }
 
 const TCliVerbRegistrar kRegistrar{{"exif", "FILE",
-                                    "prints the EXIF tags of an image, one \"TAG<TAB>TEXT\" line each",
+                                    "prints the EXIF tags of an image, one \"TAG<TAB>TEXT\" line each (control characters escaped)",
                                     RunExif}};
 
 } // namespace

@@ -36,12 +36,10 @@ QString Expand(const TExpandOptions &o) {
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(o.File).toStdString());
   TExifStore store;
   CaptureExif(image, &store);
+  const TExifValues exif = store.ExifValues();
   if (o.Rename)
-    return ExpandRenameMacros(ExpandExifMacros(o.Text, store.ExifValues()), o.File, true);
-  QString text = o.Text;
-  if (MayCarryExif(image->RawFormat))
-    text = ExpandExifMacros(text, store.ExifValues());
-  return ExpandFileMacros(text, o.File);
+    return ExpandRenameMacros(o.Text, exif, o.File, true);
+  return ExpandTextMacros(o.Text, MayCarryExif(image->RawFormat) ? &exif : nullptr, o.File);
 }
 
 int RunExpand(const QStringList &args) {

@@ -1,11 +1,13 @@
 #include "macros/macro_expand.h"
 
+#include "core/base/text_routines.h"
 #include "macros/macro_tags.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <array>
+#include <optional>
 
 namespace tessella {
 
@@ -53,10 +55,43 @@ std::array<QString, 13> DateTagValues(const TDateParts &d) {
           d.Hour + d.Minute};
 }
 
-void ReplaceDateTags(QString &text, int firstPosition, const TDateParts &parts) {
-  const auto values = DateTagValues(parts);
-  for (size_t i = 0; i < values.size(); ++i)
-    text.replace(QLatin1String(kMacroTags[firstPosition + i]), values[i], Qt::CaseInsensitive);
+// Values by table position; a tag without a value stays in the text as it is.
+using TTagValues = std::array<std::optional<QString>, kMacroTagCount>;
+
+void SetDateValues(TTagValues &values, int firstPosition, const TDateParts &parts) {
+  const auto dates = DateTagValues(parts);
+  for (size_t i = 0; i < dates.size(); ++i)
+    values[firstPosition + i] = dates[i];
+}
+
+// The first tag of the table (in table order) that has a value and starts at position.
+const std::optional<QString> *TagAt(const QString &text, qsizetype position, const TTagValues &values,
+                                    qsizetype &length) {
+  for (int i = 0; i < kMacroTagCount; ++i) {
+    const QLatin1String tag(kMacroTags[i]);
+    if (values[i] && QStringView(text).mid(position).startsWith(tag, Qt::CaseInsensitive)) {
+      length = tag.size();
+      return &values[i];
+    }
+  }
+  return nullptr;
+}
+
+// One scan over the text: every tag is replaced by its value, and what a value inserts is
+// never scanned again, so a value that holds a tag stays as it is.
+QString SubstituteTags(const QString &text, const TTagValues &values) {
+  QString out;
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype length = 0;
+    const std::optional<QString> *value = text[i] == QLatin1Char('<') ? TagAt(text, i, values, length) : nullptr;
+    if (value) {
+      out += **value;
+      i += length;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
 }
 
 // The locale's time separator, taken from its short time format.
@@ -81,22 +116,51 @@ TDateParts ExifDateParts(const QString &stamp) {
           stamp.mid(14, 2), stamp.mid(17, 2), QStringLiteral(":")};
 }
 
-QString ReplaceFileTags(const QString &text, const QFileInfo &file) {
-  QString out = text;
+// The facts of an existing source file: folder, name, extension, stamp and file dates.
+void SetFileValues(TTagValues &values, const QFileInfo &file) {
   const QString folder = file.absolutePath();
   const QString name = file.fileName();
   const int dot = name.lastIndexOf(QLatin1Char('.'));
   const QDateTime modified = file.lastModified().toLocalTime();
-  const std::array<QString, 5> values = {
-      folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'),
-      QFileInfo(folder).fileName(),
-      dot < 0 ? name : name.left(dot),
-      dot < 0 ? QString() : name.mid(dot),
-      QLocale().toString(modified.date(), QLocale::ShortFormat)};
-  for (int i = mtPath; i <= mtStamp; ++i)
-    out.replace(QLatin1String(kMacroTags[i]), values[i], Qt::CaseInsensitive);
-  ReplaceDateTags(out, mtFileDateFirst, FileDateParts(modified));
-  return out;
+  values[mtPath] = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+  values[mtRPath] = QFileInfo(folder).fileName();
+  values[mtName] = dot < 0 ? name : name.left(dot);
+  values[mtExt] = dot < 0 ? QString() : name.mid(dot);
+  values[mtStamp] = QLocale().toString(modified.date(), QLocale::ShortFormat);
+  SetDateValues(values, mtFileDateFirst, FileDateParts(modified));
+}
+
+// The camera values, the counters and lens (always empty) and the EXIF dates.
+void SetExifValues(TTagValues &values, const TExifValues &exif, const QDateTime &now) {
+  for (int i = mtCounterFirst; i <= mtCounterLast; ++i)
+    values[i] = QString();
+  for (const TExifMacro &m : kExifMacros) {
+    const auto it = exif.find(m.Tag);
+    values[m.Position] = it == exif.end() || it->second.isEmpty()
+                             ? QString()
+                             : QLatin1String(m.Prefix) + it->second + QLatin1String(m.Suffix);
+  }
+  values[mtLens] = QString();
+  const auto date = exif.find(kDateTimeOriginal);
+  const QString stamp = date != exif.end() ? date->second : now.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+  SetDateValues(values, mtExifDateFirst, ExifDateParts(stamp));
+}
+
+TTagValues MacroValues(const TExifValues *exif, const QFileInfo &file, const QDateTime &now) {
+  TTagValues values;
+  if (exif)
+    SetExifValues(values, *exif, now);
+  if (file.isFile())
+    SetFileValues(values, file);
+  return values;
+}
+
+// A value inserted into a path is a name, never path syntax: separators and ".." lose their
+// meaning. The source folder (<path/>) is the one value that is a path.
+QString AsNamePart(QString value) {
+  value.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+  value.replace(QStringLiteral(".."), QStringLiteral("__"));
+  return value == QLatin1String(".") ? QStringLiteral("_") : value;
 }
 
 // Characters that no file name or path may hold.
@@ -109,35 +173,21 @@ bool HasInvalidPathCharacters(const QString &path) {
 
 } // namespace
 
-QString ExpandExifMacros(const QString &text, const TExifValues &exif, const QDateTime &now) {
-  QString out = text;
-  for (int i = mtCounterFirst; i <= mtCounterLast; ++i)
-    out.replace(QLatin1String(kMacroTags[i]), QString(), Qt::CaseInsensitive);
-  for (const TExifMacro &m : kExifMacros) {
-    const auto it = exif.find(m.Tag);
-    const QString value = it == exif.end() || it->second.isEmpty()
-                              ? QString()
-                              : QLatin1String(m.Prefix) + it->second + QLatin1String(m.Suffix);
-    out.replace(QLatin1String(kMacroTags[m.Position]), value, Qt::CaseInsensitive);
-  }
-  out.replace(QLatin1String(kMacroTags[mtLens]), QString(), Qt::CaseInsensitive);
-  const auto date = exif.find(kDateTimeOriginal);
-  const QString stamp = date != exif.end() ? date->second : now.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
-  ReplaceDateTags(out, mtExifDateFirst, ExifDateParts(stamp));
-  return out;
+QString ExpandTextMacros(const QString &text, const TExifValues *exif, const QString &sourcePath,
+                         const QDateTime &now) {
+  return SubstituteTags(text, MacroValues(exif, QFileInfo(sourcePath), now));
 }
 
-QString ExpandFileMacros(const QString &text, const QString &sourcePath) {
+QString ExpandRenameMacros(const QString &rule, const TExifValues &exif, const QString &sourcePath,
+                           bool keepPath) {
   const QFileInfo file(sourcePath);
-  return file.isFile() ? ReplaceFileTags(text, file) : text;
-}
-
-QString ExpandRenameMacros(const QString &rule, const QString &sourcePath, bool keepPath) {
-  const QFileInfo file(sourcePath);
-  if (!file.isFile())
-    return rule;
-  QString result = ReplaceFileTags(rule, file);
-  if (HasInvalidPathCharacters(result))
+  TTagValues values = MacroValues(&exif, file, QDateTime::currentDateTime());
+  for (int i = 0; i < kMacroTagCount; ++i)
+    if (values[i] && i != mtPath)
+      values[i] = AsNamePart(*values[i]);
+  // The rule's own separators may be written either way; inserted values keep theirs as data.
+  QString result = SubstituteTags(NormalizeSeparators(rule), values);
+  if (!file.isFile() || HasInvalidPathCharacters(result))
     return result;
   if (QDir::isRelativePath(result))
     result = file.absolutePath() + QLatin1Char('/') + result;

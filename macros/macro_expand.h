@@ -8,18 +8,20 @@
 
 namespace tessella {
 
-// Replaces the counter, EXIF and date tags with the store's values (missing values give the
-// empty text). Dates come from DateTimeOriginal, or from now when the store has none.
-QString ExpandExifMacros(const QString &text, const TExifValues &exif,
+// Replaces the tags of a watermark text in one pass: the counter, EXIF and date tags with the
+// store's values when exif is given (missing values give the empty text; dates come from
+// DateTimeOriginal, or from now), then the folder, name, extension, stamp and date tags with
+// facts of the source file when it exists. Tags without a value stay as they are, and a
+// value is inserted as it is: a value holding a tag is not expanded again.
+QString ExpandTextMacros(const QString &text, const TExifValues *exif, const QString &sourcePath,
                          const QDateTime &now = QDateTime::currentDateTime());
 
-// Replaces the folder, name, extension, stamp and date tags with facts of the source file;
-// the text comes back unchanged when the file does not exist.
-QString ExpandFileMacros(const QString &text, const QString &sourcePath);
-
-// The output path of a rename rule: the file pass, then (unless the result is rooted or holds
-// characters no path may hold) the source folder in front; with keepPath false only the file
-// name. The rule comes back unchanged when the source does not exist.
-QString ExpandRenameMacros(const QString &rule, const QString &sourcePath, bool keepPath);
+// The output path of a rename rule: both passes at once, then (unless the result is rooted or
+// holds characters no path may hold) the source folder in front; with keepPath false only the
+// file name. The rule's own "\" and "/" are folder separators; an inserted value (but the
+// source folder) is a name, its separators and ".." replaced by "_", so it never leaves the
+// folders the rule names. Without a source file the file tags stay and no folder is added.
+QString ExpandRenameMacros(const QString &rule, const TExifValues &exif, const QString &sourcePath,
+                           bool keepPath);
 
 } // namespace tessella

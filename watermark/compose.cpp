@@ -101,10 +101,8 @@ void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProce
 
 // A text element's text with the photo's macros expanded.
 QString ExpandedText(const TWaterMarkText &element, const IExifStore *exif, const TJobContext &context) {
-  QString text = element.Text;
-  if (exif)
-    text = ExpandExifMacros(text, exif->ExifValues());
-  return ExpandFileMacros(text, context.CurrentSourcePath);
+  const TExifValues values = exif ? exif->ExifValues() : TExifValues();
+  return ExpandTextMacros(element.Text, exif ? &values : nullptr, context.CurrentSourcePath);
 }
 
 void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,

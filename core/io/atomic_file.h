@@ -1,17 +1,16 @@
 #pragma once
-// Writing files so that a failure never leaves a half-written file or destroys the original:
-// the bytes go to a temporary file in the target folder, which is then renamed over the target.
+// Writing files so that a failure or an interruption never leaves a half-written file or
+// destroys the original. Where the file system allows, the bytes go to an unnamed file in the
+// target folder, which gets its name only when complete (nothing partial is ever visible, even
+// when the process is killed); elsewhere to a named temporary file renamed over the target.
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 namespace tessella {
 
-// Writes the bytes atomically; raises ETessellaError naming the file when it cannot.
+// Writes the bytes atomically, keeping the permissions of a file being replaced (new files
+// get rw-r--r--); raises ETessellaError naming the target and the system's reason when it
+// cannot.
 void WriteFileAtomically(const QString &path, const QByteArray &bytes);
-
-// Lets a writer fill a temporary file in the target's folder (given its path), then renames it
-// over the target. When the writer throws, the temporary file is removed and the target kept.
-void ReplaceFileAtomically(const QString &path, const std::function<void(const QString &)> &writer);
 
 } // namespace tessella

@@ -132,9 +132,19 @@ bool FourthByteUnused(const QImage &pixels) {
   return true;
 }
 
+// The largest file a photo of the largest accepted size can be: uncompressed, with room for
+// its metadata. Anything larger is refused before it is read.
+constexpr qint64 kMaxPhotoFileBytes = kMaxImagePixels * 4 + (qint64(64) << 20);
+
 IGPImage LoadFile(const QString &path, const TLoadOptions &options) {
-  if (!QFileInfo(path).isFile())
+  const QFileInfo info(path);
+  if (!info.exists())
     return nullptr;
+  if (!info.isFile())
+    FailLoad(path, QStringLiteral("not a regular file"), TGPStatus::AccessDenied);
+  if (info.size() > kMaxPhotoFileBytes)
+    FailLoad(path, QStringLiteral("the file is too large for a photo (%1 bytes)").arg(info.size()),
+             TGPStatus::ValueOverflow);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     FailLoad(path, file.errorString(), TGPStatus::AccessDenied);

@@ -1,7 +1,6 @@
 #include "core/io/image_save.h"
 
 #include "core/base/errors.h"
-#include "core/base/text_routines.h"
 #include "core/base/translate.h"
 #include "core/io/atomic_file.h"
 #include "core/io/exif_metadata.h"
@@ -10,7 +9,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -59,23 +57,6 @@ QByteArray Encode(const TGPImage &image, IGPImageFormat format, int quality) {
 // Bitmap files have no place for metadata.
 bool FormatHoldsMetadata(IGPImageFormat format) { return format != &kBmpFormat; }
 
-// Writes through a temporary file renamed over the target. Not flushed to the platter: write
-// and close errors are caught before the rename, which is what keeps the old file safe.
-} // namespace
-
-void WriteOutput(const QString &path, const QByteArray &bytes) {
-  ReplaceFileAtomically(path, [&bytes](const QString &temporary) {
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-      throw ETessellaError(QStringLiteral("Cannot write \"%1\": %2").arg(temporary, file.errorString()).toStdString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-      throw ETessellaError(QStringLiteral("Cannot write \"%1\": %2").arg(temporary, file.errorString()).toStdString());
-  });
-}
-
-namespace {
-
 void MakeFolder(const QString &target) {
   const QString folder = QFileInfo(target).absolutePath();
   if (!QDir().mkpath(folder))
@@ -84,19 +65,29 @@ void MakeFolder(const QString &target) {
 
 } // namespace
 
+void WriteOutput(const QString &path, const QByteArray &bytes) { WriteFileAtomically(path, bytes); }
+
+QString OutputPath(const TSaveOption &options) { return WithExtension(options.SaveAs, options.Format); }
+
 TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
                         IErrorReport &errors) {
   if (sourcePath.isEmpty())
     return {};
-  const QString target = NormalizeSeparators(options.SaveAs);
+  const QString &target = options.SaveAs;
   const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
   if (HasInvalidChar(target.mid(slash + 1), kNotInNames) ||
       HasInvalidChar(target.left(slash + 1), kNotInPaths)) {
-    errors.ReportError(Tr("File rename rule ERROR. Has INVALID char(s) in rule!"));
+    errors.ReportError(Tr("File rename rule ERROR. Has INVALID char(s) in rule!") +
+                       QStringLiteral(" (\"%1\" -> \"%2\")").arg(sourcePath, target));
     return {TSaveResult::srInvalidName, target};
   }
+  const QString path = OutputPath(options);
+  // A name that is only the extension would be a hidden file every photo overwrites.
+  if (QFileInfo(path).completeBaseName().isEmpty()) {
+    errors.ReportError(QStringLiteral("The rename rule gives \"%1\" no file name (\"%2\")").arg(sourcePath, path));
+    return {TSaveResult::srInvalidName, path};
+  }
   MakeFolder(target);
-  const QString path = WithExtension(target, options.Format);
   if (!options.Overwrite && QFileInfo::exists(path) &&
       !question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))
     return {TSaveResult::srDeclined, path};

@@ -33,7 +33,7 @@ struct TSaveOutcome {
 };
 
 // Writes the image to the SaveAs path with the format's extension, creating missing folders.
-// An invalid path is reported through errors (nothing is written); an existing file is
+// An invalid path, or one that leaves no file name besides the extension, is reported through errors (nothing is written); an existing file is
 // replaced only when Overwrite is set or the question says yes. Without KeepExif the image's
 // metadata is stripped first and the output has none. The file is written to a temporary file
 // beside it and renamed over it, so a failure never destroys an existing file (even the source
@@ -48,6 +48,8 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
 TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
                         IErrorReport &errors);
 QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options);
+// The file the SaveAs path stands for: with the format's extension in place of its own.
+QString OutputPath(const TSaveOption &options);
 void WriteOutput(const QString &path, const QByteArray &bytes);
 
 } // namespace tessella

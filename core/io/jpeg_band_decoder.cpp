@@ -11,27 +11,48 @@ namespace tessella {
 
 namespace {
 
-// libjpeg reports errors through callbacks: a fatal one jumps back to the decoding routine,
-// a truncated stream (which libjpeg fills with grey) is remembered as one.
+// libjpeg reports errors through callbacks: a fatal one jumps back to the decoding routine; a
+// warning that the data is corrupt (libjpeg would fill the rest with grey) jumps back too, so
+// a damaged file fails instead of loading as a grey picture.
 struct TErrorTrap {
   jpeg_error_mgr Manager;
+  jpeg_progress_mgr Progress;
   std::jmp_buf Jump;
   char Message[JMSG_LENGTH_MAX] = {};
-  bool Truncated = false;
 };
+
+// Warnings that mean the entropy-coded data is damaged or cut short. Stray bytes between
+// markers (common in camera files) are not among them.
+constexpr std::array kDamageWarnings = {JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE,
+                                        JWRN_MUST_RESYNC, JWRN_NOT_SEQUENTIAL};
+
+// A progressive file may have thousands of scans, each a pass over the whole picture; no
+// encoder writes more than a few dozen.
+constexpr int kMaxScans = 500;
+
+[[noreturn]] void Abandon(j_common_ptr decoder) {
+  auto *trap = reinterpret_cast<TErrorTrap *>(decoder->err);
+  std::longjmp(trap->Jump, 1);
+}
 
 void OnFatalError(j_common_ptr decoder) {
   auto *trap = reinterpret_cast<TErrorTrap *>(decoder->err);
   (*decoder->err->format_message)(decoder, trap->Message);
-  std::longjmp(trap->Jump, 1);
+  Abandon(decoder);
 }
 
 void OnMessage(j_common_ptr decoder, int level) {
+  const int code = decoder->err->msg_code;
+  if (level < 0 && std::find(kDamageWarnings.begin(), kDamageWarnings.end(), code) != kDamageWarnings.end())
+    OnFatalError(decoder);
+}
+
+void OnProgress(j_common_ptr decoder) {
   auto *trap = reinterpret_cast<TErrorTrap *>(decoder->err);
-  if (level < 0 && decoder->err->msg_code == JWRN_JPEG_EOF && !trap->Truncated) {
-    trap->Truncated = true;
-    (*decoder->err->format_message)(decoder, trap->Message);
-  }
+  if (reinterpret_cast<j_decompress_ptr>(decoder)->input_scan_number <= kMaxScans)
+    return;
+  std::snprintf(trap->Message, sizeof trap->Message, "damaged file: more than %d scans", kMaxScans);
+  Abandon(decoder);
 }
 
 // The decoding proper. No object with a destructor lives in this frame, because a fatal
@@ -46,6 +67,8 @@ bool Decode(const QByteArray &bytes, const TBandTarget &target, TErrorTrap &trap
     return false;
   }
   jpeg_create_decompress(&decoder);
+  trap.Progress.progress_monitor = OnProgress;
+  decoder.progress = &trap.Progress;
   jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char *>(bytes.constData()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&decoder, TRUE);
@@ -53,20 +76,19 @@ bool Decode(const QByteArray &bytes, const TBandTarget &target, TErrorTrap &trap
   jpeg_start_decompress(&decoder);
   std::array<JSAMPROW, kJpegBandRows> rows;
   const int height = int(decoder.output_height);
-  while (int(decoder.output_scanline) < height && !trap.Truncated) {
+  while (int(decoder.output_scanline) < height) {
     const int first = int(decoder.output_scanline);
     const int count = std::min(kJpegBandRows, height - first);
     for (int i = 0; i < count; ++i)
       rows[size_t(i)] = reinterpret_cast<JSAMPROW>(target.Row(first + i));
     int done = 0;
-    while (done < count && !trap.Truncated)
+    while (done < count)
       done += int(jpeg_read_scanlines(&decoder, rows.data() + done, JDIMENSION(count - done)));
     target.Done(first, count);
   }
-  if (!trap.Truncated)
-    jpeg_finish_decompress(&decoder);
+  jpeg_finish_decompress(&decoder);
   jpeg_destroy_decompress(&decoder);
-  return !trap.Truncated;
+  return true;
 }
 
 } // namespace

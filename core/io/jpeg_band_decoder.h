@@ -19,8 +19,9 @@ struct TBandTarget {
 };
 
 // Decodes an RGB or greyscale stream whose header was already read. Returns false with
-// libjpeg's message on a fatal error or a stream that ends before its last scan; other
-// warnings (stray bytes between markers, common in camera files) are ignored.
+// libjpeg's message on a fatal error, on data that is corrupt or ends before its last scan, or
+// on a progressive stream of more scans than any encoder writes; stray bytes between markers
+// (common in camera files) are ignored.
 bool DecodeJpegBands(const QByteArray &bytes, const TBandTarget &target, std::string &message);
 
 } // namespace tessella

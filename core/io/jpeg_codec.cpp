@@ -40,6 +40,9 @@ TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name) {
   if (tjDecompressHeader3(handle.get(), Bytes(bytes), static_cast<unsigned long>(bytes.size()),
                           &width, &height, &subsampling, &colorspace) != 0)
     FailLoad(name, TGPStatus::UnknownImageFormat, tjGetErrorStr2(handle.get()));
+  // A stream cut short before its frame header reads as tables only, of no size.
+  if (width <= 0 || height <= 0)
+    FailLoad(name, TGPStatus::UnknownImageFormat, "damaged file: it ends before the picture's frame header");
   return {width, height, colorspace == TJCS_CMYK || colorspace == TJCS_YCCK};
 }
 

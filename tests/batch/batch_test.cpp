@@ -1,4 +1,5 @@
 #include "batch/batch.h"
+#include "core/base/errors.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
@@ -187,15 +188,42 @@ TEST(Batch, DeclinedOverwriteKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(f.Out("a_mark.jpg")), "old bytes");
 }
 
-TEST(Batch, TwoFilesOfTheSameOutputNameAskAsOneWorkerWould) {
-  // The second output is decided while the first may still be encoding: it must count as existing.
+TEST(Batch, ASecondPhotoForAnOutputWrittenInTheRunFailsNamingBoth) {
+  // The second output is decided while the first may still be encoding: it must be caught all the same.
+  for (const bool overwrite : {false, true}) {
+    SCOPED_TRACE(overwrite);
+    TBatchFixture f;
+    const QString a = f.Photo("x/same.jpg"), b = f.Photo("y/same.jpg"), c = f.Photo("z/other.jpg");
+    TBatchRequest r = f.Request({a, b, c}, 2);
+    r.Options.RenameMask = f.Dir.path() + "/out/<name/>";
+    r.Options.Overwrite = overwrite;
+    const TBatchOutcome out = f.Run(r);
+    EXPECT_EQ(out.Processed, 1);
+    EXPECT_EQ(out.Failed, 1);
+    EXPECT_EQ(out.FailedFile, b);
+    EXPECT_TRUE(out.Error.contains(a) && out.Error.contains(f.Out("same.jpg"))) << out.Error.toStdString();
+    EXPECT_FALSE(QFile::exists(f.Out("other.jpg")));
+  }
+}
+
+TEST(Batch, RulesThatGiveNoFileNameWriteNothing) {
   TBatchFixture f;
-  const QString a = f.Photo("x/same.jpg"), b = f.Photo("y/same.jpg");
-  TBatchRequest r = f.Request({a, b}, 2);
-  r.Options.RenameMask = f.Dir.path() + "/out/<name/>";
+  const QString a = f.Photo("a.jpg");
+  for (const QString &rule : {QString(), QString("  "), f.Dir.file("out/"), f.Dir.file("out\\")}) {
+    SCOPED_TRACE(rule.toStdString());
+    TBatchRequest r = f.Request({a});
+    r.Options.RenameMask = rule;
+    EXPECT_THROW(f.Run(r), ETessellaError);
+  }
+  // A rule whose values happen to be empty for one photo: that photo is refused by name.
+  TBatchRequest r = f.Request({a});
+  r.Options.RenameMask = f.Dir.path() + "/out/<model/>";
   const TBatchOutcome out = f.Run(r);
-  EXPECT_EQ(out.Processed, 1);
-  EXPECT_EQ(out.Skipped, 1) << "the question for the second file was answered no";
+  EXPECT_EQ(out.Processed, 0);
+  EXPECT_EQ(out.Skipped, 1);
+  ASSERT_EQ(f.Errors.Messages().size(), 1);
+  EXPECT_TRUE(f.Errors.Messages()[0].contains(a)) << f.Errors.Messages()[0].toStdString();
+  EXPECT_TRUE(QDir(f.Dir.file("out")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(Batch, OneFileJobUsesAFreshStoreAndNoProgress) {

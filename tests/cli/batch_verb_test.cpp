@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -97,4 +98,15 @@ TEST(CliBatch, MultiModeDrawsEveryNamedWatermark) {
   };
   EXPECT_TRUE(differs(QRect(0, 0, 40, 20))) << "corner drew at the top left";
   EXPECT_TRUE(differs(QRect(out.width() - 40, out.height() - 20, 40, 20))) << "plain drew at the bottom right";
+}
+
+TEST(CliBatch, NamesThatAreNotUtf8AreReportedAsSkipped) {
+  TCliBatchFixture f;
+  const QByteArray latin1Name = QFile::encodeName(f.Work.file("in/sub")) + "/caf\xE9.jpg";
+  ASSERT_TRUE(QFile::copy(f.Work.file("in/a.jpg"), f.Work.file("in/sub/tmp.jpg")));
+  ASSERT_EQ(::rename(QFile::encodeName(f.Work.file("in/sub/tmp.jpg")).constData(), latin1Name.constData()), 0);
+  const CliResult r = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--quiet", "-r", f.In()});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.startsWith("processed 3, skipped 1,")) << r.out.toStdString();
+  EXPECT_TRUE(r.err.contains("sub/caf\\xE9.jpg\": the name is not valid UTF-8")) << r.err.toStdString();
 }

@@ -29,3 +29,25 @@ TEST(CliCompose, WatermarksOnePhotoFromAWmtPath) {
   ASSERT_EQ(out.size(), QSize(160, 120));
   EXPECT_EQ(out.pixel(3, 3), qRgb(0, 0, 0)) << "the text box sits at the top left";
 }
+
+// Like convert: an existing OUT (the photo itself included) is replaced only with --overwrite.
+TEST(CliCompose, AnExistingOutputIsKeptWithoutOverwrite) {
+  TempDir dir;
+  const QString wmt = WriteFile(dir.file("mark.wmt"), "[Watermark]\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\n"
+                                                     "Text=X\nFamily=DejaVu Sans\nSize=24\n");
+  const QString in = SaveWithQt(BlockPattern(4, 3, 40), dir.file("in.jpg"));
+  const QString out = WriteFile(dir.file("out.jpg"), "old");
+  const QByteArray photo = ReadFile(in);
+  for (const QString &target : {out, in}) {
+    SCOPED_TRACE(target.toStdString());
+    const QByteArray before = ReadFile(target);
+    const CliResult kept = RunCli({"compose", "--watermark", wmt, in, target});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_TRUE(kept.err.contains("not overwritten")) << kept.err.toStdString();
+    EXPECT_EQ(ReadFile(target), before);
+  }
+  const CliResult replaced = RunCli({"compose", "--watermark", wmt, "--overwrite", in, out});
+  ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+  EXPECT_EQ(QImage(out).size(), QSize(160, 120));
+  EXPECT_EQ(ReadFile(in), photo);
+}

@@ -21,6 +21,19 @@ TEST(CliExif, PrintsOneSortedLinePerTag) {
   EXPECT_TRUE(std::is_sorted(tags.begin(), tags.end()));
 }
 
+// Camera fields are outside text: a terminal must never act on what they hold.
+TEST(CliExif, ControlCharactersAndEscapeSequencesArePrintedEscaped) {
+  TempDir dir;
+  const QString path = SaveWithQt(BlockPattern(2, 2, 8), dir.file("hostile.jpg"));
+  WriteTags(path, {QString::fromUtf8("-Model=\x1B]0;title\x07\x1B[31mred\tx\\y\u202Eevil"), "-Make=a\nb"});
+  const CliResult r = RunCli({"exif", path});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(lines.contains("272\t\\x1B]0;title\\x07\\x1B[31mred\\tx\\\\y\\u{202E}evil")) << r.out.toStdString();
+  EXPECT_TRUE(lines.contains("271\ta\\nb")) << r.out.toStdString();
+  EXPECT_FALSE(r.out.contains(QChar(0x1B)) || r.out.contains(QChar(0x07)) || r.out.contains(QChar(0x202E)));
+}
+
 TEST(CliConvert, TurnsUprightAndWritesWithTheOptions) {
   TempDir dir;
   const QString in = SaveWithQt(BlockPattern(3, 2, 16), dir.file("orient6.jpg"));

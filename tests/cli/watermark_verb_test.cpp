@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,4 +53,29 @@ TEST(CliWatermark, ArgumentsAndExitStatuses) {
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_TRUE((r.out + r.err).contains(c.inOutput)) << (r.out + r.err).toStdString();
   }
+}
+
+TEST(CliWatermark, SaveKeepsAnExistingWatermarkAndRefusesUnusableNames) {
+  TempDir home;
+  const QByteArray one = "[Watermark]\nCaption=One\n";
+  const QByteArray two = "[Watermark]\nCaption=Two\n";
+  testsupport::WriteFile(home.file("Settings/one.wmt"), one);
+  testsupport::WriteFile(home.file("Settings/two.wmt"), two);
+  const QStringList env = {"TESSELLA_HOME=" + home.path()};
+
+  const auto kept = RunCli({"watermark", "save", "one", "two"}, {}, env);
+  EXPECT_EQ(kept.exitCode, 0);
+  EXPECT_TRUE(kept.err.contains("not overwritten")) << kept.err.toStdString();
+  EXPECT_EQ(testsupport::ReadFile(home.file("Settings/two.wmt")), two);
+  const auto replaced = RunCli({"watermark", "save", "--overwrite", "one", "two"}, {}, env);
+  EXPECT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+  EXPECT_TRUE(testsupport::ReadFile(home.file("Settings/two.wmt")).contains("Caption=One"));
+
+  for (const char *name : {"", " ", "a\nb", ".hidden", "sub/name", "sub\\name"}) {
+    SCOPED_TRACE(name);
+    const auto refused = RunCli({"watermark", "save", "one", name}, {}, env);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("cannot name a watermark")) << refused.err.toStdString();
+  }
+  EXPECT_EQ(QDir(home.file("Settings")).entryList(QDir::Files | QDir::Hidden), QStringList({"one.wmt", "two.wmt"}));
 }

@@ -40,14 +40,15 @@ TEST(ExpandRenameMacros, RulesAsDataRows) {
       {"<name/>_mark<ext/>", a, false, "a_mark.JPG"},
       {"<unknown/><name/>", a, true, "<unknown/>a"},
       {"<name/>", dir.file("missing.jpg"), true, "<name/>"},
+      {"out\\<name/><ext/>", a, true, pics + "/out/a.JPG"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.rule.toStdString());
-    EXPECT_EQ(ExpandRenameMacros(c.rule, c.source, c.keepPath), c.expected);
+    EXPECT_EQ(ExpandRenameMacros(c.rule, {}, c.source, c.keepPath), c.expected);
   }
 }
 
-TEST(ExpandExifMacros, CameraValuesPrefixesAndRemovedTags) {
+TEST(ExpandTextMacros, CameraValuesPrefixesAndRemovedTags) {
   const TExifValues camera = {{271, "Canon"}, {272, "EOS 5D"}, {33437, "2.8"}, {33434, "1/250"},
                               {37380, "-1/3"}, {37386, "50.0"}, {41989, "80"},
                               {36867, "2021:07:04 13:05:09"}};
@@ -65,17 +66,50 @@ TEST(ExpandExifMacros, CameraValuesPrefixesAndRemovedTags) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(ExpandExifMacros(c.text, camera), c.expected);
+    EXPECT_EQ(ExpandTextMacros(c.text, &camera, QString()), c.expected);
   }
   const QDateTime now(QDate(2026, 12, 13), QTime(8, 30, 0));
-  EXPECT_EQ(ExpandExifMacros("<YYYYMMDD/>-<name/>", {}, now), "20261213-<name/>")
+  const TExifValues none;
+  EXPECT_EQ(ExpandTextMacros("<YYYYMMDD/>-<name/>", &none, QString(), now), "20261213-<name/>")
       << "no DateTimeOriginal: the time of expansion";
 }
 
-TEST(ExpandFileMacros, FileDatesInLocalTimeAndUnchangedForMissingFiles) {
+TEST(ExpandTextMacros, FileDatesInLocalTimeAndUnchangedForMissingFiles) {
   TempDir dir;
   const QString png = MakeFile(dir, "shot.png", QDateTime(QDate(2013, 5, 5), QTime(14, 7, 3)));
-  EXPECT_EQ(ExpandFileMacros("<YYYY-MM-DD/> <HHMMSS/> <name/><ext/>", png), "2013-05-05 140703 shot.png");
-  EXPECT_EQ(ExpandFileMacros("<maker/> <model/>", png), "<maker/> <model/>");
-  EXPECT_EQ(ExpandFileMacros("<name/>", dir.file("gone.png")), "<name/>");
+  EXPECT_EQ(ExpandTextMacros("<YYYY-MM-DD/> <HHMMSS/> <name/><ext/>", nullptr, png), "2013-05-05 140703 shot.png");
+  EXPECT_EQ(ExpandTextMacros("<maker/> <model/>", nullptr, png), "<maker/> <model/>");
+  EXPECT_EQ(ExpandTextMacros("<name/>", nullptr, dir.file("gone.png")), "<name/>");
+}
+
+// Values come from outside (file names, camera fields): in a path they are names, and no value
+// is expanded a second time, whichever pass gave it.
+TEST(ExpandRenameMacros, InsertedValuesAreNamesNotPathSyntax) {
+  TempDir dir;
+  const QString pics = dir.file("Pics");
+  const QString climber = MakeFile(dir, "Pics/..\\victim.jpg");
+  const QString plain = MakeFile(dir, "Pics/a.jpg");
+  const struct {
+    QString rule, source, model, expected;
+  } cases[] = {
+      {"<name/><ext/>", climber, "", pics + "/___victim.jpg"},
+      {"out/<model/>/<name/>", plain, "../../../x", pics + "/out/_________x/a"},
+      {"<model/>_<name/>", plain, "/etc/passwd", pics + "/_etc_passwd_a"},
+      {"<model/>/<name/>", plain, ".", pics + "/_/a"},
+      {"<model/>/<name/>", plain, "..", pics + "/__/a"},
+      {"<model/>-<name/>", plain, "<path/><name/>", "<path_><name_>-a"},
+      {"<maker/>-<model/>", plain, "<maker/>", "Cam-<maker_>"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.rule.toStdString() + " / " + c.model.toStdString());
+    const TExifValues exif = {{271, "Cam"}, {272, c.model}};
+    EXPECT_EQ(ExpandRenameMacros(c.rule, exif, c.source, true), c.expected);
+  }
+}
+
+TEST(ExpandTextMacros, ValuesHoldingTagsStayAsTheyAre) {
+  TempDir dir;
+  const QString photo = MakeFile(dir, "p.jpg");
+  const TExifValues exif = {{271, "<model/>"}, {272, "<name/>"}};
+  EXPECT_EQ(ExpandTextMacros("<maker/> <model/> <name/>", &exif, photo), "<model/> <name/> p");
 }

@@ -3,8 +3,11 @@
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
+#include <QFile>
+#include <QImageWriter>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tessella;
 using namespace testsupport;
@@ -39,6 +42,21 @@ QByteArray WithJpegSize(QByteArray jpeg, int w, int h) {
   qToBigEndian(uint16_t(h), jpeg.data() + sof + 5);
   qToBigEndian(uint16_t(w), jpeg.data() + sof + 7);
   return jpeg;
+}
+
+// A progressive JPEG written by Qt's writer.
+QString SaveProgressive(const QImage &image, const QString &path) {
+  QImageWriter writer(path, "jpeg");
+  writer.setProgressiveScanWrite(true);
+  writer.write(image);
+  return path;
+}
+
+// The progressive stream with its last scan repeated until it has count more scans.
+QByteArray ManyScans(const QByteArray &jpeg, int count) {
+  const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
+  const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+  return jpeg.left(end) + jpeg.mid(lastScan, end - lastScan).repeated(count) + jpeg.mid(end);
 }
 
 } // namespace
@@ -129,6 +147,8 @@ TEST(LoadImageFile, BadFilesRaiseAnErrorNamingTheFile) {
       {"not_an_image.jpg", "hello, world"},
       {"truncated.jpg", jpeg.left(jpeg.size() * 6 / 10)},
       {"truncated_header.jpg", jpeg.left(40)},
+      {"truncated_with_end_marker.jpg", jpeg.left(jpeg.size() * 6 / 10) + "\xFF\xD9"},
+      {"small_but_declares_16000.jpg", WithJpegSize(jpeg, 16000, 16000)},
       {"truncated.png", png.left(png.size() / 2)},
       {"absurd_size.jpg", WithJpegSize(jpeg, 20000, 20000)},
       {"absurd_width.bmp", Bitmap32(70000, 1, std::vector<uint32_t>(70000), false)},
@@ -144,4 +164,56 @@ TEST(LoadImageFile, BadFilesRaiseAnErrorNamingTheFile) {
       EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
     }
   }
+}
+
+// The reason given is the real one, not a consequence of it.
+TEST(LoadImageFile, DamagedJpegsSayTheyAreDamaged) {
+  TempDir dir;
+  const QByteArray jpeg = ReadFile(SaveWithQt(BlockPattern(8, 8, 16), dir.file("good.jpg")));
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    const char *reason;
+  } cases[] = {
+      {"first_30_bytes.jpg", jpeg.left(30), "damaged file"},
+      {"cut_with_end_marker.jpg", jpeg.left(jpeg.size() * 6 / 10) + "\xFF\xD9", "Corrupt JPEG data"},
+      {"cut.jpg", jpeg.left(jpeg.size() * 6 / 10), "Premature end of JPEG file"},
+      {"too_many_scans.jpg", ManyScans(ReadFile(SaveProgressive(BlockPattern(4, 4, 8), dir.file("p.jpg"))), 600),
+       "more than 500 scans"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      LoadImageFile(WriteFile(dir.file(c.name), c.bytes));
+      ADD_FAILURE() << "loaded";
+    } catch (const EGPError &e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Files that are no photo are refused by what they are, before anything is read.
+TEST(LoadImageFile, HugeFilesAndNonFilesAreRefusedUnread) {
+  TempDir dir;
+  QFile huge(dir.file("huge.jpg"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  huge.write("\xFF\xD8\xFF");
+  ASSERT_TRUE(huge.resize(qint64(3) << 30)); // sparse: no disk is used
+  huge.close();
+  const QString fifo = dir.file("pipe.jpg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const struct {
+    QString path;
+    const char *reason;
+  } cases[] = {{huge.fileName(), "too large"}, {fifo, "not a regular file"}, {dir.path(), "not a regular file"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    try {
+      LoadImageFile(c.path);
+      ADD_FAILURE() << "loaded";
+    } catch (const EGPError &e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(LoadImageFile(dir.file("missing.jpg")), nullptr) << "a missing file is not an error";
 }

@@ -126,7 +126,9 @@ TEST(SaveImage, InvalidCharactersAreReportedAndNothingIsWritten) {
                                        Options(dir.file("out/") + QString::fromLatin1(target)),
                                        question, errors);
     EXPECT_EQ(out.Result, TSaveResult::srInvalidName);
-    EXPECT_EQ(errors.Messages(), QStringList{"File rename rule ERROR. Has INVALID char(s) in rule!"});
+    ASSERT_EQ(errors.Messages().size(), 1);
+    EXPECT_TRUE(errors.Messages()[0].startsWith("File rename rule ERROR. Has INVALID char(s) in rule!"));
+    EXPECT_TRUE(errors.Messages()[0].contains(source)) << "the message names the photo";
     EXPECT_FALSE(QDir(dir.file("out")).exists());
     EXPECT_TRUE(question.Asked.isEmpty());
   }
