@@ -80,6 +80,29 @@ TEST(CliBatch, FailuresAndBadArguments) {
   EXPECT_TRUE(QFile::exists(f.Work.file("out/a_w.jpg"))) << "the file before the failure was saved";
 }
 
+// A run that fails at its first file ends while its texts may still be rendering ahead on
+// other threads; the program must not tear Qt down under them. Repeated to meet the race.
+TEST(CliBatch, ARunThatFailsAtOnceEndsCleanly) {
+  TCliBatchFixture f;
+  WriteFile(f.Home.file("Settings/styled.wmt"),
+            "[Watermark]\nLocation=4\nOpaque=1\n[Text]\nCount=2\n"
+            "[Text_0]\nEnabled=1\nText=<name/> <ext/> a styled line of text\nFG=#FFFFFF\n"
+            "Family=DejaVu Sans\nSize=160\nGlow=1\nOutline=#000000\nOutlineW=6\nShadowW=8\n"
+            "[Text_1]\nEnabled=1\nText=second line\nFG=#FFFFFF\nFamily=DejaVu Sans\nSize=120\nGlow=1\n");
+  const QString truncated =
+      WriteFile(f.Work.file("broken/cut.jpg"), ReadFile(SamplesDir() + "/meadow.jpg").left(30000));
+  const QString good = f.Work.file("in/a.jpg");
+  for (int run = 0; run < 12; ++run) {
+    SCOPED_TRACE(run);
+    const QStringList files = run % 2 ? QStringList{truncated, good} : QStringList{truncated};
+    const CliResult r =
+        f.Batch(QStringList{"--watermark", "styled", "--rename", f.Rule(), "--jobs", "1", "--quiet"} + files);
+    ASSERT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("cut.jpg")) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("processed 0, skipped 0, failed 1")) << r.out.toStdString();
+  }
+}
+
 TEST(CliBatch, MultiModeDrawsEveryNamedWatermark) {
   TCliBatchFixture f;
   const CliResult r = f.Batch({"--multi", "plain,corner", "--rename", f.Rule(), "--format", "png", "--quiet",
