@@ -9,7 +9,7 @@ PACKAGES=(
   libturbojpeg0-dev libjpeg62-turbo-dev libexiv2-dev
   gettext fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev
-  libzxing-dev libzbar-dev zbar-tools
+  libzxing-dev libzbar-dev zbar-tools libdmtx-dev
   libimage-exiftool-perl
   libbenchmark-dev
   libtiff-dev
