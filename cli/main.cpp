@@ -3,6 +3,7 @@
 #include "cli/cli_verb.h"
 #include "core/base/errors.h"
 #include "core/config/folders.h"
+#include "core/config/settings_startup.h"
 #include "version.h"
 
 #include <QGuiApplication>
@@ -50,6 +51,7 @@ int main(int argc, char **argv) {
   EnsureRuntimeFolder();
   QGuiApplication app(argc, argv);
   InitFolders();
+  ApplyStartupSettings();
   QStringList args = app.arguments().mid(1);
   if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
     PrintHelp();
