@@ -73,6 +73,16 @@ TEST(CollectCommandLineFiles, ListsFilesOnceAcrossFoldersAndArguments) {
   EXPECT_TRUE(recursive.join(";").contains("b.png"));
 }
 
+// Names differing only in letter case are two files on Linux: both are listed and processed.
+TEST(CollectCommandLineFiles, KeepsFilesThatDifferOnlyInLetterCase) {
+  TempDir dir;
+  const QString upper = WriteFile(dir.file("mixed/A.jpg"), "x");
+  const QString lower = WriteFile(dir.file("mixed/a.JPG"), "x");
+  QStringList list;
+  CollectCommandLineFiles({dir.file("mixed"), upper, lower}, kImageFilter, list);
+  EXPECT_EQ(list, QStringList({upper, lower}));
+}
+
 TEST(TextRoutines, EndsTextSplitTextAndNumbers) {
   EXPECT_TRUE(EndsText("photo.JPG", ".jpg"));
   EXPECT_FALSE(EndsText("", ".jpg"));
