@@ -1,5 +1,8 @@
 // Reed-Solomon check codewords of ECC 200 (ISO/IEC 16022, 5.7): GF(256) with the primitive
 // polynomial x^8 + x^5 + x^3 + x^2 + 1 (301), generator roots 2^1 to 2^e, interleaved blocks.
+// Block b takes every B-th data codeword from b on, so where B does not divide the data (only
+// 144 x 144: 1558 over 10) the first blocks hold one more; check codeword j of block b follows
+// the data at b + j * B, for every size alike.
 #include "barcode/datamatrix.h"
 
 #include <array>
@@ -47,15 +50,6 @@ std::vector<uint8_t> Generator(int e) {
   return g;
 }
 
-// Where block b's check codewords are interleaved. The 144 x 144 symbol, whose last two
-// blocks hold one data codeword less, has its check codewords rotated by two blocks: that is
-// the layout readers expect, and the plain layout fails their error correction.
-int CheckColumn(const TDataMatrixSize &size, int b) {
-  constexpr int kRotation = 2;
-  const bool unevenBlocks = size.DataCodewords % size.Blocks != 0;
-  return unevenBlocks ? (b + kRotation) % size.Blocks : b;
-}
-
 } // namespace
 
 std::vector<uint8_t> DataMatrixReedSolomon(const std::vector<uint8_t> &data, int e) {
@@ -82,9 +76,8 @@ void DataMatrixAddErrorCorrection(std::vector<uint8_t> &codewords, const TDataMa
     for (int i = b; i < dataTotal; i += blocks)
       block.push_back(codewords[i]);
     const std::vector<uint8_t> check = DataMatrixReedSolomon(block, e);
-    const int column = CheckColumn(size, b);
     for (int j = 0; j < e; ++j)
-      codewords[size_t(dataTotal + column + j * blocks)] = check[j];
+      codewords[size_t(dataTotal + b + j * blocks)] = check[j];
   }
 }
 

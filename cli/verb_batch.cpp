@@ -6,10 +6,12 @@
 #include "cli/interrupt_signals.h"
 #include "cli/terminal_progress.h"
 #include "cli/terminal_prompts.h"
+#include "core/base/errors.h"
 #include "core/config/command_line_files.h"
 #include "core/config/folders.h"
 #include "core/config/settings.h"
 #include "core/config/undecodable_names.h"
+#include "watermark/saved_watermarks.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -48,9 +50,14 @@ TSaveOption DefaultOptions(const TSettings &settings) {
   return options;
 }
 
-QString LastWatermark(const TSettings &settings) {
-  const QString name = settings[siLastWatermark].ItemValue.toString();
-  return name.isEmpty() ? QStringLiteral("default") : name;
+// The watermark the window would start with.
+QString StartupWatermark(const TSettings &settings) {
+  const QString name = StartupWatermarkName(SavedWatermarkNames(), settings[siLastWatermark].ItemValue.toString());
+  if (name.isEmpty())
+    throw ETessellaError(QStringLiteral("no saved watermark in \"%1\" (name one with --watermark)")
+                             .arg(AppFolders().SettingsFolder)
+                             .toStdString());
+  return name;
 }
 
 TBatchCommand ParseBatch(const QStringList &args) {
@@ -75,7 +82,7 @@ TBatchCommand ParseBatch(const QStringList &args) {
   settings.LoadSettings();
   c.Options = DefaultOptions(settings);
   if (c.Watermark.isEmpty() && c.Multi.isEmpty())
-    c.Watermark = LastWatermark(settings);
+    c.Watermark = StartupWatermark(settings);
   if (parsed.Has("format") && !(c.Options.Format = FindFormat(parsed.Value("format"))))
     throw ECliUsage(QStringLiteral("--format takes jpeg, png or bmp"));
   c.Options.Quality = parsed.Int("quality", 1, 100).value_or(c.Options.Quality);

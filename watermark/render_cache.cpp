@@ -3,12 +3,24 @@
 #include <QFileInfo>
 #include <QThreadPool>
 #include <algorithm>
+#include <chrono>
 
 namespace tessella {
 
 TPictureRenderKey PictureKey(const QString &path, TColor tint) {
   const QFileInfo file(path);
   return {path, file.size(), file.lastModified(), tint};
+}
+
+namespace {
+bool IsDone(const std::shared_future<IGPImage> &rendering) {
+  return rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+} // namespace
+
+TRenderCache::~TRenderCache() {
+  for (const std::shared_future<IGPImage> &rendering : FStarted)
+    rendering.wait();
 }
 
 std::vector<TRenderCache::TEntry>::iterator TRenderCache::Find(const TKey &key) {
@@ -38,7 +50,10 @@ void TRenderCache::Prefetch(const TKey &key, std::function<IGPImage()> render) {
     return;
   // A thread of Qt's pool, so that Qt paints on it instead of spreading fills over the pool.
   auto task = std::make_shared<std::packaged_task<IGPImage()>>(std::move(render));
-  Keep(key, task->get_future().share());
+  const std::shared_future<IGPImage> rendering = task->get_future().share();
+  std::erase_if(FStarted, IsDone);
+  FStarted.push_back(rendering);
+  Keep(key, rendering);
   QThreadPool *pool = QThreadPool::globalInstance();
   pool->reserveThread();
   pool->startOnReservedThread([task] { (*task)(); });

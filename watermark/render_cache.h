@@ -1,7 +1,8 @@
 #pragma once
 // What one photo's elements were rendered into is usually what the next photo needs again (a
 // fixed text, a tinted logo): a job keeps the last few rendered elements, keyed by everything
-// they were made from, and hands out shared copies instead of rendering them anew.
+// they were made from, and hands out shared copies instead of rendering them anew. Renderings
+// started ahead run on threads of Qt's pool; the cache does not outlive them.
 #include "core/raster/gp_image.h"
 #include "watermark/text_style.h"
 
@@ -37,6 +38,13 @@ class TRenderCache {
 public:
   using TKey = std::variant<TTextRenderKey, TPictureRenderKey>;
 
+  TRenderCache() = default;
+  TRenderCache(const TRenderCache &) = delete;
+  TRenderCache &operator=(const TRenderCache &) = delete;
+  // Waits for every rendering started ahead, kept or not: none runs on after the job, which
+  // may be the last thing the program does before it tears Qt down.
+  ~TRenderCache();
+
   // The kept rendering for key, or what render returns (kept for next time when not empty).
   // A rendering still under way is waited for; its errors are raised here.
   IGPImage Get(const TKey &key, const std::function<IGPImage()> &render);
@@ -53,6 +61,7 @@ private:
   std::vector<TEntry>::iterator Find(const TKey &key);
   void Keep(const TKey &key, std::shared_future<IGPImage> image);
   std::vector<TEntry> FEntries; // the most recently used last
+  std::vector<std::shared_future<IGPImage>> FStarted; // renderings started ahead, until done
 };
 
 } // namespace tessella

@@ -1,4 +1,5 @@
 #include "core/config/command_line_files.h"
+#include "core/config/path_case.h"
 #include "core/config/scan_folder.h"
 
 #include <QFileInfo>
@@ -13,7 +14,7 @@ bool IsRecursionSwitch(const QString &arg) {
 }
 
 void AppendUnique(QStringList &list, const QString &path) {
-  if (!list.contains(path, Qt::CaseInsensitive))
+  if (!list.contains(path, kPathCase))
     list << path;
 }
 

@@ -1,6 +1,7 @@
 #include "core/config/process_setup.h"
 
 #include "core/config/folders.h"
+#include "core/config/settings_startup.h"
 
 #include <QByteArray>
 #include <cerrno>
@@ -32,6 +33,9 @@ void SetUpProcess() {
   EnsureRuntimeFolder();
 }
 
-void SetUpFolders() { InitFolders(); }
+void SetUpFolders() {
+  InitFolders();
+  ApplyStartupSettings();
+}
 
 } // namespace tessella

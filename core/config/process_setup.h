@@ -7,7 +7,8 @@ namespace tessella {
 // private runtime folder when the session has none.
 void SetUpProcess();
 
-// After the application object: the program's folders.
+// After the application object: the program's folders, with the frame folders the settings
+// file names.
 void SetUpFolders();
 
 } // namespace tessella

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/io/jpeg_codec.h"
 #include "core/io/jpeg_segments.h"
+#include "core/io/png_chunks.h"
 
 #include <exiv2/exiv2.hpp>
 #include <array>
@@ -112,7 +113,10 @@ Exiv2::ExifData BuildExif(const TGPImage &image) {
   return exif;
 }
 
-QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &image) {
+enum class TProfileWriter { Library, Own };
+
+QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &image,
+                                    TProfileWriter profile = TProfileWriter::Library) {
   try {
     Exiv2::Image::AutoPtr file = OpenEncoded(encoded);
     file->setExifData(BuildExif(image));
@@ -124,7 +128,7 @@ QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &i
                                   uint32_t(image.IptcData.size())) != 0)
       throw ETessellaError("cannot write the metadata: the IPTC data is damaged");
     file->setIptcData(iptc);
-    if (!image.IccProfile.isEmpty()) {
+    if (profile == TProfileWriter::Library && !image.IccProfile.isEmpty()) {
       Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte *>(image.IccProfile.constData()),
                          long(image.IccProfile.size()));
       file->setIccProfile(icc, false);
@@ -182,9 +186,12 @@ bool HasMetadata(const TGPImage &image) {
 
 QByteArray WriteMetadata(const QByteArray &encoded, const TGPImage &image) {
   InitMetadataLibrary();
-  if (!IsJpegStream(encoded))
-    return WriteMetadataWithLibrary(encoded, image);
-  return InsertAfterJfif(encoded, MetadataSegments(image));
+  if (IsJpegStream(encoded))
+    return InsertAfterJfif(encoded, MetadataSegments(image));
+  // The library writes a PNG's profile chunk without a name, which readers reject.
+  if (IsPngStream(encoded))
+    return InsertPngIccProfile(WriteMetadataWithLibrary(encoded, image, TProfileWriter::Own), image.IccProfile);
+  return WriteMetadataWithLibrary(encoded, image);
 }
 
 } // namespace tessella

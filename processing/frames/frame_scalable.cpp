@@ -7,6 +7,7 @@
 #include "core/base/translate.h"
 #include "core/config/folders.h"
 #include "core/config/locate_resource.h"
+#include "core/config/path_case.h"
 #include "processing/dialog_host.h"
 #include "processing/frames/frame_readers.h"
 
@@ -19,7 +20,7 @@ QString RelativeFrameName(const QString &path, const QString &scalableFolder) {
   QString folder = QDir::toNativeSeparators(NormalizeSeparators(scalableFolder));
   if (!folder.endsWith(QDir::separator()))
     folder += QDir::separator();
-  if (folder.size() > 1 && name.startsWith(folder, Qt::CaseInsensitive))
+  if (folder.size() > 1 && name.startsWith(folder, kPathCase))
     return name.mid(folder.size());
   return name;
 }

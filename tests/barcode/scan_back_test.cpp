@@ -1,9 +1,11 @@
 // Every symbology an independent scanner knows is drawn at the default size (label off and
-// on) and read back to its data; DataMatrix symbols of many sizes are read back by ZXing-cpp.
+// on) and read back to its data; DataMatrix symbols of every size are read back by libdmtx and
+// ZXing-cpp.
 #include "barcode/barcode_test_support.h"
 #include "barcode/datamatrix.h"
 #include "support/scanners.h"
 
+#include <QPainter>
 #include <zbar.h>
 #include <ZXing/BarcodeFormat.h>
 
@@ -125,7 +127,32 @@ TEST(ScanBack, ZbarReadsTheAddOns) {
 
 QString Repeat(const QString &unit, int times) { return unit.repeated(times); }
 
-TEST(ScanBack, ZXingReadsDataMatrixOfManySizes) {
+// What ZXing-cpp reads must be the data. Its releases before 2.0 read the 144 x 144 symbol
+// only with its check codewords rotated by two blocks, off the standard layout: from them a
+// standard symbol of that size is refused, never read wrongly.
+void ExpectZXingReadsDataMatrix(const QImage &image, const QByteArray &bytes, int rows) {
+  const std::string read = testsupport::ScanZXingBytes(image, int(BarcodeFormat::DataMatrix));
+  if (rows == 144 && read.starts_with("error ChecksumError"))
+    return;
+  EXPECT_EQ(read, bytes.toStdString());
+}
+
+void ExpectReadBack(const QImage &image, const QByteArray &bytes, int rows) {
+  EXPECT_EQ(testsupport::ScanDmtx(image), bytes.toStdString());
+  ExpectZXingReadsDataMatrix(image, bytes, rows);
+}
+
+// The drawn symbol of the request, four pixels a module.
+IGPImage DrawDataMatrix(const QString &data, int rows) {
+  TBarCodeParams1D p = Request(btDataMatrix, data);
+  p.LocRect.Width = p.LocRect.Height = 2 * p.FrameWidth + 4 * rows;
+  IGPImage image = GenerateBarcode(p);
+  EXPECT_TRUE(image);
+  EXPECT_EQ(image->Width(), 2 * p.FrameWidth + 4 * rows);
+  return image;
+}
+
+TEST(ScanBack, DataMatrixOfManyKindsOfData) {
   struct TCase {
     int Id;
     QString Data;
@@ -142,19 +169,65 @@ TEST(ScanBack, ZXingReadsDataMatrixOfManySizes) {
       {8, QString(QChar(0x4E2D)), 10},            // two bytes, read as "N-"
       {9, Repeat("7", 1600), 104},
       {10, Repeat("ab", 600), 132},
-      {11, Repeat("7", 3116), 144},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Id);
     const QByteArray bytes = DataMatrixByteText(c.Data);
     EXPECT_EQ(EncodeDataMatrixSymbol(bytes).Rows, c.Rows);
-    TBarCodeParams1D p = Request(btDataMatrix, c.Data);
-    p.LocRect.Width = p.LocRect.Height = 2 * p.FrameWidth + 4 * c.Rows; // four pixels a module
-    IGPImage image = GenerateBarcode(p);
+    const IGPImage image = DrawDataMatrix(c.Data, c.Rows);
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->Width(), 2 * p.FrameWidth + 4 * c.Rows);
-    EXPECT_EQ(testsupport::ScanZXingBytes(image->Pixels, int(BarcodeFormat::DataMatrix)),
-              bytes.toStdString());
+    ExpectReadBack(image->Pixels, bytes, c.Rows);
+  }
+}
+
+// The largest symbol filled by each encodation: digit pairs, one codeword a character, and a
+// Base256 field of the longest length. Its blocks are uneven (156 data codewords in the first
+// eight, 155 in the last two), which a wrong interleaving turns into wrong data.
+TEST(ScanBack, LargestDataMatrixOfEachEncodation) {
+  const QString text = Repeat("Tessella, watermarks! ", 80).left(kDataMatrixMaxCodewords);
+  const struct {
+    const char *Encodation;
+    QString Data;
+  } cases[] = {
+      {"digits", Repeat("7", 2 * kDataMatrixMaxCodewords)},
+      {"text", text},
+      {"bytes", Repeat(QString(QChar(0xE4)), kDataMatrixMaxBase256Field)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Encodation);
+    const QByteArray bytes = DataMatrixByteText(c.Data);
+    const TDataMatrixSymbol symbol = EncodeDataMatrixSymbol(bytes);
+    ASSERT_EQ(symbol.Rows, 144);
+    EXPECT_EQ(symbol.DataCodewords.size(), size_t(kDataMatrixMaxCodewords));
+    EXPECT_NE(symbol.DataCodewords.back(), 129) << "full, no padding";
+    const IGPImage image = DrawDataMatrix(c.Data, 144);
+    ASSERT_TRUE(image);
+    ExpectReadBack(image->Pixels, bytes, 144);
+  }
+}
+
+// Every size of the symbol table, squares and rectangles, filled to its capacity with digit
+// pairs; the module matrix is drawn here, as size selection never picks a rectangle.
+TEST(ScanBack, EveryDataMatrixSizeAtFullCapacity) {
+  constexpr int kModule = 4;
+  for (int index = 1; index <= kDataMatrixSizeCount; ++index) {
+    const TDataMatrixSize &size = DataMatrixSize(index);
+    SCOPED_TRACE(testing::Message() << size.SymbolRows << " x " << size.SymbolCols);
+    const QByteArray bytes = QByteArray(2 * size.DataCodewords, '5');
+    const TDataMatrixShape shape =
+        index <= kDataMatrixSquareSizes ? TDataMatrixShape::Square : TDataMatrixShape::Rectangle;
+    const TDataMatrixSymbol symbol = EncodeDataMatrixSymbol(bytes, index, shape);
+    ASSERT_EQ(symbol.Rows, size.SymbolRows);
+    ASSERT_EQ(symbol.Cols, size.SymbolCols);
+    QImage image(symbol.Cols * kModule, symbol.Rows * kModule, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int r = 0; r < symbol.Rows; ++r)
+      for (int c = 0; c < symbol.Cols; ++c)
+        if (symbol.Dark(r, c))
+          painter.fillRect(c * kModule, r * kModule, kModule, kModule, Qt::black);
+    painter.end();
+    ExpectReadBack(image, bytes, symbol.Rows);
   }
 }
 

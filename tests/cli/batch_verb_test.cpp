@@ -29,6 +29,22 @@ struct TCliBatchFixture {
   CliResult Batch(const QStringList &args) { return RunCli(QStringList{"batch"} + args, {}, Env); }
   QString In() const { return Work.file("in"); }
   QString Rule() const { return Work.path() + "/out/<name/>_w<ext/>"; }
+
+  // Whether the output of a.jpg differs from it within the area (a watermark drew there).
+  bool DrewAt(const QString &output, QRect area) const {
+    const QImage out(output), in(Work.file("in/a.jpg"));
+    EXPECT_EQ(out.size(), in.size());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (!NearColor(out.pixelColor(x, y), in.pixelColor(x, y), 30))
+          return true;
+    return false;
+  }
+  QRect TopLeft() const { return QRect(0, 0, 40, 20); }
+  QRect BottomRight() const {
+    const QSize size = QImage(Work.file("in/a.jpg")).size();
+    return QRect(size.width() - 40, size.height() - 20, 40, 20);
+  }
 };
 
 } // namespace
@@ -81,23 +97,68 @@ TEST(CliBatch, FailuresAndBadArguments) {
   EXPECT_TRUE(QFile::exists(f.Work.file("out/a_w.jpg"))) << "the file before the failure was saved";
 }
 
+// A run that fails at its first file ends while its texts may still be rendering ahead on
+// other threads; the program must not tear Qt down under them. Repeated to meet the race.
+TEST(CliBatch, ARunThatFailsAtOnceEndsCleanly) {
+  TCliBatchFixture f;
+  WriteFile(f.Home.file("Settings/styled.wmt"),
+            "[Watermark]\nLocation=4\nOpaque=1\n[Text]\nCount=2\n"
+            "[Text_0]\nEnabled=1\nText=<name/> <ext/> a styled line of text\nFG=#FFFFFF\n"
+            "Family=DejaVu Sans\nSize=160\nGlow=1\nOutline=#000000\nOutlineW=6\nShadowW=8\n"
+            "[Text_1]\nEnabled=1\nText=second line\nFG=#FFFFFF\nFamily=DejaVu Sans\nSize=120\nGlow=1\n");
+  const QString truncated =
+      WriteFile(f.Work.file("broken/cut.jpg"), ReadFile(SamplesDir() + "/meadow.jpg").left(30000));
+  const QString good = f.Work.file("in/a.jpg");
+  for (int run = 0; run < 12; ++run) {
+    SCOPED_TRACE(run);
+    const QStringList files = run % 2 ? QStringList{truncated, good} : QStringList{truncated};
+    const CliResult r =
+        f.Batch(QStringList{"--watermark", "styled", "--rename", f.Rule(), "--jobs", "1", "--quiet"} + files);
+    ASSERT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("cut.jpg")) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("processed 0, skipped 0, failed 1")) << r.out.toStdString();
+  }
+}
+
 TEST(CliBatch, MultiModeDrawsEveryNamedWatermark) {
   TCliBatchFixture f;
   const CliResult r = f.Batch({"--multi", "plain,corner", "--rename", f.Rule(), "--format", "png", "--quiet",
                                f.Work.file("in/a.jpg")});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-  const QImage out(f.Work.file("out/a_w.png"));
-  const QImage in(f.Work.file("in/a.jpg"));
-  ASSERT_EQ(out.size(), in.size());
-  auto differs = [&](QRect area) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      for (int x = area.left(); x <= area.right(); ++x)
-        if (!NearColor(out.pixelColor(x, y), in.pixelColor(x, y), 30))
-          return true;
-    return false;
+  EXPECT_TRUE(f.DrewAt(f.Work.file("out/a_w.png"), f.TopLeft())) << "corner drew at the top left";
+  EXPECT_TRUE(f.DrewAt(f.Work.file("out/a_w.png"), f.BottomRight())) << "plain drew at the bottom right";
+}
+
+// Without --watermark the run takes the watermark the window starts with: LastWatermark of the
+// settings file in any letter case, else the first saved one.
+TEST(CliBatch, DefaultWatermarkIsTheOneTheWindowStartsWith) {
+  TCliBatchFixture f;
+  const struct {
+    const char *Settings; // the settings file, none when null
+    bool Corner;          // corner.wmt drew, else plain.wmt
+  } cases[] = {
+      {nullptr, true}, // LastWatermark defaults to "default", which is not saved
+      {"[Application]\nLastWatermark=PLAIN\n", false},
+      {"[Application]\nLastWatermark=Corner\n", true},
+      {"[Application]\nLastWatermark=gone\n", true},
   };
-  EXPECT_TRUE(differs(QRect(0, 0, 40, 20))) << "corner drew at the top left";
-  EXPECT_TRUE(differs(QRect(out.width() - 40, out.height() - 20, 40, 20))) << "plain drew at the bottom right";
+  const QString out = f.Work.file("out/a_w.png");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Settings ? c.Settings : "no settings file");
+    QFile::remove(f.Home.file("tessella.ini"));
+    if (c.Settings)
+      WriteFile(f.Home.file("tessella.ini"), c.Settings);
+    const CliResult r = f.Batch({"--rename", f.Rule(), "--format", "png", "--overwrite", "--quiet", f.Work.file("in/a.jpg")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(f.DrewAt(out, f.TopLeft()), c.Corner);
+    EXPECT_EQ(f.DrewAt(out, f.BottomRight()), !c.Corner);
+  }
+
+  QFile::remove(f.Home.file("Settings/plain.wmt"));
+  QFile::remove(f.Home.file("Settings/corner.wmt"));
+  const CliResult none = f.Batch({"--rename", f.Rule(), "--quiet", f.Work.file("in/a.jpg")});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_TRUE(none.err.contains("no saved watermark")) << none.err.toStdString();
 }
 
 TEST(CliBatch, NamesThatAreNotUtf8AreReportedAsSkipped) {

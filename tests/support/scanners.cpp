@@ -5,6 +5,7 @@
 // zbar first: ZXing defines macros named like zbar's exception classes.
 #include <zbar.h>
 #include <ZXing/ReadBarcode.h>
+#include <dmtx.h>
 
 namespace testsupport {
 
@@ -41,6 +42,28 @@ std::string ScanZXingBytes(const QImage &image, int format) {
   if (!result.isValid())
     return "error " + ZXing::ToString(result.error());
   return std::string(result.bytes().begin(), result.bytes().end());
+}
+
+std::string ScanDmtx(const QImage &image) {
+  const QImage grey = OnPaper(image);
+  QByteArray pixels; // rows without padding, as the library takes them
+  for (int y = 0; y < grey.height(); ++y)
+    pixels.append(reinterpret_cast<const char *>(grey.constScanLine(y)), grey.width());
+  DmtxImage *dmtxImage = dmtxImageCreate(reinterpret_cast<unsigned char *>(pixels.data()), grey.width(),
+                                         grey.height(), DmtxPack8bppK);
+  dmtxImageSetProp(dmtxImage, DmtxPropImageFlip, DmtxFlipNone);
+  DmtxDecode *decode = dmtxDecodeCreate(dmtxImage, 1);
+  std::string text = "error";
+  if (DmtxRegion *region = dmtxRegionFindNext(decode, nullptr)) {
+    if (DmtxMessage *message = dmtxDecodeMatrixRegion(decode, region, DmtxUndefined)) {
+      text.assign(reinterpret_cast<const char *>(message->output), message->outputIdx);
+      dmtxMessageDestroy(&message);
+    }
+    dmtxRegionDestroy(&region);
+  }
+  dmtxDecodeDestroy(&decode);
+  dmtxImageDestroy(&dmtxImage);
+  return text;
 }
 
 std::string ScanZbar(const QImage &image, int symbolType) {

@@ -1,5 +1,6 @@
 #pragma once
-// Independent decoders for the barcode tests: ZXing-cpp and zbar reading a drawn bitmap.
+// Independent decoders for the barcode tests: ZXing-cpp, zbar and libdmtx reading a drawn
+// bitmap.
 #include <QImage>
 #include <string>
 
@@ -14,6 +15,9 @@ std::string ScanZXing(const QImage &image, int format);
 
 // The decoded bytes (DataMatrix) ZXing-cpp reads for the format.
 std::string ScanZXingBytes(const QImage &image, int format);
+
+// The decoded bytes libdmtx reads from a DataMatrix symbol; "error" when it finds none.
+std::string ScanDmtx(const QImage &image);
 
 // The text zbar reads for the symbol type (a zbar_symbol_type_t value); empty when none.
 std::string ScanZbar(const QImage &image, int symbolType);

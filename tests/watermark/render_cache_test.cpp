@@ -2,7 +2,10 @@
 #include "core/base/errors.h"
 #include "watermark/render_cache.h"
 
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace tessella;
 
@@ -40,4 +43,22 @@ TEST(RenderCache, HandsOverAStartedRenderingAndForgetsAFailedOne) {
   EXPECT_THROW(cache.Get(Key("broken"), render(0xFFFF0000u)), EGPError);
   EXPECT_EQ(cache.Get(Key("broken"), render(0xFF00FF00u))->Pixels.pixel(0, 0), 0xFF00FF00u)
       << "the failure was not kept";
+}
+
+// A job that ends (a failed photo, a cancel) must not leave renderings running: the program
+// may tear Qt down right after it. Evicted renderings count too.
+TEST(RenderCache, OutlivesNoRenderingStartedAhead) {
+  std::atomic<int> finished = 0;
+  const auto slow = [&finished] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ++finished;
+    return Filled(0xFF0000FFu);
+  };
+  constexpr int kStarted = 10; // more than the cache keeps
+  {
+    TRenderCache cache;
+    for (int i = 0; i < kStarted; ++i)
+      cache.Prefetch(Key(QString::number(i)), slow);
+  }
+  EXPECT_EQ(finished, kStarted);
 }

@@ -36,6 +36,22 @@ TEST(ScanFolder, TakesExtensionsFoundInTheFilterAsSubstrings) {
   EXPECT_TRUE(none.isEmpty());
 }
 
+// The file system returns names in no particular order; the scan lists them by name, numbers
+// by value, so a batch meets its files in the same order everywhere.
+TEST(ScanFolder, ListsEntriesInNaturalNameOrder) {
+  TempDir dir;
+  for (const char *name : {"img_10.jpg", "sub/x_10.png", "b.png", "IMG_3.jpg", "a.JPG", "img_2.jpg",
+                           "sub/x_9.png", "A.jpg", "img_02.jpg", "c.bmp"})
+    WriteFile(dir.file(name), "x");
+  QStringList found;
+  ScanFolder(dir.path(), kImageFilter, found, true);
+  QStringList expected;
+  for (const char *name : {"A.jpg", "a.JPG", "b.png", "c.bmp", "img_02.jpg", "img_2.jpg", "IMG_3.jpg",
+                           "img_10.jpg", "sub/x_9.png", "sub/x_10.png"})
+    expected << dir.file(name);
+  EXPECT_EQ(found, expected);
+}
+
 TEST(LocateResourceFile, SearchesTheFolderListBeforeTheBaseFolder) {
   TempDir dir;
   const QString images = dir.file("Resources/Images");
@@ -71,6 +87,16 @@ TEST(CollectCommandLineFiles, ListsFilesOnceAcrossFoldersAndArguments) {
   CollectCommandLineFiles({"-R", dir.file("one")}, kImageFilter, recursive);
   EXPECT_EQ(recursive.size(), 2);
   EXPECT_TRUE(recursive.join(";").contains("b.png"));
+}
+
+// Names differing only in letter case are two files on Linux: both are listed and processed.
+TEST(CollectCommandLineFiles, KeepsFilesThatDifferOnlyInLetterCase) {
+  TempDir dir;
+  const QString upper = WriteFile(dir.file("mixed/A.jpg"), "x");
+  const QString lower = WriteFile(dir.file("mixed/a.JPG"), "x");
+  QStringList list;
+  CollectCommandLineFiles({dir.file("mixed"), upper, lower}, kImageFilter, list);
+  EXPECT_EQ(list, QStringList({upper, lower}));
 }
 
 TEST(TextRoutines, EndsTextSplitTextAndNumbers) {

@@ -1,5 +1,6 @@
 #include "core/config/folders.h"
 #include "core/config/settings.h"
+#include "core/config/settings_startup.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -66,4 +67,23 @@ TEST(Folders, SearchListHasTwelveEntriesInOrder) {
   EXPECT_EQ(f.SearchFolders[11], f.ProgramFolder);
   EXPECT_EQ(f.SettingsFile, f.ProgramFolder + "tessella.ini");
   EXPECT_EQ(QDir(f.ProgramFolder).absolutePath(), QDir(qEnvironmentVariable("TESSELLA_HOME")).absolutePath());
+}
+
+TEST(Settings, FrameFoldersReplaceTheBundledOnesAndEnterTheSearchList) {
+  const TAppFolders before = AppFolders();
+  TempDir dir;
+  TSettings s;
+  s[siFrameScalePath].ItemValue = dir.file("scalable");
+  s[siFrameFixedPath].ItemValue = dir.file("fixed");
+  ApplyStartupSettings(s);
+  const TAppFolders applied = AppFolders();
+  s[siFrameScalePath].ItemValue = s[siFrameFixedPath].ItemValue = QString();
+  ApplyStartupSettings(s);
+
+  EXPECT_EQ(applied.ScalableFramesFolder, dir.file("scalable"));
+  EXPECT_EQ(applied.FixedFramesFolder, dir.file("fixed"));
+  EXPECT_EQ(applied.SearchFolders[4], dir.file("scalable"));
+  EXPECT_EQ(applied.SearchFolders[5], dir.file("fixed"));
+  EXPECT_EQ(applied.FramesFolder, before.FramesFolder);
+  EXPECT_EQ(AppFolders().SearchFolders, before.SearchFolders) << "empty values choose the bundled folders";
 }

@@ -1,10 +1,13 @@
 #include "core/io/image_load.h"
 #include "core/io/image_save.h"
+#include "core/io/png_chunks.h"
 #include "support/image_fixtures.h"
+#include "support/png_check.h"
 #include "support/test_support.h"
 
 #include <QColorSpace>
 #include <QDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -82,6 +85,57 @@ TEST(SaveImage, KeepsEveryMetadataTagValueAndType) {
       EXPECT_EQ(back->Value, item.Value);
     }
   }
+}
+
+QByteArray BigEndianWords(std::initializer_list<quint32> words) {
+  QByteArray bytes;
+  for (quint32 word : words) {
+    char b[4];
+    qToBigEndian(word, b);
+    bytes.append(b, 4);
+  }
+  return bytes;
+}
+
+// libpng reads every PNG the program writes without a complaint, whatever colour description
+// its source had; a profile that describes the pixels travels with them.
+TEST(SaveImage, PngOutputsCarryOnlyValidColourProfiles) {
+  TempDir dir;
+  const QByteArray plain = ReadFile(SaveWithQt(BlockPattern(3, 2, 8), dir.file("plain.png")));
+  const QByteArray p3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+  QByteArray grey = p3;
+  grey.replace(16, 4, "GRAY"); // a profile for grey pixels, on colour ones
+  const QByteArray gammaChromaticities =
+      InsertPngChunk(InsertPngChunk(plain, "cHRM", BigEndianWords({31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000})),
+                     "gAMA", BigEndianWords({45455}));
+  const struct {
+    const char *Name;
+    QString Source;
+    bool Profile; // the output carries one
+  } cases[] = {
+      {"plain", WriteFile(dir.file("a.png"), plain), false},
+      {"gamma and chromaticities", WriteFile(dir.file("b.png"), gammaChromaticities), true},
+      {"sRGB chunk", WriteFile(dir.file("c.png"), InsertPngChunk(plain, "sRGB", QByteArray(1, '\0'))), true},
+      {"JPEG with a P3 profile", FullMetadataJpeg(dir), true},
+  };
+  TFlagOverwriteQuestion no(false);
+  TCollectedErrors errors;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const IGPImage image = LoadImageFile(c.Source);
+    const TSaveOutcome out = SaveImage(image, c.Source, Options(dir.file("out"), &kPngFormat, true, true), no, errors);
+    ASSERT_EQ(out.Result, TSaveResult::srSaved);
+    const QByteArray written = ReadFile(out.Path);
+    EXPECT_EQ(PngProblems(written), "");
+    EXPECT_EQ(HasPngChunk(written, "iCCP"), c.Profile);
+    EXPECT_EQ(LoadImageFile(out.Path)->IccProfile, c.Profile ? image->IccProfile : QByteArray());
+  }
+
+  const IGPImage mismatched = LoadImageFile(dir.file("a.png"));
+  mismatched->IccProfile = grey;
+  const QByteArray written = EncodeOutput(mismatched, Options({}, &kPngFormat));
+  EXPECT_EQ(PngProblems(written), "");
+  EXPECT_FALSE(HasPngChunk(written, "iCCP")) << "a profile that cannot describe the pixels is left out";
 }
 
 TEST(SaveImage, WithoutKeepExifTheOutputHasNoMetadata) {

@@ -251,7 +251,9 @@ TEST(RelativeFrameName, StripsTheScalableFolderOnly) {
     QString Path, Folder, Expected;
   } cases[] = {
       {"/home/a/Frames/Scalable/Sub/Inner.ini", "/home/a/Frames/Scalable", "Sub" + sep + "Inner.ini"},
-      {"/home/a/Frames/Scalable/Plain.ini", "/home/a/frames/scalable/", "Plain.ini"},
+      {"/home/a/Frames/Scalable/Plain.ini", "/home/a/Frames/Scalable/", "Plain.ini"},
+      {"/home/a/Frames/Scalable/Plain.ini", "/home/a/frames/scalable/", // another folder here
+       QDir::toNativeSeparators("/home/a/Frames/Scalable/Plain.ini")},
       {"/home/a/Frames/ScalableX/Plain.ini", "/home/a/Frames/Scalable",
        QDir::toNativeSeparators("/home/a/Frames/ScalableX/Plain.ini")},
       {"/other/Frames/Scalable/Plain.ini", "/home/a/Frames/Scalable",

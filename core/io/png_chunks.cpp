@@ -1,0 +1,65 @@
+#include "core/io/png_chunks.h"
+
+#include <QtEndian>
+#include <zlib.h>
+
+namespace tessella {
+
+namespace {
+
+const QByteArray kSignature = QByteArrayLiteral("\x89PNG\r\n\x1A\n");
+// The header chunk comes first: length, type, 13 bytes of data, CRC.
+constexpr qsizetype kHeaderTypeAt = 12;
+constexpr qsizetype kHeaderEnd = 8 + 4 + 4 + 13 + 4;
+constexpr qsizetype kColourTypeAt = 8 + 4 + 4 + 9;
+constexpr uint8_t kColourTypeColourBit = 2;
+
+constexpr qsizetype kIccHeaderSize = 128;
+constexpr qsizetype kIccColourSpaceAt = 16;
+// The profile's name in the chunk: 1 to 79 printable Latin-1 characters.
+constexpr char kProfileName[] = "ICC profile";
+constexpr char kDeflate = 0; // the only compression method PNG defines
+
+QByteArray BigEndian32(uint32_t value) {
+  QByteArray bytes(4, '\0');
+  qToBigEndian(value, bytes.data());
+  return bytes;
+}
+
+uint32_t Crc32(const QByteArray &bytes) {
+  return uint32_t(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
+}
+
+bool HasHeaderChunk(const QByteArray &png) {
+  return IsPngStream(png) && png.size() >= kHeaderEnd && png.mid(kHeaderTypeAt, 4) == "IHDR";
+}
+
+bool ProfileFitsPicture(const QByteArray &png, const QByteArray &profile) {
+  if (profile.size() < kIccHeaderSize)
+    return false;
+  const bool colour = uint8_t(png[kColourTypeAt]) & kColourTypeColourBit;
+  return profile.mid(kIccColourSpaceAt, 4) == (colour ? "RGB " : "GRAY");
+}
+
+} // namespace
+
+bool IsPngStream(const QByteArray &bytes) { return bytes.startsWith(kSignature); }
+
+QByteArray InsertPngChunk(const QByteArray &png, const char *type, const QByteArray &data) {
+  if (!HasHeaderChunk(png))
+    return png;
+  const QByteArray body = QByteArray(type, 4) + data;
+  QByteArray out = png;
+  out.insert(kHeaderEnd, BigEndian32(uint32_t(data.size())) + body + BigEndian32(Crc32(body)));
+  return out;
+}
+
+QByteArray InsertPngIccProfile(const QByteArray &png, const QByteArray &profile) {
+  if (!HasHeaderChunk(png) || !ProfileFitsPicture(png, profile))
+    return png;
+  const QByteArray name(kProfileName, sizeof kProfileName); // with its terminating zero
+  const QByteArray zlibStream = qCompress(profile).mid(4);  // without Qt's length prefix
+  return InsertPngChunk(png, "iCCP", name + kDeflate + zlibStream);
+}
+
+} // namespace tessella

@@ -1,0 +1,19 @@
+#pragma once
+// Chunks of a PNG stream that the metadata library does not write as readers expect: the
+// colour profile goes into an iCCP chunk with a valid profile name.
+#include <QByteArray>
+
+namespace tessella {
+
+bool IsPngStream(const QByteArray &bytes);
+
+// The stream with a chunk of the type ("gAMA", ...) and data inserted right after the header
+// chunk; unchanged when the stream does not start with a header chunk.
+QByteArray InsertPngChunk(const QByteArray &png, const char *type, const QByteArray &data);
+
+// The stream with the ICC profile inserted as a named iCCP chunk; unchanged when the profile
+// cannot describe the picture (no profile header, or a grey profile for colour pixels and the
+// reverse), since readers reject such a chunk.
+QByteArray InsertPngIccProfile(const QByteArray &png, const QByteArray &profile);
+
+} // namespace tessella
