@@ -4,18 +4,37 @@
 #include "core/config/folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <sys/stat.h>
+#include <utility>
 
 namespace tessella {
 
-void ScanFolder(const QString &folder, const QString &filter, QStringList &list, bool recurse) {
-  if (folder.isEmpty() || filter.isEmpty())
-    return;
+namespace {
+
+// A folder's identity on the file system, shared by every link that leads to it.
+using TFolderId = std::pair<dev_t, ino_t>;
+
+std::optional<TFolderId> FolderId(const QString &folder) {
+  struct stat info {};
+  if (stat(QFile::encodeName(folder).constData(), &info) != 0)
+    return std::nullopt;
+  return TFolderId{info.st_dev, info.st_ino};
+}
+
+// Scans a folder not seen before in this scan: links that lead back to a folder already
+// visited (a cycle, or a second way into the same tree) are not followed again.
+void ScanOnce(const QString &folder, const QString &lowerFilter, QStringList &list, bool recurse,
+              std::set<TFolderId> &visited) {
   QDir dir(folder);
   if (!dir.exists())
     return;
-  const QString lowerFilter = filter.toLower();
+  if (const auto id = FolderId(folder); id && !visited.insert(*id).second)
+    return;
   QString base = folder;
   while (base.size() > 1 && (base.endsWith(QLatin1Char('/')) || base.endsWith(QLatin1Char('\\'))))
     base.chop(1);
@@ -29,7 +48,7 @@ void ScanFolder(const QString &folder, const QString &filter, QStringList &list,
   for (const QFileInfo &entry : entries) {
     const QString path = JoinPath(base, entry.fileName());
     if (entry.isDir() && recurse) {
-      ScanFolder(path, filter, list, recurse);
+      ScanOnce(path, lowerFilter, list, recurse, visited);
       continue;
     }
     const QString name = entry.fileName();
@@ -39,6 +58,15 @@ void ScanFolder(const QString &folder, const QString &filter, QStringList &list,
     if (lowerFilter.contains(name.mid(dot).toLower()))
       list << path;
   }
+}
+
+} // namespace
+
+void ScanFolder(const QString &folder, const QString &filter, QStringList &list, bool recurse) {
+  if (folder.isEmpty() || filter.isEmpty())
+    return;
+  std::set<TFolderId> visited;
+  ScanOnce(folder, filter.toLower(), list, recurse, visited);
 }
 
 } // namespace tessella

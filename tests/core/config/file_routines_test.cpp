@@ -6,6 +6,7 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -50,6 +51,18 @@ TEST(ScanFolder, ListsEntriesInNaturalNameOrder) {
                            "img_10.jpg", "sub/x_9.png", "sub/x_10.png"})
     expected << dir.file(name);
   EXPECT_EQ(found, expected);
+}
+
+TEST(ScanFolder, VisitsEachFolderOnceWhateverLinksLeadToIt) {
+  TempDir dir;
+  WriteFile(dir.file("a.jpg"), "x");
+  WriteFile(dir.file("sub/b.jpg"), "x");
+  // A cycle back to the top, and a second way into the sub-folder.
+  ASSERT_TRUE(QFile::link(dir.path(), dir.file("sub/loop")));
+  ASSERT_TRUE(QFile::link(dir.file("sub"), dir.file("sub2")));
+  QStringList found;
+  ScanFolder(dir.path(), kImageFilter, found, true);
+  EXPECT_EQ(found, QStringList({dir.file("a.jpg"), dir.file("sub/b.jpg")}));
 }
 
 TEST(LocateResourceFile, SearchesTheFolderListBeforeTheBaseFolder) {
