@@ -8,6 +8,8 @@
 #include "processing/dialog_host.h"
 
 #include <chrono>
+#include <cstring>
+#include <utility>
 
 namespace tessella {
 
@@ -18,32 +20,32 @@ QString TranslateParamName(const char *words) {
   return name;
 }
 
-TParamDecl IntParam(const char *name, int def, int min, int max) {
-  return {name, pkInteger, {}, def, min, max, {}};
+TParamDecl IntParam(TParamKey key, int def, int min, int max) {
+  return {key, pkInteger, {}, def, min, max, {}};
 }
 
-TParamDecl FloatParam(const char *name, double def, double min, double max) {
-  return {name, pkFloat, {}, def, min, max, {}};
+TParamDecl FloatParam(TParamKey key, double def, double min, double max) {
+  return {key, pkFloat, {}, def, min, max, {}};
 }
 
-TParamDecl BoolParam(const char *name, bool def) {
-  return {name, pkBoolean, {}, def, false, true, {}};
+TParamDecl BoolParam(TParamKey key, bool def) {
+  return {key, pkBoolean, {}, def, false, true, {}};
 }
 
-TParamDecl TextParam(const char *name, const QString &def, const QStringList &pickList) {
+TParamDecl TextParam(TParamKey key, const QString &def, const QStringList &pickList) {
   const QVariant min = pickList.isEmpty() ? QVariant() : QVariant(pickList.first());
   const QVariant max = pickList.isEmpty() ? QVariant() : QVariant(pickList.last());
-  return {name, pkText, {}, def, min, max, pickList};
+  return {key, pkText, {}, def, min, max, pickList};
 }
 
-TParamDecl ColorParam(const char *name, TColor def) {
-  return {name, pkText, kColorTypeName, ColorToText(def), QStringLiteral("#000000"),
+TParamDecl ColorParam(TParamKey key, TColor def) {
+  return {key, pkText, kColorTypeName, ColorToText(def), QStringLiteral("#000000"),
           QStringLiteral("#FFFFFF"), {}};
 }
 
-TParamDecl DateParam(const char *name, const QString &def, const QString &min,
+TParamDecl DateParam(TParamKey key, const QString &def, const QString &min,
                      const QString &max) {
-  return {name, pkDate, kDateTypeName, def, min, max, {}};
+  return {key, pkDate, kDateTypeName, def, min, max, {}};
 }
 
 uint32_t TickCount() {
@@ -60,10 +62,15 @@ void TImageProcessItem::DeclareItem(const char *name, std::initializer_list<TPar
   FName = Tr(name);
   FDescription = FName;
   FParams.clear();
+  FParamKeys.clear();
   for (const TParamDecl &decl : params) {
+    for (const char *declared : FParamKeys)
+      if (std::strcmp(declared, decl.Key.Name) == 0)
+        throw ETessellaError(std::string(name) + " declares \"" + decl.Key.Name + "\" twice");
+    FParamKeys.push_back(decl.Key.Name);
     TIPAParamItem item;
     item.Id = static_cast<int32_t>(FParams.size());
-    item.Name = TranslateParamName(decl.Name);
+    item.Name = TranslateParamName(decl.Key.Name);
     item.Data = decl.Kind;
     item.TypeName = decl.TypeName;
     item.Value = decl.Default;
@@ -101,8 +108,26 @@ const TIPAParamItem &At(const TIPAParams &params, int index) {
 
 } // namespace
 
-int TImageProcessItem::ParamInt(int index) const {
-  const QVariant &v = At(FParams, index).Value;
+int TImageProcessItem::ParamIndex(TParamKey key) const {
+  for (size_t i = 0; i < FParamKeys.size(); ++i)
+    if (std::strcmp(FParamKeys[i], key.Name) == 0) {
+      if (FOnParamRead)
+        FOnParamRead(key, static_cast<int>(i));
+      return static_cast<int>(i);
+    }
+  throw ETessellaError(FName.toStdString() + " declares no parameter \"" + key.Name + "\"");
+}
+
+TIPAParamItem &TImageProcessItem::Param(TParamKey key) {
+  return const_cast<TIPAParamItem &>(std::as_const(*this).Param(key));
+}
+
+const TIPAParamItem &TImageProcessItem::Param(TParamKey key) const {
+  return At(FParams, ParamIndex(key));
+}
+
+int TImageProcessItem::ParamInt(TParamKey key) const {
+  const QVariant &v = Param(key).Value;
   bool ok = false;
   const int value = v.toInt(&ok);
   if (!ok)
@@ -110,8 +135,8 @@ int TImageProcessItem::ParamInt(int index) const {
   return value;
 }
 
-float TImageProcessItem::ParamFloat(int index) const {
-  const QVariant &v = At(FParams, index).Value;
+float TImageProcessItem::ParamFloat(TParamKey key) const {
+  const QVariant &v = Param(key).Value;
   bool ok = false;
   const double value = v.toDouble(&ok);
   if (!ok)
@@ -119,8 +144,8 @@ float TImageProcessItem::ParamFloat(int index) const {
   return static_cast<float>(value);
 }
 
-bool TImageProcessItem::ParamBool(int index) const {
-  const QVariant &v = At(FParams, index).Value;
+bool TImageProcessItem::ParamBool(TParamKey key) const {
+  const QVariant &v = Param(key).Value;
   if (v.typeId() != QMetaType::QString)
     return v.toBool();
   const QString text = v.toString().trimmed();
@@ -135,9 +160,9 @@ bool TImageProcessItem::ParamBool(int index) const {
   return number != 0;
 }
 
-QString TImageProcessItem::ParamText(int index) const { return At(FParams, index).Value.toString(); }
+QString TImageProcessItem::ParamText(TParamKey key) const { return Param(key).Value.toString(); }
 
-TColor TImageProcessItem::ParamColor(int index) const { return TextToColor(ParamText(index)); }
+TColor TImageProcessItem::ParamColor(TParamKey key) const { return TextToColor(ParamText(key)); }
 
 void TImageProcessItem::CopyPropertyItems(TGPImage &target) const {
   if (FSource)

@@ -6,12 +6,19 @@
 //  - derive from one of the category bases (TImageProcessBasicBase, TImageProcessEffectBase,
 //    TImageProcessFrameBase, TImageProcessWidgetBase);
 //  - give the class `static constexpr const char *kName` (the untranslated item name);
-//  - in the constructor call DeclareItem(kName, { ...parameter declarations... }). The
-//    declarations (IntParam, FloatParam, BoolParam, TextParam, ColorParam, DateParam) are the
-//    only place a parameter is described: the dialog, the chain file and the CLI help read them;
+//  - name each parameter once, as a TParamKey constant beside the constructor:
+//    `constexpr TParamKey pAngle{"Angle"};` (the untranslated words joined by '+'; in a file of
+//    several items, each item's keys in a namespace of their own);
+//  - in the constructor call DeclareItem(kName, { ...parameter declarations... }), each made
+//    with its key: IntParam(pAngle, ...), FloatParam, BoolParam, TextParam, ColorParam,
+//    DateParam. The declarations are the only place a parameter is described: the dialog, the
+//    chain file and the CLI help read them;
 //  - override Execute(): read Source() (never change it), compute a new image, assign it to
 //    FDest; do nothing when the source is empty. Read values with ParamInt/ParamFloat/ParamBool/
-//    ParamText/ParamColor, by parameter index;
+//    ParamText/ParamColor by key, ParamFloat(pAngle), never by position: inserting or moving a
+//    declaration changes no read, and a key the item did not declare raises ETessellaError.
+//    tests/processing/item_catalogue_test.cpp runs every item and checks that it reads each
+//    parameter it declares (a parameter kept but never read is listed there as stored only);
 //  - items that draw random numbers take them from Random(), never from a generator of their own;
 //  - add the class to the factory table in item_catalogue.cpp.
 // Items with a dialog of their own (the frame picker) override ConfigDialog and IsPreview and
@@ -61,11 +68,19 @@ struct TIPAParamItem {
 };
 using TIPAParams = std::vector<TIPAParamItem>;
 
-// A parameter as an item declares it. Name holds the untranslated words joined by '+'
-// ("Flip+Direction"); each word is translated on its own and the words are joined without a
-// space.
-struct TParamDecl {
+// The name by which an item declares a parameter and reads its value: the untranslated words
+// joined by '+' ("Flip+Direction"). Each item names its parameters once, as constants beside its
+// DeclareItem call, and uses the same constant in the declaration and in every read. The
+// name must outlive the item (a string literal does).
+struct TParamKey {
+  constexpr explicit TParamKey(const char *name) : Name(name) {}
   const char *Name;
+};
+
+// A parameter as an item declares it. The key's words are translated one by one and joined
+// without a space into the parameter's Name.
+struct TParamDecl {
+  TParamKey Key;
   TParamKind Kind;
   QString TypeName;
   QVariant Default;
@@ -73,12 +88,12 @@ struct TParamDecl {
   QVariant Max;
   QStringList PickList;
 };
-TParamDecl IntParam(const char *name, int def, int min, int max);
-TParamDecl FloatParam(const char *name, double def, double min, double max);
-TParamDecl BoolParam(const char *name, bool def);
-TParamDecl TextParam(const char *name, const QString &def, const QStringList &pickList = {});
-TParamDecl ColorParam(const char *name, TColor def);
-TParamDecl DateParam(const char *name, const QString &def, const QString &min, const QString &max);
+TParamDecl IntParam(TParamKey key, int def, int min, int max);
+TParamDecl FloatParam(TParamKey key, double def, double min, double max);
+TParamDecl BoolParam(TParamKey key, bool def);
+TParamDecl TextParam(TParamKey key, const QString &def, const QStringList &pickList = {});
+TParamDecl ColorParam(TParamKey key, TColor def);
+TParamDecl DateParam(TParamKey key, const QString &def, const QString &min, const QString &max);
 
 // The translated name of a declaration.
 QString TranslateParamName(const char *words);
@@ -86,6 +101,10 @@ QString TranslateParamName(const char *words);
 // Receives a preview picture: the image and the tick count taken when the preview computation
 // started, or 0 for the unprocessed source.
 using TOnPreview = std::function<void(const IGPImage &ASource, uint32_t Tick)>;
+
+// Called with the key and the position of every parameter a reader looks up; tests use it to
+// see which parameters an item reads.
+using TOnParamRead = std::function<void(TParamKey Key, int Index)>;
 
 // Millisecond tick count of the system, as a 32-bit value.
 uint32_t TickCount();
@@ -200,18 +219,27 @@ public:
   // The open dialog, or null.
   IItemDialog *Dialog() const { return FDialog; }
 
+  // The hook told of every parameter the readers look up (none by default).
+  void SetOnParamRead(TOnParamRead value) { FOnParamRead = std::move(value); }
+
 protected:
-  // Sets name, description and the parameters from their declarations.
+  // Sets name, description and the parameters from their declarations, and keeps the keys
+  // the readers look up. Two declarations under one name raise ETessellaError.
   void DeclareItem(const char *name, std::initializer_list<TParamDecl> params);
   void SetCategory(const char *category);
 
+  // The parameter declared under the key (ETessellaError when none is, or when the array has
+  // become shorter than the declarations).
+  TIPAParamItem &Param(TParamKey key);
+  const TIPAParamItem &Param(TParamKey key) const;
+
   // Parameter values with the usual conversions. ParamBool accepts true/false values and the
   // texts "True"/"False"; another text raises ETessellaError.
-  int ParamInt(int index) const;
-  float ParamFloat(int index) const;
-  bool ParamBool(int index) const;
-  QString ParamText(int index) const;
-  TColor ParamColor(int index) const;
+  int ParamInt(TParamKey key) const;
+  float ParamFloat(TParamKey key) const;
+  bool ParamBool(TParamKey key) const;
+  QString ParamText(TParamKey key) const;
+  TColor ParamColor(TParamKey key) const;
 
   QString FName;
   QString FDescription;
@@ -235,6 +263,13 @@ protected:
   bool FIsPreview = true;
   TOnPreview FOnPreview;
   TRandomSource *FRandom = nullptr;
+
+private:
+  // The position of the parameter declared under the key.
+  int ParamIndex(TParamKey key) const;
+
+  std::vector<const char *> FParamKeys; // the declared names, in declaration order
+  TOnParamRead FOnParamRead;
 };
 
 // The four category bases: each fills the category texts.

@@ -15,65 +15,122 @@ void TImageProcessAdjustBase::Execute() {
   FDest = dest;
 }
 
+namespace {
+namespace blur {
+constexpr TParamKey pRadius{"Radius"}, pExpandEdge{"Expand Edge"};
+}
+} // namespace
+
 TImageProcessBlur::TImageProcessBlur(QObject *AOwner) : TImageProcessAdjustBase(AOwner) {
-  DeclareItem(kName, {FloatParam("Radius", 3, 0, 256), BoolParam("Expand Edge", false)});
+  using namespace blur;
+  DeclareItem(kName, {FloatParam(pRadius, 3, 0, 256), BoolParam(pExpandEdge, false)});
 }
 
 void TImageProcessBlur::Adjust(QImage &image) const {
-  ApplyBlur(image, {ParamFloat(0), ParamBool(1)});
+  using namespace blur;
+  ApplyBlur(image, {ParamFloat(pRadius), ParamBool(pExpandEdge)});
 }
 
+namespace {
+namespace sharpen {
+constexpr TParamKey pRadius{"Radius"}, pAmount{"Amount"};
+}
+} // namespace
+
 TImageProcessSharpen::TImageProcessSharpen(QObject *AOwner) : TImageProcessAdjustBase(AOwner) {
-  DeclareItem(kName, {FloatParam("Radius", 3, 0, 100), FloatParam("Amount", 75, 0, 500)});
+  using namespace sharpen;
+  DeclareItem(kName, {FloatParam(pRadius, 3, 0, 100), FloatParam(pAmount, 75, 0, 500)});
 }
 
 void TImageProcessSharpen::Adjust(QImage &image) const {
-  ApplySharpen(image, {ParamFloat(0), ParamFloat(1)});
+  using namespace sharpen;
+  ApplySharpen(image, {ParamFloat(pRadius), ParamFloat(pAmount)});
 }
+
+namespace {
+namespace brightness_contrast {
+constexpr TParamKey pBrightness{"Brightness"}, pContrast{"Contrast"};
+}
+} // namespace
 
 TImageProcessBrightnessContrast::TImageProcessBrightnessContrast(QObject *AOwner)
     : TImageProcessAdjustBase(AOwner) {
-  DeclareItem(kName, {IntParam("Brightness", 0, -255, 255), IntParam("Contrast", 0, -100, 100)});
+  using namespace brightness_contrast;
+  DeclareItem(kName, {IntParam(pBrightness, 0, -255, 255), IntParam(pContrast, 0, -100, 100)});
 }
 
 void TImageProcessBrightnessContrast::Adjust(QImage &image) const {
-  ApplyBrightnessContrast(image, {ParamInt(0), ParamInt(1)});
+  using namespace brightness_contrast;
+  ApplyBrightnessContrast(image, {ParamInt(pBrightness), ParamInt(pContrast)});
 }
 
+namespace {
+namespace levels {
+constexpr TParamKey pHighlight{"Highlight"}, pMidtone{"Midtone"}, pShadow{"Shadow"};
+}
+} // namespace
+
 TImageProcessLevels::TImageProcessLevels(QObject *AOwner) : TImageProcessAdjustBase(AOwner) {
-  DeclareItem(kName, {IntParam("Highlight", 90, 0, 100), IntParam("Midtone", -20, -100, 100),
-                      IntParam("Shadow", 10, 0, 100)});
+  using namespace levels;
+  DeclareItem(kName, {IntParam(pHighlight, 90, 0, 100), IntParam(pMidtone, -20, -100, 100),
+                      IntParam(pShadow, 10, 0, 100)});
 }
 
 void TImageProcessLevels::Adjust(QImage &image) const {
-  ApplyLevels(image, {ParamInt(0), ParamInt(1), ParamInt(2)});
+  using namespace levels;
+  ApplyLevels(image, {ParamInt(pHighlight), ParamInt(pMidtone), ParamInt(pShadow)});
 }
 
+namespace {
+namespace hsl {
+constexpr TParamKey pHue{"Hue"}, pSaturation{"Saturation"}, pLightness{"Lightness"};
+}
+} // namespace
+
 TImageProcessHSL::TImageProcessHSL(QObject *AOwner) : TImageProcessAdjustBase(AOwner) {
-  DeclareItem(kName, {IntParam("Hue", 0, -180, 180), IntParam("Saturation", 0, -100, 100),
-                      IntParam("Lightness", 0, -100, 100)});
+  using namespace hsl;
+  DeclareItem(kName, {IntParam(pHue, 0, -180, 180), IntParam(pSaturation, 0, -100, 100),
+                      IntParam(pLightness, 0, -100, 100)});
 }
 
 void TImageProcessHSL::Adjust(QImage &image) const {
-  ApplyHueSaturationLightness(image, {ParamInt(0), ParamInt(1), ParamInt(2)});
+  using namespace hsl;
+  ApplyHueSaturationLightness(image, {ParamInt(pHue), ParamInt(pSaturation), ParamInt(pLightness)});
 }
 
+namespace {
+namespace tint {
+constexpr TParamKey pHue{"Hue"}, pAmount{"Amount"};
+}
+} // namespace
+
 TImageProcessTint::TImageProcessTint(QObject *AOwner) : TImageProcessAdjustBase(AOwner) {
-  DeclareItem(kName, {IntParam("Hue", 0, -360, 360), IntParam("Amount", 100, -100, 100)});
+  using namespace tint;
+  DeclareItem(kName, {IntParam(pHue, 0, -360, 360), IntParam(pAmount, 100, -100, 100)});
 }
 
 void TImageProcessTint::Adjust(QImage &image) const {
-  ApplyTint(image, {ParamInt(0), ParamInt(1)});
+  using namespace tint;
+  ApplyTint(image, {ParamInt(pHue), ParamInt(pAmount)});
 }
+
+namespace {
+namespace color_balance {
+constexpr TParamKey pCyanRed{"Cyan/Red"}, pMagentaGreen{"Magenta/Green"},
+    pYellowBlue{"Yellow/Blue"};
+}
+} // namespace
 
 TImageProcessColorBalance::TImageProcessColorBalance(QObject *AOwner)
     : TImageProcessAdjustBase(AOwner) {
-  DeclareItem(kName, {IntParam("Cyan/Red", 0, -100, 100), IntParam("Magenta/Green", 0, -100, 100),
-                      IntParam("Yellow/Blue", 0, -100, 100)});
+  using namespace color_balance;
+  DeclareItem(kName, {IntParam(pCyanRed, 0, -100, 100), IntParam(pMagentaGreen, 0, -100, 100),
+                      IntParam(pYellowBlue, 0, -100, 100)});
 }
 
 void TImageProcessColorBalance::Adjust(QImage &image) const {
-  ApplyColorBalance(image, {ParamInt(0), ParamInt(1), ParamInt(2)});
+  using namespace color_balance;
+  ApplyColorBalance(image, {ParamInt(pCyanRed), ParamInt(pMagentaGreen), ParamInt(pYellowBlue)});
 }
 
 } // namespace tessella

@@ -154,13 +154,21 @@ TImageProcessColorInvert::TImageProcessColorInvert(QObject *AOwner)
 
 TColorMatrix TImageProcessColorInvert::Matrix() const { return InvertMatrix(); }
 
+namespace {
+namespace grayscale {
+constexpr TParamKey pAlgorithm{"Algorithm"};
+}
+} // namespace
+
 TImageProcessGrayscale::TImageProcessGrayscale(QObject *AOwner)
     : TImageProcessColorMatrixBase(AOwner) {
-  DeclareItem(kName, {IntParam("Algorithm", 2, 0, 3)});
+  using namespace grayscale;
+  DeclareItem(kName, {IntParam(pAlgorithm, 2, 0, 3)});
 }
 
 TColorMatrix TImageProcessGrayscale::Matrix() const {
-  const int algorithm = ParamInt(0);
+  using namespace grayscale;
+  const int algorithm = ParamInt(pAlgorithm);
   const auto &w = kGrayWeights[size_t(algorithm >= 0 && algorithm < int(kGrayWeights.size())
                                           ? algorithm
                                           : kDefaultGray)];
@@ -171,12 +179,20 @@ TColorMatrix TImageProcessGrayscale::Matrix() const {
   return m;
 }
 
+namespace {
+namespace sepia {
+constexpr TParamKey pMode{"Mode"};
+}
+} // namespace
+
 TImageProcessSepia::TImageProcessSepia(QObject *AOwner) : TImageProcessColorMatrixBase(AOwner) {
-  DeclareItem(kName, {IntParam("Mode", 0, 0, 2)});
+  using namespace sepia;
+  DeclareItem(kName, {IntParam(pMode, 0, 0, 2)});
 }
 
 TColorMatrix TImageProcessSepia::Matrix() const {
-  const int mode = ParamInt(0);
+  using namespace sepia;
+  const int mode = ParamInt(pMode);
   const TSepiaRows &rows = kSepia[size_t(mode == 0 || mode == 2 ? mode : kDefaultSepia)];
   TColorMatrix m = TColorMatrix::Identity();
   for (int in : {kRed, kGreen, kBlue})

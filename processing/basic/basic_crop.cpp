@@ -6,23 +6,29 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pX{"X"}, pY{"Y"}, pWidth{"Width"}, pHeight{"Height"};
+
+} // namespace
+
 TImageProcessCrop::TImageProcessCrop(QObject *AOwner) : TImageProcessBasicBase(AOwner) {
-  DeclareItem(kName, {IntParam("X", 0, 0, 8192), IntParam("Y", 0, 0, 8192),
-                      IntParam("Width", 300, 1, 8192), IntParam("Height", 300, 1, 8192)});
+  DeclareItem(kName, {IntParam(pX, 0, 0, 8192), IntParam(pY, 0, 0, 8192),
+                      IntParam(pWidth, 300, 1, 8192), IntParam(pHeight, 300, 1, 8192)});
 }
 
 void TImageProcessCrop::Execute() {
   if (!FSource)
     return;
-  const int x = ParamInt(0), y = ParamInt(1);
+  const int x = ParamInt(pX), y = ParamInt(pY);
   const int64_t w = FSource->Width(), h = FSource->Height();
   // An origin at or past the border leaves nothing to cut.
   if (x >= w || y >= h) {
     FDest = FSource;
     return;
   }
-  const int cutWidth = static_cast<int>(std::min<int64_t>(ParamInt(2), w - x));
-  const int cutHeight = static_cast<int>(std::min<int64_t>(ParamInt(3), h - y));
+  const int cutWidth = static_cast<int>(std::min<int64_t>(ParamInt(pWidth), w - x));
+  const int cutHeight = static_cast<int>(std::min<int64_t>(ParamInt(pHeight), h - y));
   IGPImage dest = CreateBitmap(cutWidth, cutHeight);
   CopyItemMetadata(*FSource, *dest);
   // Drawing a source rectangle 1:1 copies its pixels; parts outside the source stay transparent.

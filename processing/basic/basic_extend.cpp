@@ -29,16 +29,19 @@ void DrawEdge(QPainter &painter, const QRectF &rect, int width, TColor color) {
   painter.fillPath(band, EdgeColor(color));
 }
 
+constexpr TParamKey pTop{"Top+Width"}, pBottom{"Bottom+Width"}, pLeft{"Left+Width"},
+    pRight{"Right+Width"}, pInnerWidth{"Inner+Edge+Width"}, pOuterWidth{"Outer+Edge+Width"},
+    pCanvas{"Canvas+Color"}, pInnerColor{"Inner+Edge+Color"}, pOuterColor{"Outer+Edge+Color"};
+
 } // namespace
 
 TImageProcessExtend::TImageProcessExtend(QObject *AOwner) : TImageProcessBasicBase(AOwner) {
-  DeclareItem(kName, {IntParam("Top+Width", 0, -500, 500), IntParam("Bottom+Width", 0, -500, 500),
-                      IntParam("Left+Width", 0, -500, 500), IntParam("Right+Width", 0, -500, 500),
-                      IntParam("Inner+Edge+Width", 0, 0, 500),
-                      IntParam("Outer+Edge+Width", 0, 0, 500),
-                      ColorParam("Canvas+Color", RGBToColor(255, 255, 255)),
-                      ColorParam("Inner+Edge+Color", RGBToColor(0, 0, 0)),
-                      ColorParam("Outer+Edge+Color", RGBToColor(0, 0, 0))});
+  DeclareItem(kName, {IntParam(pTop, 0, -500, 500), IntParam(pBottom, 0, -500, 500),
+                      IntParam(pLeft, 0, -500, 500), IntParam(pRight, 0, -500, 500),
+                      IntParam(pInnerWidth, 0, 0, 500), IntParam(pOuterWidth, 0, 0, 500),
+                      ColorParam(pCanvas, RGBToColor(255, 255, 255)),
+                      ColorParam(pInnerColor, RGBToColor(0, 0, 0)),
+                      ColorParam(pOuterColor, RGBToColor(0, 0, 0))});
 }
 
 void TImageProcessExtend::Execute() {

@@ -4,15 +4,21 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pDirection{"Flip+Direction"};
+
+} // namespace
+
 TImageProcessFlip::TImageProcessFlip(QObject *AOwner) : TImageProcessBasicBase(AOwner) {
-  DeclareItem(kName, {TextParam("Flip+Direction", QStringLiteral("X"),
+  DeclareItem(kName, {TextParam(pDirection, QStringLiteral("X"),
                                 {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("XY")})});
 }
 
 void TImageProcessFlip::Execute() {
   if (!FSource)
     return;
-  const QString direction = ParamText(0).left(2);
+  const QString direction = ParamText(pDirection).left(2);
   auto is = [&](const char *text) {
     return direction.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
   };

@@ -30,7 +30,6 @@ public:
 class TImageProcessScale : public TImageProcessBasicBase {
 public:
   static constexpr const char *kName = "Scale Image";
-  enum { pScale, pWidth, pHeight, pPreferSize, pKeepAspect, pReduceOnly };
   explicit TImageProcessScale(QObject *AOwner);
   void Execute() override;
 };
@@ -40,8 +39,6 @@ public:
 class TImageProcessExtend : public TImageProcessBasicBase {
 public:
   static constexpr const char *kName = "Extend Canvas";
-  enum { pTop, pBottom, pLeft, pRight, pInnerWidth, pOuterWidth, pCanvas, pInnerColor,
-         pOuterColor };
   explicit TImageProcessExtend(QObject *AOwner);
   void Execute() override;
 };

@@ -51,23 +51,25 @@ QSize LargestInnerRectangle(int w, int h, double angle) {
   return {std::max(1, int(std::trunc(width))), std::max(1, int(std::trunc(height)))};
 }
 
+constexpr TParamKey pAngle{"Angle"}, pExtend{"Extend"};
+
 } // namespace
 
 TImageProcessRotate::TImageProcessRotate(QObject *AOwner) : TImageProcessBasicBase(AOwner) {
-  DeclareItem(kName, {FloatParam("Angle", 0, -180, 180), BoolParam("Extend", true)});
+  DeclareItem(kName, {FloatParam(pAngle, 0, -180, 180), BoolParam(pExtend, true)});
 }
 
 void TImageProcessRotate::Execute() {
   if (!FSource)
     return;
-  const double angle = ParamFloat(0);
+  const double angle = ParamFloat(pAngle);
   const int w = FSource->Width(), h = FSource->Height();
   const QTransform rotation = QTransform()
                                   .translate(w / 2.0, h / 2.0)
                                   .rotate(angle)
                                   .translate(-w / 2.0, -h / 2.0);
-  const QSize size = ParamBool(1) ? TurnedBoundingBox(w, h, rotation)
-                                  : LargestInnerRectangle(w, h, angle);
+  const QSize size = ParamBool(pExtend) ? TurnedBoundingBox(w, h, rotation)
+                                        : LargestInnerRectangle(w, h, angle);
   // No turn onto a canvas of the same size draws every pixel where it was.
   if (angle == 0 && size == QSize(w, h)) {
     FDest = BasicCopy(*FSource);

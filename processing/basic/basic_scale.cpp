@@ -9,10 +9,17 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pScale{"Scale"}, pWidth{"Width"}, pHeight{"Height"},
+    pPreferSize{"WxH Prefer"}, pKeepAspect{"Keep Aspect"}, pReduceOnly{"Reduce Only"};
+
+} // namespace
+
 TImageProcessScale::TImageProcessScale(QObject *AOwner) : TImageProcessBasicBase(AOwner) {
-  DeclareItem(kName, {FloatParam("Scale", 1, 0.01, 20), IntParam("Width", 0, 0, 8192),
-                      IntParam("Height", 0, 0, 8192), BoolParam("WxH Prefer", true),
-                      BoolParam("Keep Aspect", true), BoolParam("Reduce Only", true)});
+  DeclareItem(kName, {FloatParam(pScale, 1, 0.01, 20), IntParam(pWidth, 0, 0, 8192),
+                      IntParam(pHeight, 0, 0, 8192), BoolParam(pPreferSize, true),
+                      BoolParam(pKeepAspect, true), BoolParam(pReduceOnly, true)});
 }
 
 void TImageProcessScale::Execute() {

@@ -52,81 +52,145 @@ void TImageProcessConvolutionBase::Execute() {
   FDest = Convolve(FSource, filter.Kernel, filter.Divisor);
 }
 
+namespace {
+namespace emboss {
+constexpr TParamKey pFactor{"Factor"}, pOffset{"Offset"};
+}
+} // namespace
+
 TImageProcessEffectEmboss::TImageProcessEffectEmboss(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {FloatParam("Factor", 1, 1, 10), IntParam("Offset", 1, 1, 255)});
+  using namespace emboss;
+  DeclareItem(kName, {FloatParam(pFactor, 1, 1, 10), IntParam(pOffset, 1, 1, 255)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectEmboss::Filter() const {
-  return {ToKernel(kEmboss), RoundedFactor(ParamFloat(0))};
+  using namespace emboss;
+  return {ToKernel(kEmboss), RoundedFactor(ParamFloat(pFactor))};
 }
+
+namespace {
+namespace edge_detect {
+constexpr TParamKey pFactor{"Factor"}, pOffset{"Offset"};
+}
+} // namespace
 
 TImageProcessEffectEdgeDetect::TImageProcessEffectEdgeDetect(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {FloatParam("Factor", 1, 1, 10), IntParam("Offset", 1, 1, 255)});
+  using namespace edge_detect;
+  DeclareItem(kName, {FloatParam(pFactor, 1, 1, 10), IntParam(pOffset, 1, 1, 255)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectEdgeDetect::Filter() const {
-  return {ToKernel(kEdgeDetect), RoundedFactor(ParamFloat(0))};
+  using namespace edge_detect;
+  return {ToKernel(kEdgeDetect), RoundedFactor(ParamFloat(pFactor))};
 }
+
+namespace {
+namespace mean_removal {
+constexpr TParamKey pWeight{"Weight"};
+}
+} // namespace
 
 TImageProcessEffectMeanRemoval::TImageProcessEffectMeanRemoval(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {IntParam("Weight", 9, 1, 12)});
+  using namespace mean_removal;
+  DeclareItem(kName, {IntParam(pWeight, 9, 1, 12)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectMeanRemoval::Filter() const {
-  const int weight = ParamInt(0);
+  using namespace mean_removal;
+  const int weight = ParamInt(pWeight);
   TKernel kernel(9, -1);
   kernel[4] = weight;
   return {kernel, weight - 8 == 0 ? 1 : weight - 8};
 }
 
+namespace {
+namespace gaussian_blur {
+constexpr TParamKey pRadius{"Radius"}, pQ{"Q"};
+}
+} // namespace
+
 TImageProcessEffectGaussianBlur::TImageProcessEffectGaussianBlur(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {IntParam("Radius", 3, 1, 10), FloatParam("Q", 2, 1, 10)});
+  using namespace gaussian_blur;
+  DeclareItem(kName, {IntParam(pRadius, 3, 1, 10), FloatParam(pQ, 2, 1, 10)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectGaussianBlur::Filter() const {
-  TGaussianKernel gaussian = GaussianKernel(ParamInt(0), ParamFloat(1));
+  using namespace gaussian_blur;
+  TGaussianKernel gaussian = GaussianKernel(ParamInt(pRadius), ParamFloat(pQ));
   return {std::move(gaussian.Weights), gaussian.Divisor};
 }
 
+namespace {
+namespace low_pass {
+constexpr TParamKey pMode{"Mode"}, pOffset{"Offset"};
+}
+} // namespace
+
 TImageProcessEffectLowPass::TImageProcessEffectLowPass(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {IntParam("Mode", 0, 0, 2), IntParam("Offset", 1, 1, 255)});
+  using namespace low_pass;
+  DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pOffset, 1, 1, 255)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectLowPass::Filter() const {
-  const int mode = ParamInt(0);
+  using namespace low_pass;
+  const int mode = ParamInt(pMode);
   return {ToKernel(ByMode(kLowPass, mode)), ByMode(kLowPassDivisor, mode)};
 }
 
+namespace {
+namespace high_pass {
+constexpr TParamKey pMode{"Mode"}, pOffset{"Offset"};
+}
+} // namespace
+
 TImageProcessEffectHighPass::TImageProcessEffectHighPass(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {IntParam("Mode", 0, 0, 2), IntParam("Offset", 1, 1, 255)});
+  using namespace high_pass;
+  DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pOffset, 1, 1, 255)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectHighPass::Filter() const {
-  return {ToKernel(ByMode(kHighPass, ParamInt(0))), kHighPassDivisor};
+  using namespace high_pass;
+  return {ToKernel(ByMode(kHighPass, ParamInt(pMode))), kHighPassDivisor};
 }
+
+namespace {
+namespace sobel {
+constexpr TParamKey pMode{"Mode"}, pFactor{"Factor"};
+}
+} // namespace
 
 TImageProcessEffectSobel::TImageProcessEffectSobel(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {IntParam("Mode", 0, 0, 2), IntParam("Factor", 1, 1, 100)});
+  using namespace sobel;
+  DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pFactor, 1, 1, 100)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectSobel::Filter() const {
-  return {ToKernel(ByMode(kSobel, ParamInt(0))), ParamInt(1)};
+  using namespace sobel;
+  return {ToKernel(ByMode(kSobel, ParamInt(pMode))), ParamInt(pFactor)};
 }
+
+namespace {
+namespace laplace {
+constexpr TParamKey pMode{"Mode"}, pFactor{"Factor"};
+}
+} // namespace
 
 TImageProcessEffectLaplace::TImageProcessEffectLaplace(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {IntParam("Mode", 0, 0, 2), IntParam("Factor", 1, 1, 100)});
+  using namespace laplace;
+  DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pFactor, 1, 1, 100)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectLaplace::Filter() const {
-  return {ToKernel(kLaplace), ParamInt(1)};
+  using namespace laplace;
+  return {ToKernel(kLaplace), ParamInt(pFactor)};
 }
 
 } // namespace tessella

@@ -6,15 +6,21 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pAmount{"Amount"};
+
+} // namespace
+
 TImageProcessEffectJitter::TImageProcessEffectJitter(QObject *AOwner)
     : TImageProcessEffectBase(AOwner) {
-  DeclareItem(kName, {IntParam("Amount", 10, 2, 200)});
+  DeclareItem(kName, {IntParam(pAmount, 10, 2, 200)});
 }
 
 void TImageProcessEffectJitter::Execute() {
   if (!FSource || FSource->IsEmpty())
     return;
-  const int amount = static_cast<uint16_t>(ParamInt(0));
+  const int amount = static_cast<uint16_t>(ParamInt(pAmount));
   const int half = amount / 2;
   const int w = FSource->Width(), h = FSource->Height();
   TRandomSource &random = Random();

@@ -5,15 +5,21 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pAngle{"Angle"};
+
+} // namespace
+
 TImageProcessEffectMoire::TImageProcessEffectMoire(QObject *AOwner)
     : TImageProcessTableEffectBase(AOwner) {
-  DeclareItem(kName, {FloatParam("Angle", 10, -360, 360)});
+  DeclareItem(kName, {FloatParam(pAngle, 10, -360, 360)});
 }
 
 bool TImageProcessEffectMoire::Smoothing() const { return false; }
 
 TRowFill TImageProcessEffectMoire::Rows(int width, int height) const {
-  const double degree = ParamFloat(0);
+  const double degree = ParamFloat(pAngle);
   // r * sin(theta + degree * r) = ry * cos(degree * r) + rx * sin(degree * r).
   return PolarRows(width, height, {2, false, false}, [=](const TPolarPoint &p) {
     const double turn = degree * p.R();

@@ -18,19 +18,21 @@ int32_t MosaicOffset(int v, int cell, int n, bool gridLine) {
   return v + next > 0 && v + next < n ? next : 0;
 }
 
+constexpr TParamKey pAmount{"Amount"}, pAlgorithm{"Algorithm"}, pGridLine{"Grid Line"};
+
 } // namespace
 
 TImageProcessEffectPixelate::TImageProcessEffectPixelate(QObject *AOwner)
     : TImageProcessEffectBase(AOwner) {
-  DeclareItem(kName, {IntParam("Amount", 16, 2, 512), IntParam("Algorithm", 0, 0, 2),
-                      BoolParam("Grid Line", false)});
+  DeclareItem(kName, {IntParam(pAmount, 16, 2, 512), IntParam(pAlgorithm, 0, 0, 2),
+                      BoolParam(pGridLine, false)});
 }
 
 void TImageProcessEffectPixelate::Execute() {
   if (!FSource || FSource->IsEmpty())
     return;
-  const int cell = static_cast<uint16_t>(ParamInt(0));
-  const bool gridLine = ParamBool(2);
+  const int cell = static_cast<uint16_t>(ParamInt(pAmount));
+  const bool gridLine = ParamBool(pGridLine);
   const int w = FSource->Width(), h = FSource->Height();
   // The source column and row of each column and row; a cell of no pixels (an amount read as
   // 0) displaces nothing.

@@ -7,12 +7,18 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pSmoothing{"Smoothing"};
+
+} // namespace
+
 TImageProcessEffectSphere::TImageProcessEffectSphere(QObject *AOwner)
     : TImageProcessTableEffectBase(AOwner) {
-  DeclareItem(kName, {BoolParam("Smoothing", true)});
+  DeclareItem(kName, {BoolParam(pSmoothing, true)});
 }
 
-bool TImageProcessEffectSphere::Smoothing() const { return ParamBool(0); }
+bool TImageProcessEffectSphere::Smoothing() const { return ParamBool(pSmoothing); }
 
 TRowFill TImageProcessEffectSphere::Rows(int width, int height) const {
   const int cx = width / 2, cy = height / 2;

@@ -4,15 +4,21 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pAngle{"Angle"}, pSmoothing{"Smoothing"};
+
+} // namespace
+
 TImageProcessEffectSwirl::TImageProcessEffectSwirl(QObject *AOwner)
     : TImageProcessTableEffectBase(AOwner) {
-  DeclareItem(kName, {FloatParam("Angle", 50, 1, 100), BoolParam("Smoothing", true)});
+  DeclareItem(kName, {FloatParam(pAngle, 50, 1, 100), BoolParam(pSmoothing, true)});
 }
 
-bool TImageProcessEffectSwirl::Smoothing() const { return ParamBool(1); }
+bool TImageProcessEffectSwirl::Smoothing() const { return ParamBool(pSmoothing); }
 
 TRowFill TImageProcessEffectSwirl::Rows(int width, int height) const {
-  const double degree = double(ParamFloat(0)) / 1000;
+  const double degree = double(ParamFloat(pAngle)) / 1000;
   const int cx = width / 2, cy = height / 2;
   // r * cos(degree * r + theta) and r * sin(...): the offset turned by degree * r.
   return PolarRows(width, height, {0, true, true}, [=](const TPolarPoint &p) {

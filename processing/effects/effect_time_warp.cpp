@@ -5,15 +5,21 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pFactor{"Factor"}, pSmoothing{"Smoothing"};
+
+} // namespace
+
 TImageProcessEffectTimeWarp::TImageProcessEffectTimeWarp(QObject *AOwner)
     : TImageProcessTableEffectBase(AOwner) {
-  DeclareItem(kName, {FloatParam("Factor", 10, 2, 360), BoolParam("Smoothing", true)});
+  DeclareItem(kName, {FloatParam(pFactor, 10, 2, 360), BoolParam(pSmoothing, true)});
 }
 
-bool TImageProcessEffectTimeWarp::Smoothing() const { return ParamBool(1); }
+bool TImageProcessEffectTimeWarp::Smoothing() const { return ParamBool(pSmoothing); }
 
 TRowFill TImageProcessEffectTimeWarp::Rows(int width, int height) const {
-  const double factor = ParamFloat(0);
+  const double factor = ParamFloat(pFactor);
   const int cx = width / 2, cy = height / 2;
   // cos(theta) * sqrt(r) * factor is the offset scaled by factor / sqrt(r) (the centre stays).
   return PolarRows(width, height, {2, false, false}, [=](const TPolarPoint &p) {

@@ -8,19 +8,25 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pAmount{"Amount"}, pSmoothing{"Smoothing"}, pRandom{"Random"};
+
+} // namespace
+
 TImageProcessEffectWater::TImageProcessEffectWater(QObject *AOwner)
     : TImageProcessTableEffectBase(AOwner) {
-  DeclareItem(kName, {IntParam("Amount", 8, 2, 512), BoolParam("Smoothing", true),
-                      BoolParam("Random", false)});
+  DeclareItem(kName, {IntParam(pAmount, 8, 2, 512), BoolParam(pSmoothing, true),
+                      BoolParam(pRandom, false)});
 }
 
-bool TImageProcessEffectWater::Smoothing() const { return ParamBool(1); }
+bool TImageProcessEffectWater::Smoothing() const { return ParamBool(pSmoothing); }
 
 TRowFill TImageProcessEffectWater::Rows(int width, int height) const {
   constexpr double kTurn = 6.283; // one wave per 128 pixels, with this rounded 2 pi
-  const double amount = static_cast<uint16_t>(ParamInt(0));
+  const double amount = static_cast<uint16_t>(ParamInt(pAmount));
   int ox = 0, oy = 0;
-  if (ParamBool(2)) {
+  if (ParamBool(pRandom)) {
     ox = Random().Random(width);
     oy = Random().Random(height);
   }

@@ -15,8 +15,6 @@ class IFrameDialog;
 class TImageProcessFrameRounded : public TImageProcessFrameBase {
 public:
   static constexpr const char *kName = "Rounded Image";
-  enum { pRadius, pWidth, pBorderColor, pCanvasColor, pTopLeft, pTopRight, pBottomLeft,
-         pBottomRight, pTransparence };
   explicit TImageProcessFrameRounded(QObject *AOwner);
   void Execute() override;
 };
@@ -28,7 +26,6 @@ public:
 class TImageProcessFrameScalable : public TImageProcessFrameBase {
 public:
   static constexpr const char *kName = "Scalable Frame";
-  enum { pFrame, pWatermark };
   explicit TImageProcessFrameScalable(QObject *AOwner);
   void Execute() override;
 

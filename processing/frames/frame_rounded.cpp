@@ -66,15 +66,19 @@ QColor OpaqueColor(TColor color) {
   return ToQColor(color == kColorNone ? MakeGPColor(255, 255, 255, 255) : ColorToGP(color));
 }
 
+constexpr TParamKey pRadius{"Radius"}, pWidth{"Width"}, pBorderColor{"Border+Color"},
+    pCanvasColor{"Canvas+Color"}, pTopLeft{"Top+Left"}, pTopRight{"Top+Right"},
+    pBottomLeft{"Bottom+Left"}, pBottomRight{"Bottom+Right"}, pTransparence{"Transparence"};
+
 } // namespace
 
 TImageProcessFrameRounded::TImageProcessFrameRounded(QObject *AOwner)
     : TImageProcessFrameBase(AOwner) {
-  DeclareItem(kName, {IntParam("Radius", 10, 0, 50), IntParam("Width", 1, 0, 100),
-                      ColorParam("Border+Color", RGBToColor(255, 255, 255)),
-                      ColorParam("Canvas+Color", kColorNone), BoolParam("Top+Left", true),
-                      BoolParam("Top+Right", true), BoolParam("Bottom+Left", true),
-                      BoolParam("Bottom+Right", true), BoolParam("Transparence", true)});
+  DeclareItem(kName, {IntParam(pRadius, 10, 0, 50), IntParam(pWidth, 1, 0, 100),
+                      ColorParam(pBorderColor, RGBToColor(255, 255, 255)),
+                      ColorParam(pCanvasColor, kColorNone), BoolParam(pTopLeft, true),
+                      BoolParam(pTopRight, true), BoolParam(pBottomLeft, true),
+                      BoolParam(pBottomRight, true), BoolParam(pTransparence, true)});
 }
 
 void TImageProcessFrameRounded::Execute() {

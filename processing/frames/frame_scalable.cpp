@@ -15,6 +15,12 @@
 
 namespace tessella {
 
+namespace {
+
+constexpr TParamKey pFrame{"Frame"}, pWatermark{"Watermark"};
+
+} // namespace
+
 QString RelativeFrameName(const QString &path, const QString &scalableFolder) {
   const QString name = QDir::toNativeSeparators(NormalizeSeparators(path));
   QString folder = QDir::toNativeSeparators(NormalizeSeparators(scalableFolder));
@@ -27,7 +33,7 @@ QString RelativeFrameName(const QString &path, const QString &scalableFolder) {
 
 TImageProcessFrameScalable::TImageProcessFrameScalable(QObject *AOwner)
     : TImageProcessFrameBase(AOwner) {
-  DeclareItem(kName, {TextParam("Frame", {}), TextParam("Watermark", {})});
+  DeclareItem(kName, {TextParam(pFrame, {}), TextParam(pWatermark, {})});
 }
 
 void TImageProcessFrameScalable::Execute() {
@@ -63,7 +69,7 @@ void TImageProcessFrameScalable::ConfigDialog() {
   if (selected < 0)
     return;
   if (const std::optional<QString> path = picker->EntryPath(selected))
-    FParams[pFrame].Value = RelativeFrameName(*path, AppFolders().ScalableFramesFolder);
+    Param(pFrame).Value = RelativeFrameName(*path, AppFolders().ScalableFramesFolder);
 }
 
 void TImageProcessFrameScalable::DoPreview() {
@@ -75,17 +81,17 @@ void TImageProcessFrameScalable::DoPreview(int Item, bool /*Selected*/) {
     return;
   const uint32_t tick = TickCount();
   IFrameDialog *picker = FPicker;
-  const QVariant kept = FParams[pFrame].Value;
+  const QVariant kept = Param(pFrame).Value;
   TScopeExit restore{[&] {
     if (picker)
-      FParams[pFrame].Value = kept;
+      Param(pFrame).Value = kept;
   }};
   if (picker && Item >= 0) {
     const std::optional<QString> path = picker->EntryPath(Item);
     if (!path)
       throw ETessellaError("List index out of bounds (" + std::to_string(Item) + ")");
     picker->SetFrameName(*path);
-    FParams[pFrame].Value = *path;
+    Param(pFrame).Value = *path;
   }
   // A frame that does not resolve shows the picture unchanged.
   FDest = FSource;

@@ -8,18 +8,9 @@ namespace tessella {
 
 namespace {
 
-enum TBarcodeParamIndex {
-  bpData,
-  bpType,
-  bpX,
-  bpY,
-  bpWidth,
-  bpHeight,
-  bpColor,
-  bpCanvasColor,
-  bpHasLabel,
-  bpFrameWidth,
-};
+constexpr TParamKey bpData{"Data"}, bpType{"Type"}, bpX{"X"}, bpY{"Y"}, bpWidth{"Width"},
+    bpHeight{"Height"}, bpColor{"Color"}, bpCanvasColor{"Canvas+Color"}, bpHasLabel{"Has+Lable"},
+    bpFrameWidth{"Frame+Width"};
 
 // No colour draws as transparent white; any other colour is opaque.
 TGPColor BarcodeColor(TColor color) { return color == kColorNone ? 0x00FFFFFFu : ColorToGP(color); }
@@ -36,17 +27,17 @@ QStringList BarcodeTypePickList() {
 TImageProcessWidgetBarCode1D::TImageProcessWidgetBarCode1D(QObject *AOwner)
     : TImageProcessWidgetBase(AOwner) {
   const QString ean13 = QStringLiteral("EAN13");
-  DeclareItem(kName, {WithTypeName(TextParam("Data", QString()), "string"),
-                      {"Type", pkText, QStringLiteral("String"), ean13, ean13, ean13,
+  DeclareItem(kName, {WithTypeName(TextParam(bpData, QString()), "string"),
+                      {bpType, pkText, QStringLiteral("String"), ean13, ean13, ean13,
                        BarcodeTypePickList()},
-                      WithTypeName(IntParam("X", 0, 0, 2048), "Integer"),
-                      WithTypeName(IntParam("Y", 0, 0, 2048), "Integer"),
-                      WithTypeName(IntParam("Width", 300, 50, 2048), "Integer"),
-                      WithTypeName(IntParam("Height", 150, 50, 2048), "Integer"),
-                      ColorParam("Color", RGBToColor(0, 0, 0)),
-                      ColorParam("Canvas+Color", RGBToColor(255, 255, 255)),
-                      WithTypeName(BoolParam("Has+Lable", false), "Boolean"),
-                      WithTypeName(IntParam("Frame+Width", 5, 0, 500), "Integer")});
+                      WithTypeName(IntParam(bpX, 0, 0, 2048), "Integer"),
+                      WithTypeName(IntParam(bpY, 0, 0, 2048), "Integer"),
+                      WithTypeName(IntParam(bpWidth, 300, 50, 2048), "Integer"),
+                      WithTypeName(IntParam(bpHeight, 150, 50, 2048), "Integer"),
+                      ColorParam(bpColor, RGBToColor(0, 0, 0)),
+                      ColorParam(bpCanvasColor, RGBToColor(255, 255, 255)),
+                      WithTypeName(BoolParam(bpHasLabel, false), "Boolean"),
+                      WithTypeName(IntParam(bpFrameWidth, 5, 0, 500), "Integer")});
 }
 
 void TImageProcessWidgetBarCode1D::Execute() {

@@ -8,20 +8,21 @@ namespace tessella {
 
 namespace {
 
-enum TCalendarParamIndex { cpX, cpY, cpWidth, cpHeight, cpDate, cpCSS, cpLayout };
+constexpr TParamKey cpX{"X"}, cpY{"Y"}, cpWidth{"Width"}, cpHeight{"Height"}, cpDate{"Date"},
+    cpCSS{"CSS"}, cpLayout{"Layout"};
 
 } // namespace
 
 TImageProcessWidgetCalendar::TImageProcessWidgetCalendar(QObject *AOwner)
     : TImageProcessWidgetBase(AOwner) {
-  DeclareItem(kName, {WithTypeName(IntParam("X", 0, 0, 8192), "Integer"),
-                      WithTypeName(IntParam("Y", 0, 0, 8192), "Integer"),
-                      WithTypeName(IntParam("Width", 150, 50, 2048), "Integer"),
-                      WithTypeName(IntParam("Height", 150, 50, 2048), "Integer"),
-                      DateParam("Date", DateToText(QDate::currentDate()), QStringLiteral("1900-01-01"),
+  DeclareItem(kName, {WithTypeName(IntParam(cpX, 0, 0, 8192), "Integer"),
+                      WithTypeName(IntParam(cpY, 0, 0, 8192), "Integer"),
+                      WithTypeName(IntParam(cpWidth, 150, 50, 2048), "Integer"),
+                      WithTypeName(IntParam(cpHeight, 150, 50, 2048), "Integer"),
+                      DateParam(cpDate, DateToText(QDate::currentDate()), QStringLiteral("1900-01-01"),
                                 QStringLiteral("2100-12-31")),
-                      WithTypeName(TextParam("CSS", QStringLiteral("default.css")), "String"),
-                      WithTypeName(TextParam("Layout", QStringLiteral("default.html")), "String")});
+                      WithTypeName(TextParam(cpCSS, QStringLiteral("default.css")), "String"),
+                      WithTypeName(TextParam(cpLayout, QStringLiteral("default.html")), "String")});
 }
 
 void TImageProcessWidgetCalendar::Execute() {

@@ -12,9 +12,11 @@ using namespace tessella;
 
 namespace {
 
+constexpr TParamKey kF{"F"}, kI{"I"}, kFlip{"Flip"}, kFree{"Free"}, kB{"B"}, kC{"C"};
+
 TIPAParamItem Param(const TParamDecl &decl) {
-  return {0, QString::fromUtf8(decl.Name), decl.Kind, decl.TypeName, decl.Default,
-          decl.Min,  decl.Max,                decl.PickList};
+  return {0, QString::fromUtf8(decl.Key.Name), decl.Kind, decl.TypeName, decl.Default,
+          decl.Min,  decl.Max,                    decl.PickList};
 }
 
 const QStringList kFlipList = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("XY")};
@@ -26,19 +28,19 @@ TEST(ApplyParamText, LimitsConvertsOrKeeps) {
     QVariant Expected;
   };
   const Case cases[] = {
-      {FloatParam("F", 3, 0, 256), "abc", 3.0},
-      {FloatParam("F", 3, 0, 256), "2.5", 2.5},
-      {FloatParam("F", 3, 0, 256), "1e6", 256.0},
-      {IntParam("I", 10, 0, 500), "1000", 500},
-      {IntParam("I", 10, 0, 500), "-7", 0},
-      {IntParam("I", 10, 0, 500), "12.5", 10},
-      {IntParam("I", 10, 0, 500), "", 10},
-      {IntParam("I", 10, 0, 500), "-", 10},
-      {TextParam("Flip", "X", kFlipList), "xy", QStringLiteral("xy")},
-      {TextParam("Flip", "X", kFlipList), "Z", QStringLiteral("X")},
-      {TextParam("Free", "a"), "anything", QStringLiteral("anything")},
-      {BoolParam("B", true), "False", QStringLiteral("False")},
-      {ColorParam("C", 0), "clRed", QStringLiteral("clRed")},
+      {FloatParam(kF, 3, 0, 256), "abc", 3.0},
+      {FloatParam(kF, 3, 0, 256), "2.5", 2.5},
+      {FloatParam(kF, 3, 0, 256), "1e6", 256.0},
+      {IntParam(kI, 10, 0, 500), "1000", 500},
+      {IntParam(kI, 10, 0, 500), "-7", 0},
+      {IntParam(kI, 10, 0, 500), "12.5", 10},
+      {IntParam(kI, 10, 0, 500), "", 10},
+      {IntParam(kI, 10, 0, 500), "-", 10},
+      {TextParam(kFlip, "X", kFlipList), "xy", QStringLiteral("xy")},
+      {TextParam(kFlip, "X", kFlipList), "Z", QStringLiteral("X")},
+      {TextParam(kFree, "a"), "anything", QStringLiteral("anything")},
+      {BoolParam(kB, true), "False", QStringLiteral("False")},
+      {ColorParam(kC, 0), "clRed", QStringLiteral("clRed")},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
@@ -56,14 +58,14 @@ TEST(ValidateParamRow, NormalisesColoursLimitsIntegersRevertsPickLists) {
     bool Error;
   };
   const Case cases[] = {
-      {ColorParam("C", 0), "clRed", "#FF0000", false},
-      {ColorParam("C", 0), "#ghijkl", "None", false},
-      {ColorParam("C", 0), "#00ff80", "#00FF80", false},
-      {IntParam("I", 10, 0, 500), "1000", "500", false},
-      {IntParam("I", 10, 0, 500), "abc", "abc", true},
-      {TextParam("Flip", "X", kFlipList), "xz", "X", false},
-      {TextParam("Flip", "X", kFlipList), "xy", "xy", false},
-      {FloatParam("F", 3, 0, 256), "999", "999", false},
+      {ColorParam(kC, 0), "clRed", "#FF0000", false},
+      {ColorParam(kC, 0), "#ghijkl", "None", false},
+      {ColorParam(kC, 0), "#00ff80", "#00FF80", false},
+      {IntParam(kI, 10, 0, 500), "1000", "500", false},
+      {IntParam(kI, 10, 0, 500), "abc", "abc", true},
+      {TextParam(kFlip, "X", kFlipList), "xz", "X", false},
+      {TextParam(kFlip, "X", kFlipList), "xy", "xy", false},
+      {FloatParam(kF, 3, 0, 256), "999", "999", false},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);

@@ -186,6 +186,9 @@ TEST(FrameItems, TakeTheirPlacesInTheCatalogueWithTheirParameters) {
 
 // ---- Scalable Frame ----
 
+// The position of "Frame" among the item's parameters.
+constexpr size_t kFrameParam = 0;
+
 struct ScalableFrameTest : ::testing::Test {
   TempDir Dir;
   frametest::TScalableFolderScope Folders{Dir.path()};
@@ -200,7 +203,7 @@ struct ScalableFrameTest : ::testing::Test {
 
   // Runs the item with Dest preset to a sentinel, as a chain presets it to the picture.
   IGPImage Run(TImageProcessFrameScalable &item, const QString &frame) {
-    item.GetParams()[TImageProcessFrameScalable::pFrame].Value = frame;
+    item.GetParams()[kFrameParam].Value = frame;
     item.SetSource(Picture);
     item.SetDest(Sentinel);
     item.Execute();
@@ -323,14 +326,14 @@ struct PickerTest : ScalableFrameTest {
   void SetUp() override {
     ScalableFrameTest::SetUp();
     SetDialogHost(&Host);
-    Item.GetParams()[TImageProcessFrameScalable::pFrame].Value = "Plain.ini";
+    Item.GetParams()[kFrameParam].Value = "Plain.ini";
     Item.SetSource(Picture);
     Item.SetOnPreview([this](const IGPImage &image, uint32_t tick) {
       Previews.emplace_back(image, tick);
     });
   }
   void TearDown() override { SetDialogHost(nullptr); }
-  QString Frame() { return Item.GetParams()[TImageProcessFrameScalable::pFrame].Value.toString(); }
+  QString Frame() { return Item.GetParams()[kFrameParam].Value.toString(); }
 };
 
 TEST_F(PickerTest, ChoosingAFrameInASubfolderStoresItWithItsSubfolder) {
@@ -390,7 +393,7 @@ TEST_F(PickerTest, PreviewShowsTheSelectedFrameAndKeepsTheStoredOne) {
   // picture unchanged.
   Previews.clear();
   Item.DoPreview();
-  Item.GetParams()[TImageProcessFrameScalable::pFrame].Value = "Missing.ini";
+  Item.GetParams()[kFrameParam].Value = "Missing.ini";
   Item.DoPreview();
   ASSERT_EQ(Previews.size(), 2u);
   EXPECT_EQ(Previews[0].first->Pixels.size(), QSize(60, 50));

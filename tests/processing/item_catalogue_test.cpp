@@ -1,0 +1,113 @@
+// Every catalogue item reads each parameter it declares, under that parameter's own name: the
+// items run on a small picture with a hook that records the parameter each read looks up.
+#include "core/base/errors.h"
+#include "processing/item_catalogue.h"
+#include "processing/processing_test_util.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace tessella;
+
+namespace {
+
+// Parameters that are declared and stored but read by no item (see the items' comments).
+const std::map<std::string, std::set<QString>> kStoredOnly = {
+    {"Scalable Frame", {"Watermark"}},  {"Mosaic", {"Algorithm"}},
+    {"Emboss Laplacian", {"Offset"}},   {"Quick Edge Detect", {"Offset"}},
+    {"Low Pass", {"Offset"}},           {"High Pass", {"Offset"}},
+    {"Laplacian Transform", {"Mode"}},
+};
+
+// Texts an item needs to run to its end: the barcode refuses EAN-13 data of the wrong length.
+const std::map<std::string, std::vector<std::pair<const char *, QVariant>>> kTexts = {
+    {"BarCode", {{"Data", QStringLiteral("5901234123457")}}},
+};
+
+// Every number one step above its default, within its limits. Some items skip a parameter at
+// their defaults: Extend Canvas reads the edge colours only for edges wider than 0, Scale Image
+// reads "Keep Aspect" only for a requested width and height.
+void StepNumbers(TIPAParams &params) {
+  for (TIPAParamItem &p : params)
+    if (p.Data == pkInteger)
+      p.Value = std::min(p.Value.toInt() + 1, p.Max.toInt());
+    else if (p.Data == pkFloat)
+      p.Value = std::min(p.Value.toDouble() + 1, p.Max.toDouble());
+}
+
+std::set<QString> Names(const TIPAParams &params) {
+  std::set<QString> names;
+  for (const TIPAParamItem &p : params)
+    names.insert(p.Name);
+  return names;
+}
+
+std::string Joined(const std::set<QString> &names) {
+  return QStringList(names.begin(), names.end()).join(", ").toStdString();
+}
+
+TEST(ItemCatalogue, EveryItemReadsEachDeclaredParameterUnderItsOwnName) {
+  const IGPImage picture = testsupport::Coordinates(24, 16);
+  for (const TCatalogueEntry &entry : ItemCatalogue()) {
+    SCOPED_TRACE(entry.Name);
+    const std::unique_ptr<TImageProcessItem> item = entry.Create(nullptr);
+    const std::set<QString> declared = Names(item->Params());
+    ASSERT_EQ(declared.size(), item->Params().size()) << "two parameters share a name";
+
+    // The names read, checked against the declaration at the position each read resolves to.
+    std::set<QString> read;
+    item->SetOnParamRead([&](TParamKey key, int index) {
+      const QString name = TranslateParamName(key.Name);
+      ASSERT_GE(index, 0);
+      ASSERT_LT(size_t(index), item->Params().size());
+      EXPECT_EQ(item->Params()[size_t(index)].Name, name) << "read at position " << index;
+      read.insert(name);
+    });
+    if (const auto found = kTexts.find(entry.Name); found != kTexts.end())
+      for (const auto &[name, value] : found->second)
+        for (TIPAParamItem &p : item->GetParams())
+          if (p.Name == QLatin1String(name))
+            p.Value = value;
+    for (bool stepped : {false, true}) {
+      SCOPED_TRACE(stepped ? "numbers stepped" : "defaults");
+      if (stepped)
+        StepNumbers(item->GetParams());
+      EXPECT_NO_THROW(testsupport::RunItem(*item, picture));
+    }
+
+    std::set<QString> expected = declared;
+    if (const auto found = kStoredOnly.find(entry.Name); found != kStoredOnly.end())
+      for (const QString &name : found->second) {
+        EXPECT_EQ(expected.erase(name), 1u) << "stored-only " << name.toStdString() << " is not declared";
+        EXPECT_FALSE(read.count(name)) << "stored-only " << name.toStdString() << " is read";
+      }
+    EXPECT_EQ(Joined(read), Joined(expected));
+  }
+}
+
+// An item whose declaring and reading the test drives itself.
+struct TBareItem : TImageProcessBasicBase {
+  using TImageProcessBasicBase::TImageProcessBasicBase;
+  using TImageProcessItem::DeclareItem;
+  using TImageProcessItem::ParamInt;
+};
+
+TEST(ItemParams, ANameDeclaredTwiceOrNotAtAllIsRefused) {
+  constexpr TParamKey declared{"Declared"}, other{"Other"};
+  TBareItem item(nullptr);
+  EXPECT_THROW(item.DeclareItem("Bare", {IntParam(declared, 1, 0, 2), IntParam(declared, 2, 0, 2)}),
+               ETessellaError);
+  item.DeclareItem("Bare", {IntParam(other, 2, 0, 2), IntParam(declared, 1, 0, 2)});
+  EXPECT_EQ(item.ParamInt(declared), 1);
+  EXPECT_EQ(item.ParamInt(TParamKey("Other")), 2) << "keys match by name";
+  EXPECT_THROW(item.ParamInt(TParamKey("Undeclared")), ETessellaError);
+}
+
+} // namespace
