@@ -23,7 +23,7 @@ constexpr TParamKey pRadius{"Radius"}, pExpandEdge{"Expand Edge"};
 
 TImageProcessBlur::TImageProcessBlur(QObject *AOwner) : TImageProcessAdjustBase(AOwner) {
   using namespace blur;
-  DeclareItem(kName, {FloatParam(pRadius, 3, 0, 256), BoolParam(pExpandEdge, false)});
+  DeclareItem(kName, {FloatParam(pRadius, 3, 0, 255), BoolParam(pExpandEdge, false)});
 }
 
 void TImageProcessBlur::Adjust(QImage &image) const {
@@ -39,7 +39,7 @@ constexpr TParamKey pRadius{"Radius"}, pAmount{"Amount"};
 
 TImageProcessSharpen::TImageProcessSharpen(QObject *AOwner) : TImageProcessAdjustBase(AOwner) {
   using namespace sharpen;
-  DeclareItem(kName, {FloatParam(pRadius, 3, 0, 100), FloatParam(pAmount, 75, 0, 500)});
+  DeclareItem(kName, {FloatParam(pRadius, 3, 0, 100), FloatParam(pAmount, 75, 0, 100)});
 }
 
 void TImageProcessSharpen::Adjust(QImage &image) const {
@@ -111,7 +111,9 @@ TImageProcessTint::TImageProcessTint(QObject *AOwner) : TImageProcessAdjustBase(
 
 void TImageProcessTint::Adjust(QImage &image) const {
   using namespace tint;
-  ApplyTint(image, {ParamInt(pHue), ParamInt(pAmount)});
+  // Hues are angles: the declared -360..360 wraps onto the effect's -180..180.
+  const int hue = ((ParamInt(pHue) + 180) % 360 + 360) % 360 - 180;
+  ApplyTint(image, {hue, ParamInt(pAmount)});
 }
 
 namespace {

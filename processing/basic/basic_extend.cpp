@@ -8,6 +8,7 @@
 #include "core/raster/drawing.h"
 
 #include <QPainterPath>
+#include <algorithm>
 
 namespace tessella {
 
@@ -51,7 +52,9 @@ void TImageProcessExtend::Execute() {
                 right = ParamInt(pRight), inner = ParamInt(pInnerWidth),
                 outer = ParamInt(pOuterWidth);
   const int w = FSource->Width(), h = FSource->Height();
-  const int64_t newWidth = w + left + right, newHeight = h + top + bottom;
+  // Negative widths shrink the canvas, to one pixel a side at the least.
+  const int64_t newWidth = std::max<int64_t>(1, int64_t(w) + left + right);
+  const int64_t newHeight = std::max<int64_t>(1, int64_t(h) + top + bottom);
   if (!IsAcceptableImageSize(newWidth, newHeight))
     RaiseGPError(TGPStatus::InvalidParameter, "canvas " + std::to_string(newWidth) + " x " +
                                                   std::to_string(newHeight));

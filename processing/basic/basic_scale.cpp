@@ -41,7 +41,10 @@ void TImageProcessScale::Execute() {
     fx = std::min(fx, 1.0);
     fy = std::min(fy, 1.0);
   }
-  const double newWidth = std::nearbyint(w * fx), newHeight = std::nearbyint(h * fy);
+  // A reduction within the limits keeps at least one pixel a side rather than failing.
+  const double least = fx > 0 && fy > 0 ? 1.0 : 0.0;
+  const double newWidth = std::max(least, std::nearbyint(w * fx));
+  const double newHeight = std::max(least, std::nearbyint(h * fy));
   if (!std::isfinite(newWidth) || !std::isfinite(newHeight) ||
       !IsAcceptableImageSize(int64_t(std::clamp(newWidth, -1.0, 1e9)),
                              int64_t(std::clamp(newHeight, -1.0, 1e9))))

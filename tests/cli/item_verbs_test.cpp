@@ -41,7 +41,9 @@ TEST_F(CliFixture, ItemVerbArgumentsAndErrors) {
       {{"item", "Crop Image", "--param", "Depth=3", In, Out}, 2, "Width (integer) = 300, 1..8192", {}},
       {{"item", "Crop Image", "--param", "Depth", In, Out}, 2, "KEY=VALUE", {}},
       {{"item", "Crop Image", In}, 2, "usage", {}},
-      {{"item", "Sharpen Image", "--param", "Amount=300", In, Out}, 1, "InvalidParameter", {}},
+      // A value above the declared limit is limited, as the dialog limits it.
+      {{"item", "Sharpen Image", "--param", "Amount=300", In, Out}, 0, {}, {40, 30}},
+      {{"item", "BarCode", "--param", "Data=abc", In, Out}, 1, "EEAN13-1", {}},
       {{"item", "Flip Image", Dir.file("missing.png"), Out}, 1, "Cannot find image", {}},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {

@@ -28,10 +28,14 @@ TImageProcessItem &Find(TProcessChain &chain, const char *name) {
 
 struct ChainFixture : ::testing::Test {
   TProcessChain Chain;
+  // A file of the shared Settings folder, named after the test: test cases run in parallel.
+  QString Name;
   QString Path;
   void SetUp() override {
     BuildItemCatalogue(nullptr, &Chain);
-    Path = ChainFilePath(QStringLiteral("unit-test-chain.ipa"));
+    Name = QStringLiteral("unit-test-chain-%1.ipa")
+               .arg(QLatin1String(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    Path = ChainFilePath(Name);
     QFile::remove(Path);
   }
   void TearDown() override { QFile::remove(Path); }
@@ -62,7 +66,7 @@ TEST_F(ChainFixture, SaveAndLoadRoundTrip) {
   extend.GetParams()[6].Value = QStringLiteral("None");
   extend.SetParamsChanged(true);
   ASSERT_TRUE(IsChainModified(&Chain));
-  SaveChain(QStringLiteral("unit-test-chain.ipa"), &Chain);
+  SaveChain(Name, &Chain);
   EXPECT_FALSE(IsChainModified(&Chain));
   const TIniFile ini(Path);
   EXPECT_EQ(ini.ReadSections().first(), QStringLiteral("Order"));
@@ -71,7 +75,7 @@ TEST_F(ChainFixture, SaveAndLoadRoundTrip) {
 
   TProcessChain loaded;
   BuildItemCatalogue(nullptr, &loaded);
-  LoadChain(QStringLiteral("unit-test-chain.ipa"), &loaded);
+  LoadChain(Name, &loaded);
   EXPECT_EQ(Names(loaded), Names(Chain));
   TImageProcessItem &rotated = Find(loaded, "Rotate Image");
   EXPECT_TRUE(rotated.GetEnabled());
@@ -87,12 +91,12 @@ TEST_F(ChainFixture, PartialOrderMovesNamedItemsAndIgnoresOutOfRange) {
   for (const char *name : {"Flip Image", "Rotate Image", "Scale Image"})
     chain.push_back(CreateCatalogueItem(QLatin1String(name)));
   WriteChainFile("[Order]\nScale Image=0\n");
-  LoadChain(QStringLiteral("unit-test-chain.ipa"), &chain);
+  LoadChain(Name, &chain);
   EXPECT_EQ(Names(chain), QStringList({"Scale Image", "Rotate Image", "Flip Image"}));
 
   WriteChainFile("[Order]\nFlip Image=7\nRotate Image=-1\n[Flip Image]\nEnabled=1\n"
                  "FlipDirection=Y\n[Scale Image]\nEnabled=yes\nWidth=abc\n");
-  LoadChain(QStringLiteral("unit-test-chain.ipa"), &chain);
+  LoadChain(Name, &chain);
   EXPECT_EQ(Names(chain), QStringList({"Scale Image", "Rotate Image", "Flip Image"}));
   EXPECT_TRUE(chain[2]->GetEnabled());
   EXPECT_EQ(chain[2]->GetParams()[0].Value.toString(), QStringLiteral("Y"));
@@ -102,7 +106,7 @@ TEST_F(ChainFixture, PartialOrderMovesNamedItemsAndIgnoresOutOfRange) {
 
 TEST_F(ChainFixture, FileNameFromAnotherFolderReadsTheSettingsFolder) {
   WriteChainFile("[Crop Image]\nEnabled=1\nX=5\n");
-  LoadChain(QStringLiteral("C:\\elsewhere\\unit-test-chain.ipa"), &Chain);
+  LoadChain(QStringLiteral("C:\\elsewhere\\") + Name, &Chain);
   EXPECT_TRUE(Find(Chain, "Crop Image").GetEnabled());
   EXPECT_EQ(Find(Chain, "Crop Image").GetParams()[0].Value.toInt(), 5);
   EXPECT_EQ(ChainFilePath(QStringLiteral("/tmp/x/y.ipa")),

@@ -1,5 +1,6 @@
 // Every catalogue item reads each parameter it declares, under that parameter's own name: the
 // items run on a small picture with a hook that records the parameter each read looks up.
+#include "barcode/barcode_error.h"
 #include "core/base/errors.h"
 #include "processing/item_catalogue.h"
 #include "processing/processing_test_util.h"
@@ -30,6 +31,14 @@ const std::map<std::string, std::set<QString>> kStoredOnly = {
 const std::map<std::string, std::vector<std::pair<const char *, QVariant>>> kTexts = {
     {"BarCode", {{"Data", QStringLiteral("5901234123457")}}},
 };
+
+void SetNeededTexts(const std::string &itemName, TIPAParams &params) {
+  if (const auto found = kTexts.find(itemName); found != kTexts.end())
+    for (const auto &[name, value] : found->second)
+      for (TIPAParamItem &p : params)
+        if (p.Name == QLatin1String(name))
+          p.Value = value;
+}
 
 // Every number one step above its default, within its limits. Some items skip a parameter at
 // their defaults: Extend Canvas reads the edge colours only for edges wider than 0, Scale Image
@@ -70,11 +79,7 @@ TEST(ItemCatalogue, EveryItemReadsEachDeclaredParameterUnderItsOwnName) {
       EXPECT_EQ(item->Params()[size_t(index)].Name, name) << "read at position " << index;
       read.insert(name);
     });
-    if (const auto found = kTexts.find(entry.Name); found != kTexts.end())
-      for (const auto &[name, value] : found->second)
-        for (TIPAParamItem &p : item->GetParams())
-          if (p.Name == QLatin1String(name))
-            p.Value = value;
+    SetNeededTexts(entry.Name, item->GetParams());
     for (bool stepped : {false, true}) {
       SCOPED_TRACE(stepped ? "numbers stepped" : "defaults");
       if (stepped)
@@ -89,6 +94,34 @@ TEST(ItemCatalogue, EveryItemReadsEachDeclaredParameterUnderItsOwnName) {
         EXPECT_FALSE(read.count(name)) << "stored-only " << name.toStdString() << " is read";
       }
     EXPECT_EQ(Joined(read), Joined(expected));
+  }
+}
+
+// Each number at either end of its declared limits, the others at their defaults: a value the
+// dialog and the chain file accept never makes the item fail.
+TEST(ItemCatalogue, EveryItemRunsAtTheLimitsItDeclares) {
+  const IGPImage picture = testsupport::Coordinates(24, 16);
+  for (const TCatalogueEntry &entry : ItemCatalogue()) {
+    const std::unique_ptr<TImageProcessItem> item = entry.Create(nullptr);
+    const TIPAParams defaults = item->Params();
+    for (size_t i = 0; i < defaults.size(); ++i) {
+      if (defaults[i].Data != pkInteger && defaults[i].Data != pkFloat)
+        continue;
+      for (const QVariant &limit : {defaults[i].Min, defaults[i].Max}) {
+        SCOPED_TRACE(testing::Message() << entry.Name << ": " << defaults[i].Name.toStdString() << "="
+                                        << limit.toString().toStdString());
+        item->GetParams() = defaults;
+        SetNeededTexts(entry.Name, item->GetParams());
+        item->GetParams()[i].Value = limit;
+        try {
+          testsupport::RunItem(*item, picture);
+        } catch (const EBarcodeError &) {
+          // A barcode that does not fit its rectangle is the encoder's own report, by design.
+        } catch (const ETessellaError &e) {
+          ADD_FAILURE() << e.what();
+        }
+      }
+    }
   }
 }
 

@@ -194,7 +194,7 @@ TEST(BasicItems, ResultsKeepPropertyItems) {
   }
 }
 
-TEST(AdjustItems, ValuesOutsideTheEffectRangeFail) {
+TEST(AdjustItems, SharpenOutsideTheEffectRangeFailsAndTintHuesWrap) {
   TImageProcessSharpen sharpen(nullptr);
   TImageProcessTint tint(nullptr);
   const IGPImage source = Opaque(4, 4);
@@ -205,8 +205,11 @@ TEST(AdjustItems, ValuesOutsideTheEffectRangeFail) {
   } catch (const EGPError &e) {
     EXPECT_EQ(e.Status, TGPStatus::InvalidParameter);
   }
-  EXPECT_NO_THROW(RunItem(tint, source, {{"Hue", -180}}));
-  EXPECT_THROW(RunItem(tint, source, {{"Hue", 181}}), EGPError);
+  // Hues are angles: any hue the item declares is the same colour turn within -180..180.
+  const IGPImage coloured = Coordinates(8, 8);
+  EXPECT_EQ(RunItem(tint, coloured, {{"Hue", 190}})->Pixels, RunItem(tint, coloured, {{"Hue", -170}})->Pixels);
+  EXPECT_EQ(RunItem(tint, coloured, {{"Hue", -360}})->Pixels, RunItem(tint, coloured, {{"Hue", 0}})->Pixels);
+  EXPECT_NE(RunItem(tint, coloured, {{"Hue", 90}})->Pixels, RunItem(tint, coloured, {{"Hue", 0}})->Pixels);
 }
 
 TEST(AdjustItems, DefaultsLeaveNeutralItemsUnchanged) {
