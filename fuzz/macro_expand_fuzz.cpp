@@ -1,4 +1,4 @@
-// Expands a hostile text with hostile EXIF values, then uses the result as a rename rule. The
+// Expands a hostile text with hostile EXIF values, as a watermark text and as a rename rule. The
 // input is split at NUL bytes: the text first, then one value per EXIF tag of the table below.
 #include "fuzz_world.h"
 #include "macros/macro_expand.h"
@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (size_t i = 0; i < kTags.size() && qsizetype(i + 1) < parts.size(); ++i)
     exif[kTags[i]] = QString::fromUtf8(parts[qsizetype(i + 1)]);
   const QDateTime now(QDate(2026, 1, 2), QTime(3, 4, 5));
+  const QString text = QString::fromUtf8(parts[0]);
   fuzzworld::Tolerate([&] {
-    const QString text = ExpandExifMacros(QString::fromUtf8(parts[0]), exif, now);
-    ExpandFileMacros(text, gSource);
-    ExpandRenameMacros(text, gSource, true);
+    ExpandTextMacros(text, &exif, gSource, now);
+    ExpandRenameMacros(text, exif, gSource, true);
   });
   return 0;
 }
