@@ -12,6 +12,8 @@ shift $(( $# > 2 ? 2 : $# ))
 TARGETS=("$@")
 [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(frame_files wmt_file chain_file widget_markup macro_expand image_load)
 export QT_QPA_PLATFORM=offscreen
+# Leaks of system libraries (fontconfig) are not ours.
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p "$BUILD_DIR/fuzz-findings"
 for name in "${TARGETS[@]}"; do
   corpus=$(mktemp -d)
