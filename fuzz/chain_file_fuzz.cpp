@@ -9,11 +9,6 @@
 
 using namespace tessella;
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-  fuzzworld::Init(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString path = fuzzworld::WriteScratch(
       QStringLiteral("fuzz.ipa"), QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));

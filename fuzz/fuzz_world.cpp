@@ -36,3 +36,10 @@ QString WriteScratch(const QString &name, const QByteArray &bytes) {
 }
 
 } // namespace fuzzworld
+
+// The set-up of every target that needs nothing else; a target with more to prepare defines
+// its own and calls Init.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int *argc, char ***argv) {
+  fuzzworld::Init(argc, argv);
+  return 0;
+}

@@ -8,7 +8,8 @@
 
 namespace fuzzworld {
 
-// Sets up the application and folders once; call from LLVMFuzzerInitialize.
+// Sets up the application and folders once. fuzz_world.cpp calls it from the default
+// LLVMFuzzerInitialize; a target that defines its own calls it there.
 void Init(int *argc, char ***argv);
 
 // Writes bytes to a scratch file with the given name and returns its path.

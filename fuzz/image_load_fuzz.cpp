@@ -13,11 +13,6 @@ namespace {
 constexpr std::array<const char *, 4> kNames = {"fuzz.jpg", "fuzz.png", "fuzz.bmp", "fuzz.tif"};
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-  fuzzworld::Init(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
     return 0;
