@@ -42,7 +42,8 @@ std::unique_ptr<TProcessChain> LoadChainArg(const QString &name) {
   RequireFile(ChainFilePath(name), "chain file");
   auto chain = std::make_unique<TProcessChain>();
   BuildItemCatalogue(nullptr, chain.get());
-  LoadChain(name, chain.get());
+  TPrintedWarnings warnings;
+  LoadChain(name, chain.get(), &warnings);
   return chain;
 }
 

@@ -1,5 +1,6 @@
 // tessella-cli chain: runs a chain file from the Settings folder over a picture.
 #include "cli/cli_args.h"
+#include "cli/cli_loading.h"
 #include "cli/cli_verb.h"
 #include "cli/item_image_io.h"
 #include "core/base/random_source.h"
@@ -30,14 +31,12 @@ TChainOptions ParseOptions(const QStringList &args) {
 
 int RunChainVerb(const QStringList &args) {
   const TChainOptions options = ParseOptions(args);
-  TProcessChain chain;
-  BuildItemCatalogue(nullptr, &chain);
-  LoadChain(options.ChainFile, &chain);
+  const auto chain = LoadChainArg(options.ChainFile);
   std::optional<TRandomSource> random;
   if (options.Seed)
     random.emplace(uint64_t(*options.Seed));
   IGPImage image = LoadInputImage(options.Input);
-  RunChain(image, &chain, random ? &*random : nullptr);
+  RunChain(image, chain.get(), random ? &*random : nullptr);
   SavePng(image, options.Output);
   return kExitOk;
 }

@@ -1,6 +1,7 @@
 #include "processing/chain_file.h"
 
 #include "core/base/errors.h"
+#include "core/base/translate.h"
 #include "core/config/folders.h"
 #include "core/config/ini_file.h"
 
@@ -46,6 +47,24 @@ QVariant ReadParam(const TIniFile &ini, const QString &section, const TIPAParamI
   }
 }
 
+// Limits a number read from the file to the parameter's limits; reports a value outside them.
+QVariant LimitParam(const QString &fileName, const QString &section, const TIPAParamItem &param,
+                    const QVariant &value, IErrorReport *warnings) {
+  if ((param.Data != pkInteger && param.Data != pkFloat) || !param.Min.isValid() ||
+      !param.Max.isValid())
+    return value;
+  const double number = value.toDouble();
+  const double low = param.Min.toDouble(), high = param.Max.toDouble();
+  if (number >= low && number <= high) // NaN fails both and takes the low limit
+    return value;
+  const QVariant limit = number > high ? param.Max : param.Min;
+  if (warnings)
+    warnings->ReportError(Tr("%1: [%2] %3=%4 lies outside %5 to %6; %7 is used.")
+                              .arg(fileName, section, param.Name, QString::number(number),
+                                   param.Min.toString(), param.Max.toString(), limit.toString()));
+  return limit;
+}
+
 void WriteParam(TIniFile &ini, const QString &section, const TIPAParamItem &param) {
   const QVariant &v = param.Value;
   switch (param.Data) {
@@ -77,7 +96,7 @@ QString ChainFilePath(const QString &fileName) {
   return JoinPath(AppFolders().SettingsFolder, fileName.mid(cut + 1));
 }
 
-void LoadChain(const QString &fileName, TProcessChain *chain) {
+void LoadChain(const QString &fileName, TProcessChain *chain, IErrorReport *warnings) {
   if (!chain)
     return;
   const TIniFile ini(ChainFilePath(fileName));
@@ -101,8 +120,11 @@ void LoadChain(const QString &fileName, TProcessChain *chain) {
     item->SetParamsChanged(false);
     TIPAParams &params = item->GetParams();
     const int stored = std::min<int>(item->GetParamscount(), int(params.size()));
-    for (int i = 0; i < stored; ++i)
-      params[size_t(i)].Value = ReadParam(ini, section, params[size_t(i)]);
+    for (int i = 0; i < stored; ++i) {
+      TIPAParamItem &param = params[size_t(i)];
+      param.Value = LimitParam(ini.FileName(), section, param, ReadParam(ini, section, param),
+                               warnings);
+    }
   }
 }
 
@@ -151,7 +173,12 @@ void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random) {
     item->SetSource(image);
     item->SetDest(image);
     item->SetRandomSource(random);
-    item->Execute();
+    try {
+      item->Execute();
+    } catch (ETessellaError &error) {
+      error.AddContext(item->GetName().toStdString());
+      throw;
+    }
     image = item->GetDest();
     item->SetSource(nullptr);
     item->SetDest(nullptr);

@@ -6,6 +6,7 @@
 // named after it with "Enabled" and one key per parameter: integers as decimal, floats with the
 // decimal separator of the user's locale, texts and colours unchanged, Booleans as 1 or 0.
 // Date parameters are not stored.
+#include "core/base/error_report.h"
 #include "processing/item_catalogue.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ namespace tessella {
 QString ChainFilePath(const QString &fileName);
 
 // Reorders the chain by the file's Order section and sets flags and values from its sections;
-// missing keys keep the current values (a missing file disables every item).
-void LoadChain(const QString &fileName, TProcessChain *chain);
+// missing keys keep the current values (a missing file disables every item). A number outside
+// its parameter's limits takes the nearest limit and is reported, naming the file and item.
+void LoadChain(const QString &fileName, TProcessChain *chain, IErrorReport *warnings = nullptr);
 
 // Rewrites the file from the chain. Raises ETessellaError when the file cannot be written.
 void SaveChain(const QString &fileName, TProcessChain *chain);
@@ -27,7 +29,8 @@ bool IsChainModified(const TProcessChain *chain);
 
 // Replaces the image by each enabled item's result in turn. Items that draw random numbers use
 // the given generator (the thread's own when null). An error of an item stops the chain; the
-// image then holds the result of the items before it.
+// image then holds the result of the items before it, and the error's message starts with the
+// item's name.
 void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random = nullptr);
 
 } // namespace tessella

@@ -6,10 +6,19 @@
 
 namespace tessella {
 
-// Any failure of the program, with its message.
+// Any failure of the program, with its message. Code that knows where a failure happened (the
+// item of a chain, the element of a watermark) adds that as a prefix and rethrows the same
+// error, so its type survives.
 class ETessellaError : public std::runtime_error {
 public:
-  explicit ETessellaError(const std::string &message) : std::runtime_error(message) {}
+  explicit ETessellaError(const std::string &message)
+      : std::runtime_error(message), Message(message) {}
+  const char *what() const noexcept override { return Message.c_str(); }
+  // Makes the message "context: message".
+  void AddContext(const std::string &context) { Message = context + ": " + Message; }
+
+private:
+  std::string Message;
 };
 
 // Status of an operation of the raster platform.

@@ -86,8 +86,23 @@ TEST_F(CliFixture, ChainVerbRunsAFileOfTheSettingsFolder) {
   QFile::remove(chain);
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(QImage(Out).size(), QSize(8, 10)) << "cropped first, then turned";
-  EXPECT_EQ(RunCli({"chain", "none.ipa", In, Out}).exitCode, 0) << "a missing file runs nothing";
-  EXPECT_EQ(QImage(Out).size(), QSize(40, 30));
+  const auto missing = RunCli({"chain", "none.ipa", In, Out});
+  EXPECT_NE(missing.exitCode, 0) << "a mistyped chain name is an error, not an empty chain";
+  EXPECT_TRUE(missing.err.contains("none.ipa")) << missing.err.toStdString();
+}
+
+TEST_F(CliFixture, ChainValuesOutsideTheirLimitsAreNamedAndLimited) {
+  const QString settings = QDir(qEnvironmentVariable("TESSELLA_HOME")).filePath("Settings");
+  const QString chain = QDir(settings).filePath("cli-test-limits.ipa");
+  testsupport::WriteFile(chain, "[Order]\nScale Image=0\n[Scale Image]\nEnabled=1\nScale=0\n"
+                                "WxH Prefer=0\nReduce Only=0\n[Blur Image]\nEnabled=1\n"
+                                "Radius=1e308\n");
+  const auto result = RunCli({"chain", "cli-test-limits.ipa", In, Out});
+  QFile::remove(chain);
+  ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+  for (const char *named : {"cli-test-limits.ipa: [Scale Image] Scale=0", "[Blur Image] Radius="})
+    EXPECT_TRUE(result.err.contains(QLatin1String(named))) << result.err.toStdString();
+  EXPECT_EQ(QImage(Out).size(), QSize(1, 1)) << "the smallest scale the item declares";
 }
 
 } // namespace

@@ -149,7 +149,12 @@ TEST_F(ChainFixture, RunChainStopsAtAFailingItem) {
   sharpen.SetEnabled(true);
   sharpen.GetParams()[1].Value = 300.0; // above the effect's 100 %
   IGPImage image = CreateBitmap(40, 30);
-  EXPECT_THROW(RunChain(image, &Chain), EGPError);
+  try {
+    RunChain(image, &Chain);
+    ADD_FAILURE() << "the sharpen amount is beyond the effect";
+  } catch (const EGPError &error) {
+    EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith("Sharpen Image: ")) << error.what();
+  }
   EXPECT_EQ(image->Width(), 10) << "the result of the items before the failing one";
   EXPECT_NE(sharpen.GetSource(), nullptr);
 }
