@@ -1,6 +1,13 @@
-// Test entry point: a GUI application on the offscreen platform so fonts and painting work, with
-// the build's program folder and command-line program unless the environment names others.
+// Test entry point: a GUI application (a widget application for the window's tests) on the
+// offscreen platform so fonts and painting work, with the build's program folder and
+// command-line program unless the environment names others.
+#ifdef TESSELLA_TEST_WIDGETS
+#include <QApplication>
+using TTestApplication = QApplication;
+#else
 #include <QGuiApplication>
+using TTestApplication = QGuiApplication;
+#endif
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -8,7 +15,7 @@ int main(int argc, char **argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("TESSELLA_HOME", TESSELLA_TEST_HOME, 0);
   setenv("TESSELLA_CLI", TESSELLA_TEST_CLI, 0);
-  QGuiApplication app(argc, argv);
+  TTestApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,109 @@
+#include "app/editor/image_page.h"
+
+#include "app/editor/color_button.h"
+#include "app/shell/app_icons.h"
+#include "core/raster/sample_bitmap.h"
+#include "ui_image_page.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace tessella::app {
+
+namespace {
+
+// The checkerboard behind a picture when the view has no background colour.
+void PaintCheckerboard(QImage &canvas, const QPalette &palette) {
+  QPainter p(&canvas);
+  const QColor light = palette.color(QPalette::Base), dark = palette.color(QPalette::Midlight);
+  constexpr int kCell = 8;
+  for (int y = 0; y < canvas.height(); y += kCell)
+    for (int x = 0; x < canvas.width(); x += kCell)
+      p.fillRect(x, y, kCell, kCell, ((x + y) / kCell) % 2 ? dark : light);
+}
+
+} // namespace
+
+TImagePage::TImagePage(IUserQuestions &questions, QWidget *parent)
+    : QWidget(parent), ui(new Ui::TImagePage) {
+  ui->setupUi(this);
+  ui->btnWatermarkImagePick->setIcon(AppIcon(TGlyph::Open));
+  ui->btnWatermarkImageOk->setIcon(AppIcon(TGlyph::Confirm));
+  ui->btnWatermarkImageRemove->setIcon(AppIcon(TGlyph::Remove));
+  ui->btnWatermarkImageAdd->setIcon(AppIcon(TGlyph::Add));
+  ui->cbbWatermarkImage->setInsertPolicy(QComboBox::NoInsert);
+  ui->cbbWatermarkImage->lineEdit()->installEventFilter(this);
+  for (TColorButton *button : ColorButtons())
+    button->SetQuestions(&questions);
+  connect(ui->btnWatermarkImageFG, &TColorButton::ColorChanged, this, &TImagePage::Changed);
+  connect(ui->btnWatermarkImageBG, &TColorButton::ColorChanged, this, &TImagePage::ShowView);
+  connect(ui->btnWatermarkImageAdd, &QAbstractButton::clicked, this, &TImagePage::AddClicked);
+  connect(ui->btnWatermarkImageRemove, &QAbstractButton::clicked, this, &TImagePage::RemoveClicked);
+  connect(ui->btnWatermarkImageOk, &QAbstractButton::clicked, this, &TImagePage::ConfirmClicked);
+  connect(ui->btnWatermarkImagePick, &QAbstractButton::clicked, this, &TImagePage::PickClicked);
+  connect(ui->cbbWatermarkImage->lineEdit(), &QLineEdit::returnPressed, this,
+          &TImagePage::ConfirmClicked);
+  connect(ui->cbbWatermarkImage, &QComboBox::activated, this, &TImagePage::Selected);
+}
+
+TImagePage::~TImagePage() { delete ui; }
+
+QList<TColorButton *> TImagePage::ColorButtons() const {
+  return {ui->btnWatermarkImageFG, ui->btnWatermarkImageBG};
+}
+
+QComboBox *TImagePage::ImageList() const { return ui->cbbWatermarkImage; }
+
+void TImagePage::ShowImages(const QStringList &files, int current) {
+  const QSignalBlocker blocker(ui->cbbWatermarkImage);
+  ui->cbbWatermarkImage->clear();
+  ui->cbbWatermarkImage->addItems(files);
+  ui->cbbWatermarkImage->setCurrentIndex(current);
+  if (current < 0)
+    ui->cbbWatermarkImage->setEditText({});
+}
+
+QString TImagePage::EditText() const { return ui->cbbWatermarkImage->currentText(); }
+
+void TImagePage::SetEditText(const QString &text) { ui->cbbWatermarkImage->setEditText(text); }
+
+TColor TImagePage::ForeColor() const { return ui->btnWatermarkImageFG->Color(); }
+
+void TImagePage::ShowForeColor(TColor color) { ui->btnWatermarkImageFG->SetColor(color); }
+
+void TImagePage::ShowPicture(const IGPImage &picture) {
+  FPicture = picture;
+  ShowView();
+}
+
+void TImagePage::ShowView() {
+  const QSize size = ui->imgWatermark->contentsRect().size().expandedTo(QSize(160, 120));
+  QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+  const TColor background = ui->btnWatermarkImageBG->Color();
+  if (background == kColorNone)
+    PaintCheckerboard(canvas, palette());
+  else
+    canvas.fill(ToQColor(ColorToGP(background)));
+  if (FPicture) {
+    QImage picture;
+    ImageToSampleBitmap(FPicture, picture, 1.0f);
+    const QImage fitted = picture.width() > size.width() || picture.height() > size.height()
+                              ? picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              : picture;
+    QPainter(&canvas).drawImage((size.width() - fitted.width()) / 2,
+                                (size.height() - fitted.height()) / 2, fitted);
+  }
+  ui->imgWatermark->setPixmap(QPixmap::fromImage(canvas));
+}
+
+// A double click in the list's edit picks a file, as the pick button does.
+bool TImagePage::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    emit PickClicked();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tessella::app

@@ -1,0 +1,65 @@
+#include "app/shell/user_questions.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tessella::app {
+
+std::optional<QString> TDialogQuestions::AskText(const QString &caption, const QString &prompt,
+                                                 const QString &initial) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(FParent, caption, prompt, QLineEdit::Normal, initial, &ok);
+  if (!ok)
+    return std::nullopt;
+  return text;
+}
+
+bool TDialogQuestions::AskYesNo(const QString &caption, const QString &question) {
+  return QMessageBox::warning(FParent, caption, question, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TDialogQuestions::AskOkCancel(const QString &caption, const QString &question) {
+  return QMessageBox::question(FParent, caption, question, QMessageBox::Ok | QMessageBox::Cancel,
+                               QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+void TDialogQuestions::ShowError(const QString &caption, const QString &message) {
+  QMessageBox::critical(FParent, caption, message);
+}
+
+std::optional<QColor> TDialogQuestions::PickColor(const QColor &initial) {
+  const QColor color = QColorDialog::getColor(initial, FParent);
+  if (!color.isValid())
+    return std::nullopt;
+  return color;
+}
+
+std::optional<QFont> TDialogQuestions::PickFont(const QFont &initial) {
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, initial, FParent);
+  if (!ok)
+    return std::nullopt;
+  return font;
+}
+
+std::optional<QString> TDialogQuestions::PickOpenFile(const QString &caption,
+                                                      const QString &folder,
+                                                      const QString &filter) {
+  const QString file = QFileDialog::getOpenFileName(FParent, caption, folder, filter);
+  if (file.isEmpty())
+    return std::nullopt;
+  return file;
+}
+
+void TDialogQuestions::ShowModal(QWidget &dialog) {
+  if (auto *modal = qobject_cast<QDialog *>(&dialog))
+    modal->exec();
+}
+
+} // namespace tessella::app
