@@ -10,6 +10,9 @@ namespace tessella {
 // (InitFolders does it); safe to call again.
 void InitTranslation(const QString &localeFolder);
 
+// Marks a text of a table for the message catalogue; the code translates it where it is shown.
+constexpr const char *TrNoop(const char *english) { return english; }
+
 QString Tr(const char *english);
 QString Tr(const QString &english);
 
