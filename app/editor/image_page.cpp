@@ -72,6 +72,13 @@ TColor TImagePage::ForeColor() const { return ui->btnWatermarkImageFG->Color(); 
 
 void TImagePage::ShowForeColor(TColor color) { ui->btnWatermarkImageFG->SetColor(color); }
 
+TColor TImagePage::BackColor() const { return ui->btnWatermarkImageBG->Color(); }
+
+void TImagePage::ShowBackColor(TColor color) {
+  ui->btnWatermarkImageBG->SetColor(color);
+  ShowView();
+}
+
 void TImagePage::ShowPicture(const IGPImage &picture) {
   FPicture = picture;
   ShowView();

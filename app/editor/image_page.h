@@ -29,13 +29,12 @@ public:
   QString EditText() const;
   void SetEditText(const QString &text);
 
-  // The element's recolouring colour; FGA is 0 for no colour.
+  // The element's recolouring colour and its background colour, which is also the view's
+  // background (no colour shows a checkerboard).
   TColor ForeColor() const;
   void ShowForeColor(TColor color);
-  // The element's background colour as the file holds it: the view button only changes the
-  // view, so the page keeps the element's value untouched.
-  TColor BackColor() const { return FBackColor; }
-  void ShowBackColor(TColor color) { FBackColor = color; }
+  TColor BackColor() const;
+  void ShowBackColor(TColor color);
 
   // Draws a picture (null for an empty view) over the view's background.
   void ShowPicture(const IGPImage &picture);
@@ -55,7 +54,6 @@ private:
   bool eventFilter(QObject *watched, QEvent *event) override;
   Ui::TImagePage *ui;
   IGPImage FPicture;
-  TColor FBackColor = kColorNone;
 };
 
 } // namespace tessella::app

@@ -1,0 +1,67 @@
+#include "app/editor/output_page.h"
+
+#include "app/editor/macro_menu.h"
+#include "app/shell/app_icons.h"
+#include "core/config/settings.h"
+#include "ui_output_page.h"
+
+#include <algorithm>
+
+namespace tessella::app {
+
+TOutputPage::TOutputPage(TMacroMenu &macros, QWidget *parent)
+    : QWidget(parent), ui(new Ui::TOutputPage), FMacros(macros) {
+  ui->setupUi(this);
+  ui->btnOutputRenameMask->setIcon(AppIcon(TGlyph::Macro));
+  ui->btnOutputRenameMask->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  connect(ui->trackbarJPEGQ, &QSlider::valueChanged, ui->lblJPEGQValue,
+          [this](int value) { ui->lblJPEGQValue->setNum(value); });
+  // The Macro button opens the menu from its face, its arrow or its context menu; so does the
+  // rule's own context menu.
+  macros.SetDefaultEdit(ui->edOutputRenameRule);
+  ui->btnOutputRenameMask->setMenu(&macros);
+  connect(ui->btnOutputRenameMask, &QToolButton::clicked, ui->btnOutputRenameMask,
+          &QToolButton::showMenu);
+  ui->btnOutputRenameMask->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui->btnOutputRenameMask, &QWidget::customContextMenuRequested, ui->btnOutputRenameMask,
+          &QToolButton::showMenu);
+  ui->edOutputRenameRule->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui->edOutputRenameRule, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { OpenMacros(ui->edOutputRenameRule->mapToGlobal(at)); });
+}
+
+TOutputPage::~TOutputPage() { delete ui; }
+
+TOutputValues TOutputPage::Values() const {
+  TOutputValues v;
+  v.KeepExif = !ui->chkOutputExif->isChecked();
+  v.Overwrite = ui->chkOverwrite->isChecked();
+  v.Quality = ui->trackbarJPEGQ->value();
+  v.RenameRule = ui->edOutputRenameRule->text();
+  const int entry = ui->cbbOutputFormat->currentIndex();
+  v.Format = entry >= 0 && entry < int(kOutputFormats.size()) ? kOutputFormats[size_t(entry)]
+                                                              : &kJpegFormat;
+  return v;
+}
+
+void TOutputPage::ShowValues(const TOutputValues &v) {
+  ui->chkOutputExif->setChecked(!v.KeepExif);
+  ui->chkOverwrite->setChecked(v.Overwrite);
+  ui->trackbarJPEGQ->setValue(v.Quality);
+  ui->edOutputRenameRule->setText(v.RenameRule.isEmpty() ? DefaultRenameMask() : v.RenameRule);
+  const auto found = std::find(kOutputFormats.begin(), kOutputFormats.end(), v.Format);
+  ui->cbbOutputFormat->setCurrentIndex(
+      found == kOutputFormats.end() ? 0 : int(found - kOutputFormats.begin()));
+}
+
+bool TOutputPage::RegisterInFileManagers() const { return ui->chkRegToWLPG->isChecked(); }
+
+void TOutputPage::SetRegisterInFileManagers(bool on) { ui->chkRegToWLPG->setChecked(on); }
+
+QLineEdit *TOutputPage::RenameEdit() const { return ui->edOutputRenameRule; }
+
+void TOutputPage::OpenMacros(const QPoint &globalPosition) {
+  FMacros.PopupFor(ui->edOutputRenameRule, false, globalPosition);
+}
+
+} // namespace tessella::app

@@ -1,0 +1,46 @@
+#pragma once
+// The output page: EXIF removal, overwriting, JPEG quality, output format, the rename rule with
+// its macro menu, and the file-manager registration switch.
+#include "core/io/image_format.h"
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace Ui {
+class TOutputPage;
+}
+
+namespace tessella::app {
+
+class TMacroMenu;
+
+// The output options the page shows.
+struct TOutputValues {
+  bool KeepExif = true;
+  bool Overwrite = false;
+  int Quality = 75;
+  QString RenameRule;
+  IGPImageFormat Format = &kJpegFormat;
+};
+
+class TOutputPage : public QWidget {
+  Q_OBJECT
+public:
+  TOutputPage(TMacroMenu &macros, QWidget *parent = nullptr);
+  ~TOutputPage() override;
+
+  TOutputValues Values() const;
+  // Shows the values; an empty rule shows the default rename mask, an unknown format JPEG.
+  void ShowValues(const TOutputValues &values);
+  bool RegisterInFileManagers() const;
+  void SetRegisterInFileManagers(bool on);
+  QLineEdit *RenameEdit() const;
+
+private:
+  void OpenMacros(const QPoint &globalPosition);
+  Ui::TOutputPage *ui;
+  TMacroMenu &FMacros;
+};
+
+} // namespace tessella::app

@@ -1,0 +1,75 @@
+// tessella: the desktop program. Opens the main window with the image files and folders named
+// on the command line (-r descends into sub-folders).
+//
+// For scripts: TESSELLA_PALETTE=dark shows the window in a dark palette; TESSELLA_SCREENSHOT=FILE
+// saves the window to FILE once it is painted and quits; TESSELLA_REPORT_FIRST_PAINT=1 prints
+// "first-paint-ns N" (the wall clock in nanoseconds) once the window is painted and quits.
+#include "app/main_form.h"
+#include "app/shell/app_palette.h"
+#include "app/shell/user_questions.h"
+#include "core/config/process_setup.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+using namespace tessella::app;
+
+// Runs an action once, after the window's first paint has been handled.
+class TFirstPaint : public QObject {
+public:
+  TFirstPaint(QWidget &window, std::function<void()> action)
+      : QObject(&window), FAction(std::move(action)) {
+    window.installEventFilter(this);
+  }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint && FAction) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(FAction, {}));
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> FAction;
+};
+
+// What a script asked to happen once the window is painted; nothing for a person.
+std::function<void()> ScriptedAction(TMainForm &form) {
+  const QString screenshot = qEnvironmentVariable("TESSELLA_SCREENSHOT");
+  if (!screenshot.isEmpty())
+    return [&form, screenshot] {
+      const bool saved = form.grab().save(screenshot);
+      std::fprintf(stderr, saved ? "saved %s\n" : "could not save %s\n", qPrintable(screenshot));
+      QApplication::exit(saved ? 0 : 1);
+    };
+  if (qEnvironmentVariableIsSet("TESSELLA_REPORT_FIRST_PAINT"))
+    return [] {
+      std::printf("first-paint-ns %lld\n", QDateTime::currentMSecsSinceEpoch() * 1000000LL);
+      std::fflush(stdout);
+      QApplication::exit(0);
+    };
+  return {};
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  tessella::SetUpProcess();
+  QApplication app(argc, argv);
+  tessella::SetUpFolders();
+  ApplyRequestedPalette(qEnvironmentVariable("TESSELLA_PALETTE"));
+  TDialogQuestions questions;
+  TMainForm form(questions, QApplication::arguments().mid(1));
+  questions.SetParent(&form);
+  if (auto action = ScriptedAction(form))
+    new TFirstPaint(form, std::move(action));
+  form.show();
+  const int code = app.exec();
+  form.ShutDown();
+  return code;
+}

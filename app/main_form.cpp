@@ -1,0 +1,290 @@
+#include "app/main_form.h"
+
+#include "app/chains/chain_page.h"
+#include "app/editor/color_button.h"
+#include "app/editor/hints.h"
+#include "app/editor/image_page.h"
+#include "app/editor/macro_menu.h"
+#include "app/editor/output_page.h"
+#include "app/editor/placement_panel.h"
+#include "app/editor/text_page.h"
+#include "app/files/file_list_panel.h"
+#include "app/preview/preview_panel.h"
+#include "app/saved/watermark_bar.h"
+#include "app/shell/app_icons.h"
+#include "app/shell/prepare_form.h"
+#include "app/shell/user_questions.h"
+#include "core/base/errors.h"
+#include "core/base/translate.h"
+#include "core/config/command_line_files.h"
+#include "core/config/folders.h"
+#include "core/config/settings_startup.h"
+#include "core/io/image_load.h"
+#include "ui_main_form.h"
+#include "watermark/compose.h"
+#include "watermark/wmt_file.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSlider>
+
+namespace tessella::app {
+
+namespace {
+
+// Pages of the page area, in the order they are added.
+enum TPage { pgText, pgImage, pgMulti, pgPreProcess, pgEffects, pgPostProcess, pgOutput };
+
+// The chain pages: page name and the stem of their controls' names.
+constexpr const char *kChainPages[][2] = {{"tbcImagePreProcess", "ImagePreProcess"},
+                                          {"tbcImageProcess", "ImageProcess"},
+                                          {"tbcImagePostProcess", "ImagePostProcess"}};
+
+void AddTo(QWidget *box, QWidget *panel) { box->layout()->addWidget(panel); }
+
+} // namespace
+
+TMainForm::TMainForm(IUserQuestions &questions, const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TMainForm), FQuestions(questions) {
+  ui->setupUi(this);
+  ComposePanels();
+  ConnectEditor();
+  StartUp(arguments);
+}
+
+TMainForm::~TMainForm() {
+  ShutDown();
+  delete ui;
+}
+
+void TMainForm::ComposePanels() {
+  setWindowIcon(ProgramIcon());
+  FMacros = new TMacroMenu(this);
+  FFiles = new TFileListPanel(this);
+  AddTo(ui->boxFiles, FFiles);
+  FBar = new TWatermarkBar(this);
+  AddTo(ui->boxWatermarkBar, FBar);
+  FPlacement = new TPlacementPanel(this);
+  AddTo(ui->boxPlacement, FPlacement);
+  FText = new TTextPage(FQuestions, this);
+  FImage = new TImagePage(FQuestions, this);
+  FMulti = new TMultiPage(FSaved, this);
+  for (int i = 0; i < 3; ++i)
+    FChains[size_t(i)] = new TChainPage(QLatin1String(kChainPages[i][0]),
+                                        QLatin1String(kChainPages[i][1]), this);
+  FOutput = new TOutputPage(*FMacros, this);
+  for (QWidget *page : {static_cast<QWidget *>(FText), static_cast<QWidget *>(FImage),
+                        static_cast<QWidget *>(FMulti), static_cast<QWidget *>(FChains[0]),
+                        static_cast<QWidget *>(FChains[1]), static_cast<QWidget *>(FChains[2]),
+                        static_cast<QWidget *>(FOutput)})
+    ui->pcPages->addWidget(page);
+  FPreview = new TPreviewPanel(this);
+  AddTo(ui->boxPreview, FPreview);
+
+  ui->tsWatermarkMode->SetTabs({QStringLiteral("Text"), QStringLiteral("Image"),
+                                QStringLiteral("Multi")});
+  ui->tsWatermarkOption->SetTabs({QStringLiteral("Pre-Process"), QStringLiteral("Effects"),
+                                  QStringLiteral("Post-Process"), QStringLiteral("Output"),
+                                  QStringLiteral("About")});
+  // Status panel 0 holds the progress bar; the others show texts.
+  FProgress = new QProgressBar(this);
+  FProgress->setObjectName(QStringLiteral("pbarLoad"));
+  FProgress->setAccessibleName(QStringLiteral("Progress"));
+  FProgress->setRange(0, 0);
+  FProgress->setMaximumWidth(120);
+  FProgress->setTextVisible(false);
+  ui->statusbar->addWidget(FProgress);
+  for (size_t i = 1; i < FStatusPanels.size(); ++i) {
+    FStatusPanels[i] = new QLabel(this);
+    FStatusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i));
+    ui->statusbar->addWidget(FStatusPanels[i], i == 1 ? 1 : 0);
+  }
+  FBinding = std::make_unique<TEditorBinding>(TEditorParts{
+      FBar, ui->tsWatermarkMode, FPlacement, FText, FImage, FOutput, FChains});
+}
+
+void TMainForm::ConnectEditor() {
+  connect(FPlacement, &TPlacementPanel::Changed, this, &TMainForm::Redraw);
+  connect(FPlacement, &TPlacementPanel::RedrawClicked, this, &TMainForm::Redraw);
+  connect(FText, &TTextPage::Changed, this, &TMainForm::Redraw);
+  connect(FText, &TTextPage::FontChosen, this, &TMainForm::Redraw);
+  connect(FImage, &TImagePage::Changed, this, &TMainForm::Redraw);
+  connect(FMulti, &TMultiPage::Changed, this, &TMainForm::Redraw);
+  for (TChainPage *chain : FChains)
+    connect(chain, &TChainPage::Changed, this, &TMainForm::Redraw);
+  connect(FFiles, &TFileListPanel::SelectionChanged, this, &TMainForm::Redraw);
+
+  connect(FText, &TTextPage::AddClicked, this, &TMainForm::TextAdd);
+  connect(FText, &TTextPage::RemoveClicked, this, &TMainForm::TextRemove);
+  connect(FText, &TTextPage::ConfirmClicked, this, &TMainForm::TextConfirm);
+  connect(FText, &TTextPage::Selected, this, &TMainForm::TextSelected);
+  connect(FImage, &TImagePage::AddClicked, this, &TMainForm::ImageAdd);
+  connect(FImage, &TImagePage::RemoveClicked, this, &TMainForm::ImageRemove);
+  connect(FImage, &TImagePage::ConfirmClicked, this, &TMainForm::ImageConfirm);
+  connect(FImage, &TImagePage::Selected, this, &TMainForm::ImageSelected);
+  connect(FImage, &TImagePage::PickClicked, this, &TMainForm::ImagePick);
+  connect(FText->TextList(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    FMacros->PopupFor(FText->TextList()->lineEdit(), true, FText->TextList()->mapToGlobal(at));
+  });
+
+  connect(FBar, &TWatermarkBar::Selected, this, &TMainForm::SelectSavedWatermark);
+  connect(FBar, &TWatermarkBar::SaveClicked, this, &TMainForm::SaveWatermark);
+  connect(FBar, &TWatermarkBar::SaveAsClicked, this, &TMainForm::SaveWatermarkAs);
+  connect(FBar, &TWatermarkBar::RenameClicked, this, &TMainForm::RenameWatermark);
+  connect(FBar, &TWatermarkBar::RemoveClicked, this, &TMainForm::RemoveWatermark);
+  connect(FBar, &TWatermarkBar::ReloadClicked, this, &TMainForm::ReloadWatermark);
+  connect(FBar, &TWatermarkBar::RefreshClicked, this, &TMainForm::RefreshSavedWatermarks);
+
+  connect(ui->tsWatermarkMode, &TTabSet::TabChosen, this, &TMainForm::ModeTabChosen);
+  connect(ui->tsWatermarkOption, &TTabSet::TabChosen, this, &TMainForm::OptionTabChosen);
+  ui->tsWatermarkOption->CanChange = [this](int index) { return OptionTabMayChange(index); };
+
+  // Sliders and colour pickers show their current value in their hints.
+  FHints = new THintFilter(this);
+  for (QWidget *control : findChildren<QWidget *>())
+    if (qobject_cast<TColorButton *>(control) || qobject_cast<QSlider *>(control))
+      control->installEventFilter(FHints);
+}
+
+// The settings file first, then the controls (the settings' output options win over the
+// loaded watermark's).
+void TMainForm::StartUp(const QStringList &arguments) {
+  const QRect designed = geometry();
+  FSettings.PoxX = designed.x();
+  FSettings.PoxY = designed.y();
+  FSettings.PoxW = designed.width();
+  FSettings.PoxH = designed.height();
+  FSettings.LoadSettings();
+  ApplyStartupSettings(FSettings);
+  move(FSettings.PoxX, FSettings.PoxY);
+  PrepareForm(this, {QStringLiteral("imgSample"), QStringLiteral("imgWatermark")});
+  UISetting(arguments);
+}
+
+void TMainForm::UISetting(const QStringList &arguments) {
+  ui->tsWatermarkMode->SetCurrentIndex(mtbImage);
+  ui->tsWatermarkOption->SetCurrentIndex(-1);
+  FFiles->SetFolder(FSettings[siLastFolder].ItemValue.toString());
+  FBinding->ImageFolder = FFiles->Folder();
+  FBinding->SourceFile.clear();
+  for (TChainPage *chain : FChains)
+    chain->ShowChain();
+  RefreshSavedWatermarks();
+  const QString last = FSettings[siLastWatermark].ItemValue.toString();
+  QComboBox *names = FBar->Names();
+  const int stored = names->findText(last, Qt::MatchFixedString); // without regard to case
+  names->setCurrentIndex(stored >= 0 ? stored : (names->count() > 0 ? 0 : -1));
+  FTextIndex = FImageIndex = -1;
+  SelectSavedWatermark();
+  ApplyOutputSettings();
+  QStringList files;
+  CollectCommandLineFiles(arguments, kImageFilter, files);
+  FFiles->Clear();
+  FFiles->AddFiles(files);
+  ShowMessage(Tr("%1 photos listed").arg(FFiles->Files().size()));
+}
+
+void TMainForm::ApplyOutputSettings() {
+  TOutputValues output = FOutput->Values();
+  output.Quality = FSettings.AppliedQuality();
+  output.KeepExif = FSettings[siKeepExif].ItemValue.toBool();
+  output.Overwrite = FSettings[siOverwrite].ItemValue.toBool();
+  output.RenameRule = FSettings[siRenameMask].ItemValue.toString();
+  FOutput->ShowValues(output);
+  FOutput->SetRegisterInFileManagers(FSettings[siRegToWLPG].ItemValue.toBool());
+}
+
+void TMainForm::SettingsFromControls() {
+  if (windowState() == Qt::WindowNoState) {
+    FSettings.PoxX = geometry().x();
+    FSettings.PoxY = geometry().y();
+    FSettings.PoxW = geometry().width();
+    FSettings.PoxH = geometry().height();
+  }
+  const TOutputValues output = FOutput->Values();
+  FSettings[siLastFolder].ItemValue = FFiles->Folder();
+  FSettings[siLastWatermark].ItemValue = FWatermark.Name;
+  FSettings[siQuality].ItemValue = QString::number(output.Quality);
+  FSettings[siKeepExif].ItemValue = output.KeepExif;
+  FSettings[siOverwrite].ItemValue = output.Overwrite;
+  FSettings[siRenameMask].ItemValue = output.RenameRule;
+  FSettings[siRegToWLPG].ItemValue = FOutput->RegisterInFileManagers();
+}
+
+void TMainForm::ShutDown() {
+  if (FShutDown)
+    return;
+  FShutDown = true;
+  SettingsFromControls();
+  if (!FSettings.SaveSettings())
+    ReportFileError(Tr("The settings could not be saved."), AppFolders().SettingsFile,
+                    Tr("the folder is not writable"));
+  // A first run leaves a watermark behind, so the next start has one to select.
+  if (FBar->Names()->count() == 0) {
+    FBinding->EditorToWatermark(FWatermark, 0, 0);
+    try {
+      SaveWatermarkItem(QStringLiteral("default"), &FWatermark);
+    } catch (const ETessellaError &error) {
+      ReportFileError(Tr("The watermark could not be saved."),
+                      WatermarkFileName(QStringLiteral("default")), QString::fromUtf8(error.what()));
+    }
+  }
+}
+
+void TMainForm::closeEvent(QCloseEvent *event) {
+  ShutDown();
+  event->accept();
+}
+
+void TMainForm::ShowMessage(const QString &message) { FStatusPanels[1]->setText(message); }
+
+void TMainForm::ReportFileError(const QString &what, const QString &path, const QString &reason) {
+  FQuestions.ShowError(Tr("Error"), what + QStringLiteral("\n") + path + QStringLiteral("\n") + reason);
+}
+
+void TMainForm::EditorToCurrentWatermark() {
+  FBinding->EditorToWatermark(FWatermark, FTextIndex, FImageIndex);
+}
+
+void TMainForm::Redraw() {
+  if (!FBinding->NotWatermarkUISetting)
+    return;
+  FText->RepaintLists(FPlacement->Placement().Opaque * 100 + 0.5f);
+  EditorToCurrentWatermark();
+  RedrawPreview();
+}
+
+// The selected photo as the batch would write it.
+void TMainForm::RedrawPreview() {
+  const QString file = FFiles->SelectedFile();
+  FBinding->SourceFile = file;
+  FBinding->ImageFolder = FFiles->Folder();
+  if (file.isEmpty()) {
+    FPreview->ShowImage({}, Tr("Select a photo to see the watermark on it."));
+    return;
+  }
+  try {
+    TJobContext context;
+    context.CurrentSourcePath = file;
+    const IGPImage photo = LoadUprightImageFile(file);
+    const TCompositionChains chains{&FChains[0]->Chain(), &FChains[1]->Chain(),
+                                    &FChains[2]->Chain()};
+    QImage sample;
+    if (FBinding->WatermarkDrawMode == wmtMulti) {
+      std::vector<TWaterMarkItem *> watermarks;
+      for (const auto &saved : FSaved)
+        watermarks.push_back(saved.get());
+      PreviewMultiWatermark(photo, sample, watermarks, chains, context);
+    } else {
+      PreviewWatermark(photo, sample, &FWatermark, chains, context);
+    }
+    FPreview->ShowImage(sample);
+  } catch (const ETessellaError &error) {
+    FPreview->ShowImage({}, file + QStringLiteral("\n") + QString::fromUtf8(error.what()));
+  }
+}
+
+} // namespace tessella::app

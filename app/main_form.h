@@ -1,0 +1,128 @@
+#pragma once
+// The main window. It composes the pages and panels (file list, saved-watermark row, tabs,
+// placement panel, editor pages, chain pages, output page, preview, status bar) and wires them:
+// start-up and shut-down with the settings file, the tabs, the element and saved-watermark
+// operations. The pages hold their own controls; EditorToWatermark and WatermarkToEditor live
+// in the editor binding.
+#include "app/editor/editor_binding.h"
+#include "app/editor/multi_page.h"
+#include "core/config/settings.h"
+#include "watermark/watermark_item.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+
+namespace Ui {
+class TMainForm;
+}
+
+namespace tessella::app {
+
+class IUserQuestions;
+class TChainPage;
+class TFileListPanel;
+class THintFilter;
+class TImagePage;
+class TMacroMenu;
+class TOutputPage;
+class TPlacementPanel;
+class TPreviewPanel;
+class TTextPage;
+class TWatermarkBar;
+
+enum TOptionTab { otPreProcess = 0, otEffects = 1, otPostProcess = 2, otOutput = 3, otAbout = 4 };
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  // Starts up with the settings file and the image files named by the arguments.
+  TMainForm(IUserQuestions &questions, const QStringList &arguments, QWidget *parent = nullptr);
+  ~TMainForm() override;
+
+  // Stores the settings and, on a first run, the default watermark. Runs once, at close.
+  void ShutDown();
+
+  TWaterMarkItem &Watermark() { return FWatermark; }
+  TSavedWatermarkList &SavedWatermarks() { return FSaved; }
+  TEditorBinding &Binding() { return *FBinding; }
+  int TextIndex() const { return FTextIndex; }
+  int ImageIndex() const { return FImageIndex; }
+  TFileListPanel &Files() { return *FFiles; }
+
+  // The saved-watermark operations of the top row.
+  void RefreshSavedWatermarks();
+  void SelectSavedWatermark();
+  void SaveWatermark();
+  void SaveWatermarkAs();
+  void RenameWatermark();
+  void RemoveWatermark();
+  void ReloadWatermark();
+
+  // Copies the editor into the current watermark with the current element indices.
+  void EditorToCurrentWatermark();
+  // Repaints the drawn lists and the preview, unless the controls are being filled.
+  void Redraw();
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  void ComposePanels();
+  void ConnectEditor();
+  void StartUp(const QStringList &arguments);
+  void UISetting(const QStringList &arguments);
+  void ApplyOutputSettings();
+  void SettingsFromControls();
+  void ShowMessage(const QString &message);
+  void ReportFileError(const QString &what, const QString &path, const QString &reason);
+
+  // Tabs (main_form_tabs.cpp).
+  void ModeTabChosen(int index);
+  void OptionTabChosen(int index);
+  bool OptionTabMayChange(int index);
+  void ShowModePage();
+  void ShowCurrentElements();
+
+  // Elements (main_form_elements.cpp).
+  void TextAdd();
+  void TextRemove();
+  void TextConfirm();
+  void TextSelected(int index);
+  void ImageAdd();
+  void ImageRemove();
+  void ImageConfirm();
+  void ImageSelected(int index);
+  void ImagePick();
+
+  void LoadWatermarkChains();
+  void RedrawPreview();
+
+  Ui::TMainForm *ui;
+  IUserQuestions &FQuestions;
+  TSettings FSettings;
+  TWaterMarkItem FWatermark;
+  TSavedWatermarkList FSaved;
+  int FTextIndex = -1, FImageIndex = -1;
+  bool FShutDown = false;
+
+  TMacroMenu *FMacros = nullptr;
+  THintFilter *FHints = nullptr;
+  TFileListPanel *FFiles = nullptr;
+  TWatermarkBar *FBar = nullptr;
+  TPlacementPanel *FPlacement = nullptr;
+  TTextPage *FText = nullptr;
+  TImagePage *FImage = nullptr;
+  TMultiPage *FMulti = nullptr;
+  std::array<TChainPage *, 3> FChains{};
+  TOutputPage *FOutput = nullptr;
+  TPreviewPanel *FPreview = nullptr;
+  std::array<QLabel *, 6> FStatusPanels{};
+  QProgressBar *FProgress = nullptr;
+  std::unique_ptr<TEditorBinding> FBinding;
+};
+
+} // namespace tessella::app

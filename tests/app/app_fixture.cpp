@@ -1,0 +1,107 @@
+#include "app_fixture.h"
+
+#include "core/config/folders.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tessella::apptest {
+
+std::optional<QString> TScriptedQuestions::AskText(const QString &caption, const QString &prompt,
+                                                   const QString &initial) {
+  Asked << caption + QStringLiteral(": ") + prompt + QStringLiteral(" [") + initial + QLatin1Char(']');
+  if (Texts.empty())
+    return std::nullopt;
+  auto answer = Texts.front();
+  Texts.pop_front();
+  return answer;
+}
+
+bool TScriptedQuestions::AskYesNo(const QString &caption, const QString &question) {
+  Asked << caption + QStringLiteral(": ") + question;
+  if (YesNo.empty())
+    return false;
+  const bool answer = YesNo.front();
+  YesNo.pop_front();
+  return answer;
+}
+
+bool TScriptedQuestions::AskOkCancel(const QString &caption, const QString &question) {
+  return AskYesNo(caption, question);
+}
+
+void TScriptedQuestions::ShowError(const QString &caption, const QString &message) {
+  Errors << caption + QStringLiteral(": ") + message;
+}
+
+std::optional<QColor> TScriptedQuestions::PickColor(const QColor &) {
+  if (Colors.empty())
+    return std::nullopt;
+  auto answer = Colors.front();
+  Colors.pop_front();
+  return answer;
+}
+
+std::optional<QFont> TScriptedQuestions::PickFont(const QFont &) {
+  if (Fonts.empty())
+    return std::nullopt;
+  auto answer = Fonts.front();
+  Fonts.pop_front();
+  return answer;
+}
+
+std::optional<QString> TScriptedQuestions::PickOpenFile(const QString &, const QString &,
+                                                        const QString &) {
+  if (Files.empty())
+    return std::nullopt;
+  auto answer = Files.front();
+  Files.pop_front();
+  return answer;
+}
+
+void TScriptedQuestions::ShowModal(QWidget &dialog) { Modals << dialog.objectName(); }
+
+void AppFixture::SetUp() {
+  ASSERT_TRUE(Home.isValid());
+  qputenv("TESSELLA_HOME", Home.path().toUtf8());
+  // The bundled resources are read only; a link keeps the folder small.
+  QFile::link(QDir(QStringLiteral(TESSELLA_TEST_HOME)).filePath(QStringLiteral("Resources")),
+              QDir(Home.path()).filePath(QStringLiteral("Resources")));
+  QDir(Home.path()).mkdir(QStringLiteral("Settings"));
+  InitFolders();
+}
+
+void AppFixture::TearDown() { Close(); }
+
+void AppFixture::MakeProgramFolder(bool withSaved) {
+  if (!withSaved)
+    return;
+  const QDir bundled(QStringLiteral(TESSELLA_BUNDLED_SETTINGS_DIR));
+  for (const QString &file : bundled.entryList(QDir::Files))
+    QFile::copy(bundled.filePath(file), QDir(SettingsFolder()).filePath(file));
+}
+
+app::TMainForm &AppFixture::Open(const QStringList &arguments) {
+  Close();
+  Form = std::make_unique<app::TMainForm>(Questions, arguments);
+  return *Form;
+}
+
+void AppFixture::Close() {
+  if (Form) {
+    Form->close();
+    Form.reset();
+  }
+}
+
+QString AppFixture::SettingsFolder() const {
+  return QDir(Home.path()).filePath(QStringLiteral("Settings"));
+}
+
+QString AppFixture::SettingsFile() const { return AppFolders().SettingsFile; }
+
+QString AppFixture::WmtPath(const QString &name) const {
+  return QDir(SettingsFolder()).filePath(name + QStringLiteral(".wmt"));
+}
+
+} // namespace tessella::apptest

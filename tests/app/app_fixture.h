@@ -1,0 +1,62 @@
+#pragma once
+// A private program folder for each window test (each test case runs in its own process), with
+// the bundled saved watermarks or none, and scripted answers to the window's questions.
+#include "app/main_form.h"
+#include "app/shell/user_questions.h"
+
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tessella::apptest {
+
+// Answers questions from queues; records what was asked and shown.
+class TScriptedQuestions : public app::IUserQuestions {
+public:
+  std::deque<std::optional<QString>> Texts;
+  std::deque<bool> YesNo;
+  std::deque<std::optional<QFont>> Fonts;
+  std::deque<std::optional<QColor>> Colors;
+  std::deque<std::optional<QString>> Files;
+  QStringList Asked, Errors, Modals;
+
+  std::optional<QString> AskText(const QString &caption, const QString &prompt,
+                                 const QString &initial) override;
+  bool AskYesNo(const QString &caption, const QString &question) override;
+  bool AskOkCancel(const QString &caption, const QString &question) override;
+  void ShowError(const QString &caption, const QString &message) override;
+  std::optional<QColor> PickColor(const QColor &initial) override;
+  std::optional<QFont> PickFont(const QFont &initial) override;
+  std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,
+                                      const QString &filter) override;
+  void ShowModal(QWidget &dialog) override;
+};
+
+class AppFixture : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The program folder: its Settings folder holds the bundled watermarks when withSaved.
+  void MakeProgramFolder(bool withSaved);
+  // Opens the main window (closing one already open first, as a restart).
+  app::TMainForm &Open(const QStringList &arguments = {});
+  void Close();
+
+  QString SettingsFolder() const;
+  QString SettingsFile() const;
+  QString WmtPath(const QString &name) const;
+  // A named child of the window, failing the test when missing.
+  template <class T> T *Find(const char *name) {
+    T *child = Form->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+
+  QTemporaryDir Home;
+  TScriptedQuestions Questions;
+  std::unique_ptr<app::TMainForm> Form;
+};
+
+} // namespace tessella::apptest
