@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
@@ -63,6 +64,8 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   tessella::SetUpFolders();
   ApplyRequestedPalette(qEnvironmentVariable("TESSELLA_PALETTE"));
+  // Icons come from the desktop's theme; a session without one uses the common default theme.
+  QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
   TDialogQuestions questions;
   TMainForm form(questions, QApplication::arguments().mid(1));
   questions.SetParent(&form);

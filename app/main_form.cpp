@@ -93,7 +93,8 @@ void TMainForm::ComposePanels() {
   FProgress = new QProgressBar(this);
   FProgress->setObjectName(QStringLiteral("pbarLoad"));
   FProgress->setAccessibleName(QStringLiteral("Progress"));
-  FProgress->setRange(0, 0);
+  FProgress->setRange(0, 1); // empty until work runs
+  FProgress->setValue(0);
   FProgress->setMaximumWidth(120);
   FProgress->setTextVisible(false);
   ui->statusbar->addWidget(FProgress);
@@ -183,7 +184,9 @@ void TMainForm::UISetting(const QStringList &arguments) {
   QStringList files;
   CollectCommandLineFiles(arguments, kImageFilter, files);
   FFiles->Clear();
-  FFiles->AddFiles(files);
+  // Photos handed over on the command line: the first one shows in the preview.
+  if (FFiles->AddFiles(files) > 0)
+    FFiles->SelectFirst();
   ShowMessage(Tr("%1 photos listed").arg(FFiles->Files().size()));
 }
 

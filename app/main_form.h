@@ -86,6 +86,7 @@ private:
   bool OptionTabMayChange(int index);
   void ShowModePage();
   void ShowCurrentElements();
+  void KeepEditsAndShowElements();
 
   // Elements (main_form_elements.cpp).
   void TextAdd();

@@ -38,48 +38,80 @@ QString PictureFilter() {
   return filters.join(QStringLiteral(";;"));
 }
 
-// The index that stays current after removing the entry at index from a list of count entries.
-int IndexAfterRemoval(int index, int count) { return index < count ? index : count - 1; }
+// The element lists of both kinds work alike: these act on a kind's elements, its list and its
+// current index.
+template <class T> using TElements = std::vector<std::unique_ptr<T>>;
+
+template <class T> bool IsElement(const TElements<T> &elements, int index) {
+  return index >= 0 && index < int(elements.size());
+}
+
+// Removes the current element; the index stays, or moves back when the last one went. An empty
+// list only clears its edit text. True when an element was removed.
+template <class T> bool RemoveCurrent(TElements<T> &elements, QComboBox *list, int &index) {
+  if (list->count() == 0) {
+    list->setEditText({});
+    return false;
+  }
+  if (!IsElement(elements, index))
+    return false;
+  elements.erase(elements.begin() + index);
+  index = index < int(elements.size()) ? index : int(elements.size()) - 1;
+  return true;
+}
+
+// The edit text becomes the current element's name (its text or file) and its entry's.
+template <class T>
+bool ConfirmCurrent(TElements<T> &elements, QComboBox *list, int index, QString T::*name) {
+  if (!IsElement(elements, index))
+    return false;
+  const QString text = list->currentText();
+  (*elements[size_t(index)]).*name = text;
+  list->setItemText(index, text);
+  list->setCurrentIndex(index);
+  return true;
+}
+
+// A new element's entry goes at the end of the list and becomes current.
+template <class T> void ListNewElement(const TElements<T> &elements, QComboBox *list, int &index,
+                                       QString T::*name) {
+  list->addItem((*elements.back()).*name);
+  index = list->count() - 1;
+  list->setCurrentIndex(index);
+}
 
 } // namespace
 
+// The editor's values go to the element being left before another one is shown.
+void TMainForm::KeepEditsAndShowElements() {
+  EditorToCurrentWatermark();
+  ShowCurrentElements();
+}
+
 void TMainForm::TextAdd() {
   FWatermark.AddText();
-  const int texts = FText->TextList()->count();
-  Binding().EditorToWatermark(FWatermark, texts, FImage->ImageList()->count());
-  FText->TextList()->addItem(FWatermark.Texts.back()->Text);
-  FTextIndex = FText->TextList()->count() - 1;
-  FText->TextList()->setCurrentIndex(FTextIndex);
+  Binding().EditorToWatermark(FWatermark, FText->TextList()->count(), FImage->ImageList()->count());
+  ListNewElement(FWatermark.Texts, FText->TextList(), FTextIndex, &TWaterMarkText::Text);
   Redraw();
 }
 
 void TMainForm::TextRemove() {
-  if (FText->TextList()->count() == 0) {
-    FText->SetEditText({});
+  EditorToCurrentWatermark();
+  if (!RemoveCurrent(FWatermark.Texts, FText->TextList(), FTextIndex))
     return;
-  }
-  if (FTextIndex < 0 || FTextIndex >= int(FWatermark.Texts.size()))
-    return;
-  FWatermark.Texts.erase(FWatermark.Texts.begin() + FTextIndex);
-  FTextIndex = IndexAfterRemoval(FTextIndex, int(FWatermark.Texts.size()));
   ShowCurrentElements();
   Redraw();
 }
 
 void TMainForm::TextConfirm() {
-  if (FWatermark.Texts.empty() || FTextIndex < 0 || FTextIndex >= int(FWatermark.Texts.size()))
-    return;
-  const QString text = FText->EditText();
-  FWatermark.Texts[size_t(FTextIndex)]->Text = text;
-  FText->TextList()->setItemText(FTextIndex, text);
-  FText->TextList()->setCurrentIndex(FTextIndex);
-  Redraw();
+  if (ConfirmCurrent(FWatermark.Texts, FText->TextList(), FTextIndex, &TWaterMarkText::Text))
+    Redraw();
 }
 
 void TMainForm::TextSelected(int index) {
   if (index < 0)
     return;
-  EditorToCurrentWatermark(); // the element being left keeps its edits
+  EditorToCurrentWatermark();
   FTextIndex = index;
   ShowCurrentElements();
   Redraw();
@@ -87,41 +119,32 @@ void TMainForm::TextSelected(int index) {
 
 void TMainForm::ImageAdd() {
   FWatermark.AddImage();
-  const int images = FImage->ImageList()->count();
-  Binding().EditorToWatermark(FWatermark, FText->TextList()->count(), images);
-  FImage->ImageList()->addItem(FWatermark.Images.back()->Image);
-  FImageIndex = FImage->ImageList()->count() - 1;
-  FImage->ImageList()->setCurrentIndex(FImageIndex);
+  Binding().EditorToWatermark(FWatermark, FText->TextList()->count(), FImage->ImageList()->count());
+  ListNewElement(FWatermark.Images, FImage->ImageList(), FImageIndex, &TWaterMarkImage::Image);
   Redraw();
 }
 
 void TMainForm::ImageRemove() {
-  if (FImage->ImageList()->count() == 0) {
-    FImage->SetEditText({});
+  EditorToCurrentWatermark();
+  if (!RemoveCurrent(FWatermark.Images, FImage->ImageList(), FImageIndex))
     return;
-  }
-  if (FImageIndex < 0 || FImageIndex >= int(FWatermark.Images.size()))
-    return;
-  FWatermark.Images.erase(FWatermark.Images.begin() + FImageIndex);
-  FImageIndex = IndexAfterRemoval(FImageIndex, int(FWatermark.Images.size()));
   ShowCurrentElements();
   Redraw();
 }
 
 void TMainForm::ImageConfirm() {
-  if (FWatermark.Images.empty() || FImageIndex < 0 || FImageIndex >= int(FWatermark.Images.size()))
+  if (!ConfirmCurrent(FWatermark.Images, FImage->ImageList(), FImageIndex, &TWaterMarkImage::Image))
     return;
-  const QString file = FImage->EditText();
-  FWatermark.Images[size_t(FImageIndex)]->Image = file;
-  FImage->ImageList()->setItemText(FImageIndex, file);
-  FImage->ImageList()->setCurrentIndex(FImageIndex);
-  ShowCurrentElements();
+  KeepEditsAndShowElements(); // the picture of the confirmed file
   Redraw();
 }
 
 void TMainForm::ImageSelected(int index) {
   if (index < 0)
     return;
+  // The list already shows the chosen file; the element being left keeps its own.
+  if (IsElement(FWatermark.Images, FImageIndex))
+    FImage->SetEditText(FWatermark.Images[size_t(FImageIndex)]->Image);
   EditorToCurrentWatermark();
   FImageIndex = index;
   ShowCurrentElements();
@@ -142,7 +165,7 @@ void TMainForm::ImagePick() {
     return;
   FWatermark.Images[size_t(FImageIndex)]->Image = *chosen;
   FImage->ImageList()->setItemText(FImageIndex, *chosen);
-  ShowCurrentElements();
+  KeepEditsAndShowElements();
   Redraw();
 }
 

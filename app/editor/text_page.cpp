@@ -3,6 +3,7 @@
 #include "app/editor/color_button.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/user_questions.h"
+#include "core/base/translate.h"
 #include "ui_text_page.h"
 
 #include <QLineEdit>
@@ -44,8 +45,13 @@ TTextPage::TTextPage(IUserQuestions &questions, QWidget *parent)
   ui->cbbWatermarkText->setContextMenuPolicy(Qt::CustomContextMenu);
   ui->cbbWatermarkText->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
   FillGradientList(ui->cbbWatermarkTextGradientMode);
-  FillWidthList(ui->cbbWatermarkTextOutlineW, "Width %d");
-  FillWidthList(ui->cbbWatermarkTextShadowW, "Offset %d");
+  FillWidthList(ui->cbbWatermarkTextOutlineW, TrNoop("Width %d"));
+  FillWidthList(ui->cbbWatermarkTextShadowW, TrNoop("Offset %d"));
+  for (QComboBox *list : {ui->cbbWatermarkTextGradientMode, ui->cbbWatermarkTextOutlineW,
+                          ui->cbbWatermarkTextShadowW}) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setMinimumContentsLength(4);
+  }
 
   for (TColorButton *button : ColorButtons()) {
     button->SetQuestions(&questions);

@@ -40,7 +40,8 @@ int TFileListPanel::AddFiles(const QStringList &paths) {
   for (const QString &file : Files())
     listed.insert(file.toLower());
   int added = 0;
-  for (const QString &path : paths) {
+  for (const QString &given : paths) {
+    const QString path = QFileInfo(given).absoluteFilePath();
     if (listed.contains(path.toLower()) || !QFileInfo(path).isFile())
       continue;
     listed.insert(path.toLower());
@@ -62,6 +63,11 @@ QStringList TFileListPanel::Files() const {
 QString TFileListPanel::SelectedFile() const {
   const QTreeWidgetItem *item = ui->lvImage->currentItem();
   return item && item->isSelected() ? item->text(1) : QString();
+}
+
+void TFileListPanel::SelectFirst() {
+  if (QTreeWidgetItem *first = ui->lvImage->topLevelItem(0))
+    ui->lvImage->setCurrentItem(first);
 }
 
 void TFileListPanel::AddAllOfFolder() {

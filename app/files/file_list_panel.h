@@ -26,6 +26,7 @@ public:
   QStringList Files() const;
   // The selected photo, or empty.
   QString SelectedFile() const;
+  void SelectFirst();
   QTreeWidget *List() const;
 
 signals:

@@ -253,4 +253,27 @@ TEST_F(EditorFixture, EveryControlHasAnAccessibleName) {
   }
 }
 
+TEST_F(EditorFixture, SwitchingElementsKeepsTheEditsOfEach) {
+  ChooseTab("tsWatermarkMode", 1);
+  auto *list = Find<QComboBox>("cbbWatermarkImage");
+  for (const char *file : {"one.png", "two.png"}) {
+    Click("btnWatermarkImageAdd");
+    list->setEditText(QLatin1String(file));
+    Click("btnWatermarkImageOk");
+  }
+  Find<QSlider>("trackbarOpaque")->setValue(21);
+  Find<QLineEdit>("edWatermarkCaption")->setText("Caption kept");
+  list->setCurrentIndex(0);
+  emit list->activated(0);
+  ASSERT_EQ(Form->ImageIndex(), 0);
+  EXPECT_EQ(Form->Watermark().Images[0]->Image, "one.png");
+  EXPECT_EQ(Form->Watermark().Images[1]->Image, "two.png");
+  EXPECT_FLOAT_EQ(Form->Watermark().Images[1]->Opaque, 0.21f);
+  EXPECT_EQ(Find<QLineEdit>("edWatermarkCaption")->text(), "Caption kept");
+  Click("btnWatermarkImageRemove");
+  EXPECT_EQ(Form->Watermark().Images.size(), 1u);
+  EXPECT_EQ(Form->Watermark().Images[0]->Image, "two.png");
+  EXPECT_EQ(Find<QLineEdit>("edWatermarkCaption")->text(), "Caption kept");
+}
+
 } // namespace
