@@ -1,0 +1,108 @@
+#include "app/about/about_box.h"
+#include "core/base/translate.h"
+#include "core/config/folders.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+#include <string>
+
+namespace tessella::app {
+namespace {
+
+constexpr const char *kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
+// Sets the locale variables for one case and puts the process's own back afterwards.
+class TranslationTest : public testing::Test {
+protected:
+  void SetUp() override {
+    for (const char *name : kLocaleVariables) {
+      const char *value = std::getenv(name);
+      FSaved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  void TearDown() override {
+    for (const auto &[name, value] : FSaved)
+      value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    SelectCatalogue();
+  }
+
+  using TEnvironment = std::vector<std::pair<const char *, const char *>>;
+
+  // Only the named variables are set; the others are removed.
+  static void UseEnvironment(const TEnvironment &set) {
+    for (const char *name : kLocaleVariables)
+      unsetenv(name);
+    for (const auto &[name, value] : set)
+      setenv(name, value, 1);
+    SelectCatalogue();
+  }
+
+  static void SelectCatalogue() {
+    InitTranslation(AppFolders().ProgramFolder + QStringLiteral("locale"));
+  }
+
+private:
+  std::vector<std::pair<const char *, std::optional<std::string>>> FSaved;
+};
+
+TEST_F(TranslationTest, TheUsualVariablesSelectGermanEvenWithoutAGeneratedLocale) {
+  struct TCase {
+    TEnvironment environment;
+    bool german;
+  };
+  const TCase cases[] = {
+      {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, true},
+      {{{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de_DE:en"}}, true},
+      {{{"LANGUAGE", "de"}}, true},                       // no locale asked for at all
+      {{{"LANG", "C.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, true},
+      {{{"LC_ALL", "de_DE.UTF-8"}}, true},
+      {{{"LANG", "de_AT.UTF-8@euro"}}, true},             // de_AT falls back to de
+      {{{"LANG", "C.UTF-8"}}, false},
+      {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr"}}, false}, // no French catalogue
+      {{{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, false},     // C asks for the texts as written
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    UseEnvironment(cases[i].environment);
+    EXPECT_EQ(Tr("Untitled").toStdString(), cases[i].german ? "Unbenannt" : "Untitled");
+  }
+}
+
+TEST_F(TranslationTest, GermanTextsKeepTheirPlaceholders) {
+  UseEnvironment({{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+  EXPECT_EQ(Tr("Processed %d of %d.").toStdString(), "%d von %d verarbeitet.");
+  EXPECT_EQ(Tr("File \"%s\" exists! Overwrite it?").toStdString(),
+            "Die Datei „%s“ existiert bereits! Überschreiben?");
+  EXPECT_EQ(Tr("The frame would make a picture of %1 x %2 pixels").arg(3).arg(4).toStdString(),
+            "Der Rahmen ergäbe ein Bild von 3 × 4 Pixeln");
+  EXPECT_EQ(Tr("No such text in the catalogue").toStdString(), "No such text in the catalogue");
+}
+
+TEST_F(TranslationTest, TheAboutBoxComesOutInGerman) {
+  UseEnvironment({{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+  TFormAbout box;
+  const auto label = [&](const char *name) {
+    return box.findChild<QLabel *>(QLatin1String(name));
+  };
+  const auto button = [&](const char *name) {
+    return box.findChild<QPushButton *>(QLatin1String(name));
+  };
+  EXPECT_EQ(box.windowTitle().toStdString(), "Über Tessella");
+  EXPECT_EQ(label("txtAuthor")->text().toStdString(), "Autor:");
+  EXPECT_EQ(label("txtDate")->text().toStdString(), "Datum:");
+  EXPECT_EQ(button("btnVisitGoogleSite")->text().toStdString(), "Zur Website!");
+  EXPECT_EQ(button("btnVisitBitbucket")->text().toStdString(), "Zum Quellcode!");
+  EXPECT_EQ(button("btnMailToMe")->text().toStdString(), "Eine E-Mail schreiben!");
+  EXPECT_EQ(button("btnOk")->text().toStdString(), "OK");
+  // Screen readers hear German too.
+  EXPECT_EQ(button("btnMailToMe")->accessibleName().toStdString(), "Eine E-Mail schreiben!");
+  EXPECT_EQ(label("imgApp")->accessibleName().toStdString(), "Programmsymbol");
+  EXPECT_EQ(label("txtDateString")->accessibleName().toStdString(), "Datum");
+}
+
+} // namespace
+} // namespace tessella::app
