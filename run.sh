@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the main job: the sample photos watermarked with the
-# bundled showcase watermarks, written to out/.
+# Installs what is missing, builds, and runs the main job. On a desktop (a display is available)
+# that is the window with the sample photos listed; with --batch, or without a display, the
+# sample photos are watermarked with the bundled showcase watermarks into out/.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
+if [ "${1:-}" != "--batch" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+  exec build/bin/tessella resources/samples
+fi
 CLI=build/bin/tessella-cli
 OUT="$PWD/out"
 mkdir -p "$OUT"
