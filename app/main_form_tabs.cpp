@@ -3,14 +3,12 @@
 // About box and keeps the previous tab.
 #include "app/main_form.h"
 
+#include "app/about/about_box.h"
+
 #include "app/shell/tab_set.h"
 #include "app/shell/user_questions.h"
 #include "ui_main_form.h"
 
-#if __has_include("app/about/about_box.h")
-#include "app/about/about_box.h"
-#define TESSELLA_HAS_ABOUT_BOX 1
-#endif
 
 #include <QStackedWidget>
 
@@ -43,10 +41,8 @@ void TMainForm::OptionTabChosen(int index) {
 bool TMainForm::OptionTabMayChange(int index) {
   if (index != otAbout)
     return true;
-#ifdef TESSELLA_HAS_ABOUT_BOX
   TFormAbout about(this);
   FQuestions.ShowModal(about);
-#endif
   return false;
 }
 

@@ -64,9 +64,10 @@ void TScriptedQuestions::ShowModal(QWidget &dialog) { Modals << dialog.objectNam
 void AppFixture::SetUp() {
   ASSERT_TRUE(Home.isValid());
   qputenv("TESSELLA_HOME", Home.path().toUtf8());
-  // The bundled resources are read only; a link keeps the folder small.
-  QFile::link(QDir(QStringLiteral(TESSELLA_TEST_HOME)).filePath(QStringLiteral("Resources")),
-              QDir(Home.path()).filePath(QStringLiteral("Resources")));
+  // The bundled resources and catalogues are read only; links keep the folder small.
+  for (const char *shared : {"Resources", "locale"})
+    QFile::link(QDir(QStringLiteral(TESSELLA_TEST_HOME)).filePath(QLatin1String(shared)),
+                QDir(Home.path()).filePath(QLatin1String(shared)));
   QDir(Home.path()).mkdir(QStringLiteral("Settings"));
   InitFolders();
 }

@@ -2,12 +2,14 @@
 #include "app_fixture.h"
 
 #include "app/files/file_list_panel.h"
+#include "core/base/translate.h"
 #include "core/config/folders.h"
 #include "core/config/ini_file.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -86,6 +88,20 @@ TEST_F(AppFixture, CommandLineFilesAreListedOnceEach) {
   EXPECT_EQ(names, QStringList({"a.jpg", "b.png"}));
   Open({"-r", photos});
   EXPECT_EQ(Form->Files().Files().size(), 3) << "-r descends into sub-folders";
+}
+
+TEST_F(AppFixture, AGermanStartUpShowsGermanCaptions) {
+  setenv("LANG", "C.UTF-8", 1);
+  setenv("LANGUAGE", "de", 1);
+  InitTranslation(AppFolders().ProgramFolder + QStringLiteral("locale"));
+  Open();
+  EXPECT_EQ(Find<QCheckBox>("chkTiled")->text(), "Kacheln");
+  EXPECT_EQ(Find<QCheckBox>("chkTiled")->accessibleName(), "Kacheln");
+  EXPECT_EQ(Find<QCheckBox>("chkProcessed")->text(), "Mit Effekten");
+  EXPECT_EQ(Find<QGroupBox>("grpOptions")->title(), "Optionen");
+  EXPECT_EQ(Find<QAbstractButton>("tsWatermarkMode_0")->text(), Tr("Text"));
+  EXPECT_EQ(Find<QLineEdit>("edOutputRenameRule")->text(), "<name/>_mark<ext/>")
+      << "user data is never translated";
 }
 
 } // namespace
