@@ -84,15 +84,16 @@ void TMainForm::ComposePanels() {
   FPreview = new TPreviewPanel(this);
   AddTo(ui->boxPreview, FPreview);
 
-  ui->tsWatermarkMode->SetTabs({QStringLiteral("Text"), QStringLiteral("Image"),
-                                QStringLiteral("Multi")});
-  ui->tsWatermarkOption->SetTabs({QStringLiteral("Pre-Process"), QStringLiteral("Effects"),
-                                  QStringLiteral("Post-Process"), QStringLiteral("Output"),
-                                  QStringLiteral("About")});
+  ui->tsWatermarkMode->SetTabs({QLatin1String(TrNoop("Text")), QLatin1String(TrNoop("Image")),
+                                QLatin1String(TrNoop("Multi"))});
+  ui->tsWatermarkOption->SetTabs(
+      {QLatin1String(TrNoop("Pre-Process")), QLatin1String(TrNoop("Effects")),
+       QLatin1String(TrNoop("Post-Process")), QLatin1String(TrNoop("Output")),
+       QLatin1String(TrNoop("About"))});
   // Status panel 0 holds the progress bar; the others show texts.
   FProgress = new QProgressBar(this);
   FProgress->setObjectName(QStringLiteral("pbarLoad"));
-  FProgress->setAccessibleName(QStringLiteral("Progress"));
+  FProgress->setAccessibleName(QLatin1String(TrNoop("Progress")));
   FProgress->setRange(0, 1); // empty until work runs
   FProgress->setValue(0);
   FProgress->setMaximumWidth(120);

@@ -92,7 +92,7 @@ void TMainForm::SaveWatermark() {
 
 void TMainForm::SaveWatermarkAs() {
   const auto answer = FQuestions.AskText(Tr("Rename"), Tr("Input new watermark setting name:"),
-                                         QStringLiteral("Untitled"));
+                                         Tr("Untitled"));
   const QString name = answer ? WatermarkNameOf(*answer) : QString();
   if (name.isEmpty())
     return; // cancelled, or no usable name: nothing is written

@@ -27,10 +27,10 @@ QString ColorHintText(TColor color) {
 TColorButton::TColorButton(QWidget *parent) : QToolButton(parent) {
   setPopupMode(QToolButton::InstantPopup);
   auto *menu = new QMenu(this);
-  QAction *none = menu->addAction(QStringLiteral("Default Color"));
+  QAction *none = menu->addAction(QLatin1String(TrNoop("Default Color")));
   none->setObjectName(QStringLiteral("actDefaultColor"));
   connect(none, &QAction::triggered, this, [this] { ChooseColor(kColorNone); });
-  QAction *custom = menu->addAction(QStringLiteral("Custom Color..."));
+  QAction *custom = menu->addAction(QLatin1String(TrNoop("Custom Color...")));
   custom->setObjectName(QStringLiteral("actCustomColor"));
   connect(custom, &QAction::triggered, this, &TColorButton::PickCustomColor);
   setMenu(menu);

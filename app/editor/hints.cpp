@@ -17,9 +17,9 @@ struct TSliderHint {
 };
 
 constexpr TSliderHint kSliderHints[] = {
-    {"trackbarOpaque", "Current Opaque: %d%%"},
-    {"trackbarRotate", "Current Angle: %d"},
-    {"trackbarScale", "Current Zoom Scale: %d%%"},
+    {"trackbarOpaque", TrNoop("Current Opaque: %d%%")},
+    {"trackbarRotate", TrNoop("Current Angle: %d")},
+    {"trackbarScale", TrNoop("Current Zoom Scale: %d%%")},
 };
 
 } // namespace

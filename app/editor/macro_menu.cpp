@@ -109,7 +109,7 @@ TMacroMenu::TMacroMenu(QWidget *parent) : QMenu(parent) {
   AddTagEntries();
   QMenu *widgets = Group("miMacroWidget", TrNoop("Dynamic Widget"));
   AddBarcodeEntries(widgets);
-  QAction *calendar = widgets->addAction(QStringLiteral("Calendar"));
+  QAction *calendar = widgets->addAction(QLatin1String(TrNoop("Calendar")));
   calendar->setObjectName(QStringLiteral("miMacroWidgetCalendar"));
   calendar->setEnabled(false);
   findChild<QMenu *>(QStringLiteral("miMacroIncrement"))->setEnabled(false);
