@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/chains/chain_page.h"
+#include "app/dialogs/window_dialog_host.h"
 #include "app/editor/color_button.h"
 #include "app/editor/hints.h"
 #include "app/editor/image_page.h"
@@ -20,6 +21,8 @@
 #include "core/config/folders.h"
 #include "core/config/settings_startup.h"
 #include "core/io/image_load.h"
+#include "core/raster/sample_bitmap.h"
+#include "processing/chain_file.h"
 #include "ui_main_form.h"
 #include "watermark/compose.h"
 #include "watermark/wmt_file.h"
@@ -106,6 +109,21 @@ void TMainForm::ComposePanels() {
   }
   FBinding = std::make_unique<TEditorBinding>(TEditorParts{
       FBar, ui->tsWatermarkMode, FPlacement, FText, FImage, FOutput, FChains});
+
+  FDialogHost = std::make_unique<TWindowDialogHost>(FQuestions, this);
+  FDialogHost->Install();
+  TChainPageHost chainHost;
+  chainHost.Questions = &FQuestions;
+  chainHost.SelectedFile = [this] { return FFiles->SelectedFile(); };
+  chainHost.PreviewReceiver = [this](const IGPImage &picture, uint32_t tick) {
+    QImage sample;
+    if (picture)
+      ImageToSampleBitmap(picture, sample, 1);
+    ShowItemPreview(sample, tick ? (TickCount() - tick) / 1000.0 : 0.0);
+  };
+  chainHost.Redraw = [this] { Redraw(); };
+  for (TChainPage *chain : FChains)
+    chain->SetHost(chainHost);
 }
 
 void TMainForm::ConnectEditor() {
@@ -259,6 +277,26 @@ void TMainForm::Redraw() {
   FText->RepaintLists(FPlacement->Placement().Opaque * 100 + 0.5f);
   EditorToCurrentWatermark();
   RedrawPreview();
+}
+
+void TMainForm::ShowItemPreview(const QImage &picture, double seconds) {
+  FProgress->setRange(0, 20);
+  FProgress->setValue(10);
+  FPreview->ShowImage(picture);
+  FStatusPanels[5]->setText(
+      Tr("Time: %.3fs").replace(QStringLiteral("%.3f"), QString::number(seconds, 'f', 3)));
+  FProgress->setValue(20);
+}
+
+// The option tab captions name the chains in the question.
+void TMainForm::CheckImageProcessListState() {
+  static constexpr const char *kCaptions[] = {TrNoop("Pre-Process"), TrNoop("Effects"),
+                                              TrNoop("Post-Process")};
+  for (size_t i = 0; i < FChains.size(); ++i)
+    if (IsChainModified(&FChains[i]->Chain()) &&
+        FQuestions.AskOkCancel(Tr("Confirm"), FillHintFormat(Tr("%s has be modified. Saving it?"),
+                                                             Tr(kCaptions[i]))))
+      FChains[i]->btnSaveClick();
 }
 
 // The selected photo as the batch would write it.

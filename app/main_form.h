@@ -33,6 +33,7 @@ class TPlacementPanel;
 class TPreviewPanel;
 class TTextPage;
 class TWatermarkBar;
+class TWindowDialogHost;
 
 enum TOptionTab { otPreProcess = 0, otEffects = 1, otPostProcess = 2, otOutput = 3, otAbout = 4 };
 
@@ -66,6 +67,13 @@ public:
   void EditorToCurrentWatermark();
   // Repaints the drawn lists and the preview, unless the controls are being filled.
   void Redraw();
+
+  // Shows an item's preview picture in the sample view and the time it took in the status bar.
+  void ShowItemPreview(const QImage &picture, double seconds);
+  // Offers to save every chain with unsaved changes, before a watermark naming them is saved.
+  void CheckImageProcessListState();
+  // The items' dialogs.
+  TWindowDialogHost &Dialogs() { return *FDialogHost; }
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -124,6 +132,7 @@ private:
   std::array<QLabel *, 6> FStatusPanels{};
   QProgressBar *FProgress = nullptr;
   std::unique_ptr<TEditorBinding> FBinding;
+  std::unique_ptr<TWindowDialogHost> FDialogHost;
 };
 
 } // namespace tessella::app

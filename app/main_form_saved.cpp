@@ -81,6 +81,7 @@ void TMainForm::SelectSavedWatermark() {
 }
 
 void TMainForm::SaveWatermark() {
+  CheckImageProcessListState();
   EditorToCurrentWatermark();
   try {
     SaveWatermarkItem(FWatermark.Name, &FWatermark);
@@ -100,6 +101,7 @@ void TMainForm::SaveWatermarkAs() {
   if (QFileInfo::exists(path) &&
       !FQuestions.AskYesNo(Tr("Warning!"), Tr("Replace the saved watermark \"%1\"?").arg(name)))
     return;
+  CheckImageProcessListState();
   EditorToCurrentWatermark();
   TWaterMarkItem copy = FWatermark;
   try {
@@ -122,6 +124,7 @@ void TMainForm::RenameWatermark() {
   if (QFileInfo::exists(newPath) &&
       !FQuestions.AskYesNo(Tr("Warning!"), Tr("Replace the saved watermark \"%1\"?").arg(name)))
     return;
+  CheckImageProcessListState();
   EditorToCurrentWatermark();
   try {
     SaveWatermarkItem(name, &FWatermark); // the new file first: a failure loses nothing

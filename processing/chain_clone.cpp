@@ -1,5 +1,7 @@
 #include "processing/chain_clone.h"
 
+#include "core/base/translate.h"
+
 #include <algorithm>
 
 namespace tessella {
@@ -21,6 +23,19 @@ TProcessChain CloneChain(const TProcessChain &chain) {
     copy.push_back(std::move(twin));
   }
   return copy;
+}
+
+std::unique_ptr<TImageProcessItem> CloneItem(const TImageProcessItem &item) {
+  for (const TCatalogueEntry &entry : ItemCatalogue()) {
+    // Items carry their translated name, so the catalogue's names are compared translated.
+    if (Tr(entry.Name) != item.GetName())
+      continue;
+    auto twin = entry.Create(nullptr);
+    twin->SetEnabled(item.GetEnabled());
+    twin->SetParams(item.Params());
+    return twin;
+  }
+  return nullptr;
 }
 
 } // namespace tessella

@@ -7,4 +7,8 @@ namespace tessella {
 
 TProcessChain CloneChain(const TProcessChain &chain);
 
+// A new instance of the item's catalogue class with the same enabled flag and parameter values,
+// for running it on another thread; null for an item outside the catalogue.
+std::unique_ptr<TImageProcessItem> CloneItem(const TImageProcessItem &item);
+
 } // namespace tessella

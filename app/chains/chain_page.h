@@ -1,10 +1,13 @@
 #pragma once
 // A chain page: the items of one processing chain as a check list (checked items run), in
-// chain order, with buttons to reorder them. The window has three: pre-process, effects and
-// post-process; each names its controls after its chain.
+// chain order, with buttons to reorder them, to load and save the chain as an ".ipa" file in
+// the Settings folder, to set the selected item's parameters with a live preview of the
+// selected photo, and to test the item once on that photo. The window has three: pre-process,
+// effects and post-process; each names its controls after its chain.
 #include "processing/process_chain.h"
 
 #include <QWidget>
+#include <functional>
 
 class QListWidget;
 
@@ -14,6 +17,20 @@ class TChainPage;
 
 namespace tessella::app {
 
+class IUserQuestions;
+class TPreviewRunner;
+
+// What a page needs of the window around it.
+struct TChainPageHost {
+  IUserQuestions *Questions = nullptr;
+  // The photo selected in the file list, or empty.
+  std::function<QString()> SelectedFile;
+  // Shows an item's result (or the unprocessed photo, tick 0) in the sample view.
+  TOnPreview PreviewReceiver;
+  // Draws the sample view again after an item's parameters were set.
+  std::function<void()> Redraw;
+};
+
 class TChainPage : public QWidget {
   Q_OBJECT
 public:
@@ -21,6 +38,8 @@ public:
   // ("btn" + stem + "MoveUp" ...).
   TChainPage(const QString &pageName, const QString &stem, QWidget *parent = nullptr);
   ~TChainPage() override;
+
+  void SetHost(TChainPageHost host) { FHost = std::move(host); }
 
   TProcessChain &Chain() { return FChain; }
   // The path the chain was last loaded from or saved to; empty at start.
@@ -33,15 +52,29 @@ public:
   void SyncEnabled();
   QListWidget *List() const;
 
+  // The buttons' actions.
+  void btnLoadClick();
+  void btnSaveClick();
+  void btnConfigClick();
+  void btnTestClick();
+  // True while a test run is being computed.
+  bool TestBusy() const;
+
 signals:
   void Changed();
 
 private:
   void RowChecked();
   void Move(int step);
+  TImageProcessItem *SelectedItem() const;
+  IGPImage LoadSelectedPhoto();
+  void ReportError(const QString &message);
+
   Ui::TChainPage *ui;
   TProcessChain FChain;
   QString FChainName;
+  TChainPageHost FHost;
+  TPreviewRunner *FTestRunner;
 };
 
 } // namespace tessella::app

@@ -57,6 +57,18 @@ std::optional<QString> TDialogQuestions::PickOpenFile(const QString &caption,
   return file;
 }
 
+std::optional<QString> TDialogQuestions::PickSaveFile(const QString &caption,
+                                                      const QString &folder,
+                                                      const QString &filter,
+                                                      const QString &suffix) {
+  QFileDialog dialog(FParent, caption, folder, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 void TDialogQuestions::ShowModal(QWidget &dialog) {
   if (auto *modal = qobject_cast<QDialog *>(&dialog))
     modal->exec();

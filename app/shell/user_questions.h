@@ -25,6 +25,10 @@ public:
   // One existing file; filter in Qt's "Description (*.a *.b);;..." form.
   virtual std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,
                                               const QString &filter) = 0;
+  // A file to write, with the suffix added when the name has none; the dialog asks before
+  // replacing an existing file.
+  virtual std::optional<QString> PickSaveFile(const QString &caption, const QString &folder,
+                                              const QString &filter, const QString &suffix) = 0;
   // Shows a modal dialog of the window.
   virtual void ShowModal(QWidget &dialog) = 0;
 };
@@ -43,6 +47,8 @@ public:
   std::optional<QFont> PickFont(const QFont &initial) override;
   std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,
                                       const QString &filter) override;
+  std::optional<QString> PickSaveFile(const QString &caption, const QString &folder,
+                                      const QString &filter, const QString &suffix) override;
   void ShowModal(QWidget &dialog) override;
 
 private:

@@ -59,7 +59,27 @@ std::optional<QString> TScriptedQuestions::PickOpenFile(const QString &, const Q
   return answer;
 }
 
-void TScriptedQuestions::ShowModal(QWidget &dialog) { Modals << dialog.objectName(); }
+std::optional<QString> TScriptedQuestions::PickSaveFile(const QString &caption, const QString &,
+                                                        const QString &, const QString &) {
+  Asked << caption;
+  if (SaveFiles.empty())
+    return std::nullopt;
+  auto answer = SaveFiles.front();
+  SaveFiles.pop_front();
+  return answer;
+}
+
+void TScriptedQuestions::ShowModal(QWidget &dialog) {
+  Modals << dialog.objectName();
+  if (ModalScripts.empty())
+    return;
+  const auto script = std::move(ModalScripts.front());
+  ModalScripts.pop_front();
+  dialog.show();
+  script(dialog);
+  if (dialog.isVisible())
+    dialog.close();
+}
 
 void AppFixture::SetUp() {
   ASSERT_TRUE(Home.isValid());

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,7 +19,10 @@ public:
   std::deque<bool> YesNo;
   std::deque<std::optional<QFont>> Fonts;
   std::deque<std::optional<QColor>> Colors;
-  std::deque<std::optional<QString>> Files;
+  std::deque<std::optional<QString>> Files, SaveFiles;
+  // Each modal dialog takes the next script: the dialog is shown, the script plays the user
+  // (clicking Ok or Cancel closes it), and a dialog still open afterwards is cancelled.
+  std::deque<std::function<void(QWidget &dialog)>> ModalScripts;
   QStringList Asked, Errors, Modals;
 
   std::optional<QString> AskText(const QString &caption, const QString &prompt,
@@ -30,6 +34,8 @@ public:
   std::optional<QFont> PickFont(const QFont &initial) override;
   std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,
                                       const QString &filter) override;
+  std::optional<QString> PickSaveFile(const QString &caption, const QString &folder,
+                                      const QString &filter, const QString &suffix) override;
   void ShowModal(QWidget &dialog) override;
 };
 
