@@ -38,10 +38,16 @@ TFormBaseConfigDlg::TFormBaseConfigDlg(TImageProcessItem &item, IUserQuestions &
   connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   FRunner->SetOnResult([this](const IGPImage &picture, uint32_t tick) {
+    FLastError.clear();
     if (const TOnPreview receiver = FItem.GetOnPreview(); receiver && PreviewChecked())
       receiver(picture, tick);
   });
-  FRunner->SetOnError([this](const QString &message) { ShowError(message); });
+  // While the user types, the same error is told once, not at every key.
+  FRunner->SetOnError([this](const QString &message) {
+    if (message != FLastError)
+      ShowError(message);
+    FLastError = message;
+  });
 }
 
 TFormBaseConfigDlg::~TFormBaseConfigDlg() { delete ui; }

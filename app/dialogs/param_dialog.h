@@ -66,6 +66,7 @@ private:
   TPreviewRunner *FRunner;
   std::vector<TParamRowEdit *> FRows;
   int FCurrentRow = 0;
+  QString FLastError;
 };
 
 } // namespace tessella::app

@@ -19,6 +19,9 @@ TParamRowEdit::TParamRowEdit(const QString &key, const QString &value,
     FCombo = new QComboBox(this);
     FCombo->setEditable(!editor.ReadOnly);
     FCombo->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: no completion to the case of an entry.
+    if (FCombo->isEditable())
+      FCombo->setCompleter(nullptr);
     FCombo->addItems(editor.Items);
     FCombo->setAccessibleName(key);
     layout->addWidget(FCombo, 1);
@@ -31,8 +34,10 @@ TParamRowEdit::TParamRowEdit(const QString &key, const QString &value,
     layout->addWidget(FEdit, 1);
     connect(FEdit, &QLineEdit::textChanged, this, &TParamRowEdit::Edited);
   }
-  if (QLineEdit *line = LineEdit())
+  if (QLineEdit *line = LineEdit()) {
     connect(line, &QLineEdit::editingFinished, this, &TParamRowEdit::Finished);
+    line->installEventFilter(this); // a line edit keeps the release of Escape to itself
+  }
   if (editor.EditButton) {
     FButton = new QToolButton(this);
     FButton->setText(QStringLiteral("…"));
@@ -105,10 +110,15 @@ void TParamRowEdit::keyReleaseEvent(QKeyEvent *event) {
   QWidget::keyReleaseEvent(event);
 }
 
-// A read-only drop-down has no line edit: leaving it counts as leaving the row.
 bool TParamRowEdit::eventFilter(QObject *watched, QEvent *event) {
+  // A read-only drop-down has no line edit: leaving it counts as leaving the row.
   if (watched == FCombo && event->type() == QEvent::FocusOut && !FCombo->isEditable())
     Finished();
+  if (event->type() == QEvent::KeyRelease &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    emit EscapeReleased();
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
 

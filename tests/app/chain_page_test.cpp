@@ -1,0 +1,204 @@
+// The chain pages of the main window: checking, moving, loading and saving chains, the
+// question before a watermark is saved, and the Setting and Test buttons on the selected photo.
+#include "app_fixture.h"
+
+#include "app/chains/chain_page.h"
+#include "app/preview/preview_panel.h"
+#include "core/base/translate.h"
+#include "core/config/ini_file.h"
+#include "processing/chain_file.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <algorithm>
+
+using namespace tessella;
+using namespace tessella::apptest;
+
+namespace {
+
+class ChainFixture : public AppFixture {
+protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    MakeProgramFolder(true);
+  }
+  // A photo whose left half is red and right half blue.
+  QString WritePhoto() {
+    QImage photo(80, 40, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    for (int y = 0; y < photo.height(); ++y)
+      for (int x = 0; x < photo.width() / 2; ++x)
+        photo.setPixel(x, y, qRgb(255, 0, 0));
+    const QString path = QDir(Home.path()).filePath("photo.png");
+    EXPECT_TRUE(photo.save(path));
+    return path;
+  }
+  QListWidget *List(const char *stem) {
+    return Find<QListWidget>(("lst" + std::string(stem)).c_str());
+  }
+  void Click(const std::string &name) { Find<QAbstractButton>(name.c_str())->click(); }
+  QStringList Rows(const char *stem) {
+    QStringList rows;
+    for (int i = 0; i < List(stem)->count(); ++i)
+      rows << List(stem)->item(i)->text();
+    return rows;
+  }
+  int RowOf(const char *stem, const char *english) {
+    const auto found = List(stem)->findItems(Tr(english), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : List(stem)->row(found.first());
+  }
+  void SelectWatermark(const QString &name) {
+    QComboBox *names = Find<QComboBox>("cbbWatermark");
+    names->setCurrentIndex(names->findText(name));
+    emit names->activated(names->currentIndex());
+  }
+  QString StatusTime() { return Find<QLabel>("statusPanel5")->text(); }
+};
+
+TEST_F(ChainFixture, TickingAnEffectAsksToSaveTheEffectsChainWhenTheWatermarkIsSaved) {
+  Open();
+  List("ImageProcess")->item(0)->setCheckState(Qt::Checked);
+  Questions.YesNo.push_back(true);
+  Questions.SaveFiles.push_back(QDir(SettingsFolder()).filePath("effects"));
+  Click("btnWatermarkSave");
+  const QString question = Tr("Confirm") + ": " + Tr("Effects") + " has be modified. Saving it?";
+  EXPECT_EQ(Questions.Asked.filter("modified"), QStringList{question});
+  ASSERT_TRUE(QFile::exists(QDir(SettingsFolder()).filePath("effects.ipa")));
+  EXPECT_TRUE(TIniFile(QDir(SettingsFolder()).filePath("effects.ipa"))
+                  .ReadBool(List("ImageProcess")->item(0)->text(), "Enabled", false));
+  Questions.Asked.clear();
+  Click("btnWatermarkSave");
+  EXPECT_TRUE(Questions.Asked.filter("modified").isEmpty()) << "a saved chain is not asked about";
+
+  // Cancelling the question saves no chain, and the watermark is saved all the same.
+  List("ImagePostProcess")->item(1)->setCheckState(Qt::Checked);
+  QFile::remove(WmtPath("default"));
+  Questions.YesNo.push_back(false);
+  Click("btnWatermarkSave");
+  EXPECT_EQ(Questions.Asked.filter("modified").size(), 1);
+  EXPECT_TRUE(QFile::exists(WmtPath("default")));
+  EXPECT_TRUE(Questions.SaveFiles.empty());
+}
+
+TEST_F(ChainFixture, MovingStopsAtTheEndsAndKeepsTheSelectedIndex) {
+  Open();
+  const QStringList start = Rows("ImagePreProcess");
+  const int last = int(start.size()) - 1;
+  const struct {
+    int Row;
+    const char *Button;
+    int Swapped; // the row exchanged with Row, or -1 for none
+  } cases[] = {{0, "MoveUp", -1}, {last, "MoveDw", -1}, {0, "MoveDw", 1}, {last, "MoveUp", last - 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Button) + " " + std::to_string(c.Row));
+    Open();
+    List("ImagePreProcess")->setCurrentRow(c.Row);
+    Click(std::string("btnImagePreProcess") + c.Button);
+    QStringList expected = start;
+    if (c.Swapped >= 0)
+      expected.swapItemsAt(c.Row, c.Swapped);
+    EXPECT_EQ(Rows("ImagePreProcess"), expected);
+    EXPECT_EQ(List("ImagePreProcess")->currentRow(), c.Row);
+    const auto &chain = Form->findChild<app::TChainPage *>("tbcImagePreProcess")->Chain();
+    for (int i = 0; i <= last; ++i)
+      EXPECT_EQ(chain[size_t(i)]->GetName(), expected[i]);
+  }
+}
+
+TEST_F(ChainFixture, WithoutAPhotoTestDoesNothingAndSettingHasNoPreview) {
+  Open();
+  List("ImageProcess")->setCurrentRow(RowOf("ImageProcess", "Rounded Image"));
+  Click("btnImageProcessTest");
+  EXPECT_TRUE(StatusTime().isEmpty());
+  EXPECT_TRUE(Questions.Modals.isEmpty());
+  bool previewEnabled = true;
+  Questions.ModalScripts.push_back([&](QWidget &dialog) {
+    previewEnabled = dialog.findChild<QCheckBox *>("chkPreview")->isEnabled();
+  });
+  Click("btnImageProcessConfig");
+  EXPECT_EQ(Questions.Modals, QStringList{"TFormBaseConfigDlg"});
+  EXPECT_FALSE(previewEnabled);
+  EXPECT_TRUE(StatusTime().isEmpty());
+}
+
+TEST_F(ChainFixture, SettingPreviewsTheSelectedPhotoAndTestRunsTheItemOnce) {
+  Open({WritePhoto()});
+  const auto sample = [this] { return Form->findChild<app::TPreviewPanel *>()->Image(); };
+  const QImage drawn = sample();
+  List("ImagePostProcess")->setCurrentRow(RowOf("ImagePostProcess", "Flip Image"));
+  Questions.ModalScripts.push_back([&](QWidget &dialog) {
+    dialog.findChild<QCheckBox *>("chkPreview")->setChecked(true);
+    // Flipped left to right: the sample starts blue.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StatusTime().startsWith("Time:"); }, 20000));
+    EXPECT_EQ(QColor(sample().pixel(2, 2)), QColor(Qt::blue));
+    dialog.findChild<QCheckBox *>("chkPreview")->setChecked(false);
+    EXPECT_EQ(QColor(sample().pixel(2, 2)), QColor(Qt::red)) << "unticked: the photo itself";
+  });
+  Click("btnImagePostProcessConfig");
+  EXPECT_EQ(Questions.Modals, QStringList{"TFormBaseConfigDlg"});
+  EXPECT_EQ(sample(), drawn) << "the item is not on: the watermarked photo again";
+
+  Find<QLabel>("statusPanel5")->clear();
+  Click("btnImagePostProcessTest");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return StatusTime().startsWith("Time:"); }, 20000));
+  EXPECT_EQ(QColor(sample().pixel(2, 2)), QColor(Qt::blue));
+  EXPECT_EQ(sample().size(), QSize(80, 40));
+}
+
+TEST_F(ChainFixture, ALoadedChainIsNamedInTheWatermarkAndComesBackWithIt) {
+  Open();
+  auto *pre = Form->findChild<app::TChainPage *>("tbcImagePreProcess");
+  // A chain file with "Grayscale" first and on.
+  {
+    TProcessChain chain;
+    BuildItemCatalogue(nullptr, &chain);
+    const auto gray = std::find_if(chain.begin(), chain.end(),
+                                   [](const auto &item) { return item->GetName() == Tr("Grayscale"); });
+    (*gray)->SetEnabled(true);
+    std::rotate(chain.begin(), gray, gray + 1);
+    SaveChain("mine.ipa", &chain);
+  }
+  // Chosen under another extension: the chain file of the same name is read.
+  Questions.Files.push_back(QDir(SettingsFolder()).filePath("mine.txt"));
+  Click("btnImagePreProcessLoad");
+  EXPECT_EQ(Rows("ImagePreProcess").first(), Tr("Grayscale"));
+  EXPECT_EQ(List("ImagePreProcess")->item(0)->checkState(), Qt::Checked);
+  EXPECT_EQ(pre->ChainName(), QDir(SettingsFolder()).filePath("mine.ipa"));
+  Click("btnWatermarkSave");
+  EXPECT_TRUE(Questions.Asked.filter("modified").isEmpty()) << "a loaded chain is unchanged";
+  EXPECT_EQ(TIniFile(WmtPath("default")).ReadString("Watermark", "PreProcess", {}), "mine.ipa");
+
+  // Another watermark names no chain: every item goes off.
+  SelectWatermark("showcase");
+  EXPECT_EQ(List("ImagePreProcess")->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_TRUE(std::none_of(pre->Chain().begin(), pre->Chain().end(),
+                           [](const auto &item) { return item->GetEnabled(); }));
+  // Selecting the first one again reads its chain file again.
+  SelectWatermark("default");
+  EXPECT_EQ(List("ImagePreProcess")->item(0)->text(), Tr("Grayscale"));
+  EXPECT_EQ(List("ImagePreProcess")->item(0)->checkState(), Qt::Checked);
+}
+
+TEST_F(ChainFixture, SavingAChainWritesItUnderTheChosenNameWithItsExtension) {
+  Open();
+  List("ImagePostProcess")->item(2)->setCheckState(Qt::Checked);
+  Questions.SaveFiles.push_back(QDir(SettingsFolder()).filePath("post.chain"));
+  Click("btnImagePostProcessSave");
+  const QString file = QDir(SettingsFolder()).filePath("post.ipa");
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(Form->findChild<app::TChainPage *>("tbcImagePostProcess")->ChainName(), file);
+  EXPECT_FALSE(IsChainModified(&Form->findChild<app::TChainPage *>("tbcImagePostProcess")->Chain()));
+  EXPECT_TRUE(TIniFile(file).ReadBool(List("ImagePostProcess")->item(2)->text(), "Enabled", false));
+  Questions.SaveFiles.push_back(std::nullopt); // cancelled: nothing changes
+  Click("btnImagePostProcessSave");
+  EXPECT_EQ(Form->findChild<app::TChainPage *>("tbcImagePostProcess")->ChainName(), file);
+}
+
+} // namespace
