@@ -2,17 +2,24 @@
 // on the command line (-r descends into sub-folders).
 //
 // For scripts: TESSELLA_PALETTE=dark shows the window in a dark palette; TESSELLA_SCREENSHOT=FILE
-// saves the window to FILE once it is painted and quits; TESSELLA_REPORT_FIRST_PAINT=1 prints
+// saves the window to FILE once it is painted and quits (with TESSELLA_SCREENSHOT_ITEM=NAME, the
+// dialog of the Effects chain's item NAME instead, once its list is complete);
+// TESSELLA_REPORT_FIRST_PAINT=1 prints
 // "first-paint-ns N" (the wall clock in nanoseconds) once the window is painted and quits.
+#include "app/chains/chain_page.h"
+#include "app/dialogs/frame_picker.h"
+#include "app/dialogs/window_dialog_host.h"
 #include "app/main_form.h"
 #include "app/shell/app_palette.h"
 #include "app/shell/user_questions.h"
+#include "core/base/translate.h"
 #include "core/config/process_setup.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QIcon>
+#include <QListWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -39,9 +46,45 @@ private:
   std::function<void()> FAction;
 };
 
+// Opens the dialog of an item of the Effects chain, saves its picture once it has settled (a
+// frame picker when its scan has ended, with its first frame chosen) and quits.
+void SaveItemDialog(TMainForm &form, const QString &item, const QString &file) {
+  auto *page = form.findChild<TChainPage *>(QStringLiteral("tbcImageProcess"));
+  const auto rows = page->List()->findItems(tessella::Tr(item), Qt::MatchExactly);
+  if (rows.isEmpty()) {
+    std::fprintf(stderr, "no item %s\n", qPrintable(item));
+    QApplication::exit(1);
+    return;
+  }
+  page->List()->setCurrentItem(rows.first());
+  bool saved = false;
+  form.Dialogs().OnCreated = [&saved, file](QDialog &dialog) {
+    auto *poll = new QTimer(&dialog);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [&saved, &dialog, poll, file] {
+      if (!dialog.isVisible())
+        return;
+      if (auto *picker = qobject_cast<TFrameListDlg *>(&dialog)) {
+        if (!picker->ScanEnded())
+          return;
+        picker->List()->setCurrentRow(0);
+      }
+      poll->stop();
+      saved = dialog.grab().save(file);
+      dialog.reject();
+    });
+    poll->start(200);
+  };
+  page->btnConfigClick();
+  std::fprintf(stderr, saved ? "saved %s\n" : "could not save %s\n", qPrintable(file));
+  QApplication::exit(saved ? 0 : 1);
+}
+
 // What a script asked to happen once the window is painted; nothing for a person.
 std::function<void()> ScriptedAction(TMainForm &form) {
   const QString screenshot = qEnvironmentVariable("TESSELLA_SCREENSHOT");
+  const QString item = qEnvironmentVariable("TESSELLA_SCREENSHOT_ITEM");
+  if (!screenshot.isEmpty() && !item.isEmpty())
+    return [&form, item, screenshot] { SaveItemDialog(form, item, screenshot); };
   if (!screenshot.isEmpty())
     return [&form, screenshot] {
       const bool saved = form.grab().save(screenshot);
