@@ -31,6 +31,8 @@ class TMacroMenu;
 class TOutputPage;
 class TPlacementPanel;
 class TPreviewPanel;
+class TPreviewRenderer;
+struct TPreviewResult;
 class TTextPage;
 class TWatermarkBar;
 
@@ -52,6 +54,10 @@ public:
   int TextIndex() const { return FTextIndex; }
   int ImageIndex() const { return FImageIndex; }
   TFileListPanel &Files() { return *FFiles; }
+  TPreviewPanel &Preview() { return *FPreview; }
+  TPreviewRenderer &Renderer() { return *FRenderer; }
+  // True while a requested preview has not arrived.
+  bool PreviewBusy() const { return FAwaitedPreview != 0; }
 
   // The saved-watermark operations of the top row.
   void RefreshSavedWatermarks();
@@ -100,7 +106,11 @@ private:
   void ImagePick();
 
   void LoadWatermarkChains();
+  // The preview (main_form_preview.cpp).
   void RedrawPreview();
+  void PreviewRendered(const TPreviewResult &result);
+  void UpdateStatus();
+  void ShowStatus(int panel, const QString &text);
 
   Ui::TMainForm *ui;
   IUserQuestions &FQuestions;
@@ -124,6 +134,8 @@ private:
   std::array<QLabel *, 6> FStatusPanels{};
   QProgressBar *FProgress = nullptr;
   std::unique_ptr<TEditorBinding> FBinding;
+  std::unique_ptr<TPreviewRenderer> FRenderer;
+  uint64_t FAwaitedPreview = 0; // the generation of the preview being rendered, 0 for none
 };
 
 } // namespace tessella::app
