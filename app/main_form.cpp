@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/batch/batch_runner.h"
 #include "app/chains/chain_page.h"
 #include "app/editor/color_button.h"
 #include "app/editor/hints.h"
@@ -111,6 +112,8 @@ void TMainForm::ComposePanels() {
     ui->statusbar->addWidget(FStatusPanels[i]);
   }
   FRenderer = std::make_unique<TPreviewRenderer>();
+  FBatch = std::make_unique<TBatchRunner>(FQuestions, this);
+  connect(FBatch.get(), &TBatchRunner::Finished, this, &TMainForm::BatchFinished);
   connect(FRenderer.get(), &TPreviewRenderer::Rendered, this, &TMainForm::PreviewRendered);
   FBinding = std::make_unique<TEditorBinding>(TEditorParts{
       FBar, ui->tsWatermarkMode, FPlacement, FText, FImage, FOutput, FChains});
@@ -126,6 +129,8 @@ void TMainForm::ConnectEditor() {
   for (TChainPage *chain : FChains)
     connect(chain, &TChainPage::Changed, this, &TMainForm::Redraw);
   connect(FFiles, &TFileListPanel::SelectionChanged, this, &TMainForm::Redraw);
+  connect(FFiles, &TFileListPanel::SingleClicked, this, &TMainForm::RunSelected);
+  connect(FFiles, &TFileListPanel::BatchClicked, this, &TMainForm::RunWholeList);
 
   connect(FText, &TTextPage::AddClicked, this, &TMainForm::TextAdd);
   connect(FText, &TTextPage::RemoveClicked, this, &TMainForm::TextRemove);
@@ -247,6 +252,13 @@ void TMainForm::ShutDown() {
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {
+  if (FBatch->Running()) {
+    if (!FQuestions.AskYesNo(Tr("Warning!"), Tr("A batch is running. Stop it after the photo in progress?"))) {
+      event->ignore();
+      return;
+    }
+    FBatch->Stop();
+  }
   ShutDown();
   event->accept();
 }

@@ -32,6 +32,8 @@ class TOutputPage;
 class TPlacementPanel;
 class TPreviewPanel;
 class TPreviewRenderer;
+class TBatchRunner;
+struct TWindowBatchResult;
 struct TPreviewResult;
 class TTextPage;
 class TWatermarkBar;
@@ -56,6 +58,10 @@ public:
   TFileListPanel &Files() { return *FFiles; }
   TPreviewPanel &Preview() { return *FPreview; }
   TPreviewRenderer &Renderer() { return *FRenderer; }
+  TBatchRunner &Batch() { return *FBatch; }
+  // The whole list, or the selected photo only.
+  void RunWholeList();
+  void RunSelected();
   // True while a requested preview has not arrived.
   bool PreviewBusy() const { return FAwaitedPreview != 0; }
 
@@ -111,6 +117,9 @@ private:
   void PreviewRendered(const TPreviewResult &result);
   void UpdateStatus();
   void ShowStatus(int panel, const QString &text);
+  // The batch (main_form_batch.cpp).
+  void RunBatch(const QStringList &files);
+  void BatchFinished(const TWindowBatchResult &result);
 
   Ui::TMainForm *ui;
   IUserQuestions &FQuestions;
@@ -135,6 +144,7 @@ private:
   QProgressBar *FProgress = nullptr;
   std::unique_ptr<TEditorBinding> FBinding;
   std::unique_ptr<TPreviewRenderer> FRenderer;
+  std::unique_ptr<TBatchRunner> FBatch;
   uint64_t FAwaitedPreview = 0; // the generation of the preview being rendered, 0 for none
 };
 

@@ -19,13 +19,16 @@ public:
   std::deque<std::optional<QFont>> Fonts;
   std::deque<std::optional<QColor>> Colors;
   std::deque<std::optional<QString>> Files;
-  QStringList Asked, Errors, Modals;
+  std::deque<app::TOverwriteAnswer> Overwrites;
+  QStringList Asked, Errors, Modals, Informations;
 
   std::optional<QString> AskText(const QString &caption, const QString &prompt,
                                  const QString &initial) override;
   bool AskYesNo(const QString &caption, const QString &question) override;
   bool AskOkCancel(const QString &caption, const QString &question) override;
   void ShowError(const QString &caption, const QString &message) override;
+  void ShowInformation(const QString &caption, const QString &message) override;
+  app::TOverwriteAnswer AskOverwrite(const QString &question) override;
   std::optional<QColor> PickColor(const QColor &initial) override;
   std::optional<QFont> PickFont(const QFont &initial) override;
   std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,
