@@ -87,9 +87,17 @@ std::function<void()> ScriptedAction(TMainForm &form) {
     return [&form, item, screenshot] { SaveItemDialog(form, item, screenshot); };
   if (!screenshot.isEmpty())
     return [&form, screenshot] {
-      const bool saved = form.grab().save(screenshot);
-      std::fprintf(stderr, saved ? "saved %s\n" : "could not save %s\n", qPrintable(screenshot));
-      QApplication::exit(saved ? 0 : 1);
+      // The picture is taken once the preview has arrived.
+      auto *poll = new QTimer(&form);
+      QObject::connect(poll, &QTimer::timeout, &form, [&form, screenshot, poll] {
+        if (form.PreviewBusy())
+          return;
+        poll->stop();
+        const bool saved = form.grab().save(screenshot);
+        std::fprintf(stderr, saved ? "saved %s\n" : "could not save %s\n", qPrintable(screenshot));
+        QApplication::exit(saved ? 0 : 1);
+      });
+      poll->start(50);
     };
   if (qEnvironmentVariableIsSet("TESSELLA_REPORT_FIRST_PAINT"))
     return [] {

@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/batch/batch_runner.h"
 #include "app/chains/chain_page.h"
 #include "app/dialogs/window_dialog_host.h"
 #include "app/editor/color_button.h"
@@ -11,6 +12,7 @@
 #include "app/editor/text_page.h"
 #include "app/files/file_list_panel.h"
 #include "app/preview/preview_panel.h"
+#include "app/preview/preview_renderer.h"
 #include "app/saved/watermark_bar.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/prepare_form.h"
@@ -99,14 +101,23 @@ void TMainForm::ComposePanels() {
   FProgress->setAccessibleName(QLatin1String(TrNoop("Progress")));
   FProgress->setRange(0, 1); // empty until work runs
   FProgress->setValue(0);
-  FProgress->setMaximumWidth(120);
   FProgress->setTextVisible(false);
   ui->statusbar->addWidget(FProgress);
+  // Panels 1 to 5: the photo's, the element picture's and the sample's sizes, the number of
+  // files, the time of the last preview or batch.
+  constexpr int kPanelWidths[] = {100, 180, 180, 180, 80, 90};
+  FProgress->setFixedWidth(kPanelWidths[0] - 2);
   for (size_t i = 1; i < FStatusPanels.size(); ++i) {
     FStatusPanels[i] = new QLabel(this);
     FStatusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-    ui->statusbar->addWidget(FStatusPanels[i], i == 1 ? 1 : 0);
+    FStatusPanels[i]->setMinimumWidth(kPanelWidths[i]);
+    FStatusPanels[i]->setAlignment(i == 5 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    ui->statusbar->addWidget(FStatusPanels[i]);
   }
+  FRenderer = std::make_unique<TPreviewRenderer>();
+  FBatch = std::make_unique<TBatchRunner>(FQuestions, this);
+  connect(FBatch.get(), &TBatchRunner::Finished, this, &TMainForm::BatchFinished);
+  connect(FRenderer.get(), &TPreviewRenderer::Rendered, this, &TMainForm::PreviewRendered);
   FBinding = std::make_unique<TEditorBinding>(TEditorParts{
       FBar, ui->tsWatermarkMode, FPlacement, FText, FImage, FOutput, FChains});
 
@@ -136,6 +147,8 @@ void TMainForm::ConnectEditor() {
   for (TChainPage *chain : FChains)
     connect(chain, &TChainPage::Changed, this, &TMainForm::Redraw);
   connect(FFiles, &TFileListPanel::SelectionChanged, this, &TMainForm::Redraw);
+  connect(FFiles, &TFileListPanel::SingleClicked, this, &TMainForm::RunSelected);
+  connect(FFiles, &TFileListPanel::BatchClicked, this, &TMainForm::RunWholeList);
 
   connect(FText, &TTextPage::AddClicked, this, &TMainForm::TextAdd);
   connect(FText, &TTextPage::RemoveClicked, this, &TMainForm::TextRemove);
@@ -206,7 +219,7 @@ void TMainForm::UISetting(const QStringList &arguments) {
   // Photos handed over on the command line: the first one shows in the preview.
   if (FFiles->AddFiles(files) > 0)
     FFiles->SelectFirst();
-  ShowMessage(Tr("%1 photos listed").arg(FFiles->Files().size()));
+  UpdateStatus();
 }
 
 void TMainForm::ApplyOutputSettings() {
@@ -257,11 +270,16 @@ void TMainForm::ShutDown() {
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {
+  if (FBatch->Running()) {
+    if (!FQuestions.AskYesNo(Tr("Warning!"), Tr("A batch is running. Stop it after the photo in progress?"))) {
+      event->ignore();
+      return;
+    }
+    FBatch->Stop();
+  }
   ShutDown();
   event->accept();
 }
-
-void TMainForm::ShowMessage(const QString &message) { FStatusPanels[1]->setText(message); }
 
 void TMainForm::ReportFileError(const QString &what, const QString &path, const QString &reason) {
   FQuestions.ShowError(Tr("Error"), what + QStringLiteral("\n") + path + QStringLiteral("\n") + reason);
@@ -274,18 +292,21 @@ void TMainForm::EditorToCurrentWatermark() {
 void TMainForm::Redraw() {
   if (!FBinding->NotWatermarkUISetting)
     return;
-  FText->RepaintLists(FPlacement->Placement().Opaque * 100 + 0.5f);
-  EditorToCurrentWatermark();
+  FText->RepaintLists(int(FPlacement->Placement().Opaque * 100 + 0.5f));
   RedrawPreview();
 }
 
 void TMainForm::ShowItemPreview(const QImage &picture, double seconds) {
+  // The item's picture replaces whatever preview is on its way.
+  FRenderer->Cancel();
+  FAwaitedPreview = 0;
   FProgress->setRange(0, 20);
   FProgress->setValue(10);
   FPreview->ShowImage(picture);
-  FStatusPanels[5]->setText(
-      Tr("Time: %.3fs").replace(QStringLiteral("%.3f"), QString::number(seconds, 'f', 3)));
+  ShowStatus(5, Tr("Time: %.3fs").replace(QLatin1String("%.3f"), QStringLiteral("%1"))
+                    .arg(seconds, 0, 'f', 3));
   FProgress->setValue(20);
+  UpdateStatus();
 }
 
 // The option tab captions name the chains in the question.
@@ -297,36 +318,6 @@ void TMainForm::CheckImageProcessListState() {
         FQuestions.AskOkCancel(Tr("Confirm"), FillHintFormat(Tr("%s has be modified. Saving it?"),
                                                              Tr(kCaptions[i]))))
       FChains[i]->btnSaveClick();
-}
-
-// The selected photo as the batch would write it.
-void TMainForm::RedrawPreview() {
-  const QString file = FFiles->SelectedFile();
-  FBinding->SourceFile = file;
-  FBinding->ImageFolder = FFiles->Folder();
-  if (file.isEmpty()) {
-    FPreview->ShowImage({}, Tr("Select a photo to see the watermark on it."));
-    return;
-  }
-  try {
-    TJobContext context;
-    context.CurrentSourcePath = file;
-    const IGPImage photo = LoadUprightImageFile(file);
-    const TCompositionChains chains{&FChains[0]->Chain(), &FChains[1]->Chain(),
-                                    &FChains[2]->Chain()};
-    QImage sample;
-    if (FBinding->WatermarkDrawMode == wmtMulti) {
-      std::vector<TWaterMarkItem *> watermarks;
-      for (const auto &saved : FSaved)
-        watermarks.push_back(saved.get());
-      PreviewMultiWatermark(photo, sample, watermarks, chains, context);
-    } else {
-      PreviewWatermark(photo, sample, &FWatermark, chains, context);
-    }
-    FPreview->ShowImage(sample);
-  } catch (const ETessellaError &error) {
-    FPreview->ShowImage({}, file + QStringLiteral("\n") + QString::fromUtf8(error.what()));
-  }
 }
 
 } // namespace tessella::app

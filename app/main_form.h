@@ -31,6 +31,10 @@ class TMacroMenu;
 class TOutputPage;
 class TPlacementPanel;
 class TPreviewPanel;
+class TPreviewRenderer;
+class TBatchRunner;
+struct TWindowBatchResult;
+struct TPreviewResult;
 class TTextPage;
 class TWatermarkBar;
 class TWindowDialogHost;
@@ -53,6 +57,14 @@ public:
   int TextIndex() const { return FTextIndex; }
   int ImageIndex() const { return FImageIndex; }
   TFileListPanel &Files() { return *FFiles; }
+  TPreviewPanel &Preview() { return *FPreview; }
+  TPreviewRenderer &Renderer() { return *FRenderer; }
+  TBatchRunner &Batch() { return *FBatch; }
+  // The whole list, or the selected photo only.
+  void RunWholeList();
+  void RunSelected();
+  // True while a requested preview has not arrived.
+  bool PreviewBusy() const { return FAwaitedPreview != 0; }
 
   // The saved-watermark operations of the top row.
   void RefreshSavedWatermarks();
@@ -108,7 +120,14 @@ private:
   void ImagePick();
 
   void LoadWatermarkChains();
+  // The preview (main_form_preview.cpp).
   void RedrawPreview();
+  void PreviewRendered(const TPreviewResult &result);
+  void UpdateStatus();
+  void ShowStatus(int panel, const QString &text);
+  // The batch (main_form_batch.cpp).
+  void RunBatch(const QStringList &files);
+  void BatchFinished(const TWindowBatchResult &result);
 
   Ui::TMainForm *ui;
   IUserQuestions &FQuestions;
@@ -133,6 +152,9 @@ private:
   QProgressBar *FProgress = nullptr;
   std::unique_ptr<TEditorBinding> FBinding;
   std::unique_ptr<TWindowDialogHost> FDialogHost;
+  std::unique_ptr<TPreviewRenderer> FRenderer;
+  std::unique_ptr<TBatchRunner> FBatch;
+  uint64_t FAwaitedPreview = 0; // the generation of the preview being rendered, 0 for none
 };
 
 } // namespace tessella::app

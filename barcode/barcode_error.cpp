@@ -6,8 +6,8 @@ namespace tessella {
 
 void RaiseBarcodeError(const QString &code, const QString &message, const QString &detail) {
   const QString text = detail.isEmpty()
-                           ? QStringLiteral("%1: %2.").arg(code, Tr(message))
-                           : QStringLiteral("%1: %2. (%3)").arg(code, Tr(message), Tr(detail));
+                           ? QStringLiteral("%1: %2.").arg(code, message)
+                           : QStringLiteral("%1: %2. (%3)").arg(code, message, detail);
   throw EBarcodeError(code, text);
 }
 

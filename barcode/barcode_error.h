@@ -1,6 +1,7 @@
 #pragma once
 // Errors of the barcode encoders and renderer, and the text-to-integer conversion they use.
 #include "core/base/errors.h"
+#include "core/base/translate.h"
 
 #include <QChar>
 #include <QString>
@@ -16,7 +17,7 @@ public:
 };
 
 // Raises EBarcodeError with "code: message. (detail)", or "code: message." without a detail.
-// Message and detail are translated; the code is not.
+// Callers pass message and detail translated (Tr); the code stays as it is.
 [[noreturn]] void RaiseBarcodeError(const QString &code, const QString &message,
                                     const QString &detail = {});
 

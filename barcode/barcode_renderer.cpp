@@ -34,9 +34,9 @@ TBarGeometry Itf14Geometry(int symbolWidth, int n) {
   const double module = barsWidth / n;
   if (module <= 0 || quiet <= 0)
     RaiseBarcodeError(QStringLiteral("EGENERATE_IMAGE-3"),
-                      QStringLiteral("Image size specified not large enough to draw image"),
-                      QStringLiteral("Bar size determined to be less than 1 pixel or quiet zone "
-                                     "determined to be less than 1 pixel"));
+                      Tr("Image size specified not large enough to draw image"),
+                      Tr("Bar size determined to be less than 1 pixel or quiet zone "
+                         "determined to be less than 1 pixel"));
   const auto rounded = static_cast<int64_t>(std::nearbyint(barsWidth));
   return {module, double(rounded % n) / 2, bearer + quiet};
 }
@@ -45,8 +45,8 @@ TBarGeometry PlainGeometry(int symbolWidth, int n, TAlignmentPositions alignment
   const int module = symbolWidth / n;
   if (module <= 0)
     RaiseBarcodeError(QStringLiteral("EGENERATE_IMAGE-2"),
-                      QStringLiteral("Image size specified not large enough to draw image"),
-                      QStringLiteral("Bar size determined to be less than 1 pixel"));
+                      Tr("Image size specified not large enough to draw image"),
+                      Tr("Bar size determined to be less than 1 pixel"));
   const int spare = symbolWidth % n;
   const double shift = alignment == TAlignmentPositions::LEFT    ? 0
                        : alignment == TAlignmentPositions::RIGHT ? spare
@@ -154,7 +154,7 @@ TColumnSpan PixelColumns(double left, double width) {
 
 IGPImage RenderBars(const TBarCodeParams1D &params) {
   if (params.EncodedValue.isEmpty())
-    RaiseBarcodeError(QStringLiteral("EGENERATE_IMAGE-1"), QStringLiteral("Must be encoded first"));
+    RaiseBarcodeError(QStringLiteral("EGENERATE_IMAGE-1"), Tr("Must be encoded first"));
   const int f = params.FrameWidth;
   const int symbolWidth = params.LocRect.Width - 2 * f;
   const int symbolHeight = params.LocRect.Height - 2 * f;

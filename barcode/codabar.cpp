@@ -42,24 +42,24 @@ void EncodeCodabar(TBarCodeParams1D &params) {
   QString &d = params.RawData;
   d = TrimBlanks(d);
   if (d.size() < 2)
-    RaiseBarcodeError(QStringLiteral("ECODABAR-1"), QStringLiteral("Data format invalid"),
-                      QStringLiteral("Invalid length"));
+    RaiseBarcodeError(QStringLiteral("ECODABAR-1"), Tr("Data format invalid"),
+                      Tr("Invalid length"));
   if (!IsStartStop(d.front()))
-    RaiseBarcodeError(QStringLiteral("ECODABAR-2"), QStringLiteral("Data format invalid"),
-                      QStringLiteral("Invalid START character"));
+    RaiseBarcodeError(QStringLiteral("ECODABAR-2"), Tr("Data format invalid"),
+                      Tr("Invalid START character"));
   if (!IsStartStop(d.back()))
-    RaiseBarcodeError(QStringLiteral("ECODABAR-3"), QStringLiteral("Data format invalid"),
-                      QStringLiteral("Invalid STOP character"));
+    RaiseBarcodeError(QStringLiteral("ECODABAR-3"), Tr("Data format invalid"),
+                      Tr("Invalid STOP character"));
   if (!IsNumber(d.mid(1, d.size() - 2)))
     RaiseBarcodeError(QStringLiteral("ECODABAR-4"),
-                      QStringLiteral("Data contains non-numeric characters"));
+                      Tr("Data contains non-numeric characters"));
   QStringList patterns;
   for (QChar c : d) {
     const char *elements = Elements(c);
     // A number may pass with an exponent or blanks, which have no bars.
     if (!elements)
-      RaiseBarcodeError(QStringLiteral("ECODABAR-5"), QStringLiteral("Invalid data"),
-                        QStringLiteral("Only digits and - $ : / . + can be encoded"));
+      RaiseBarcodeError(QStringLiteral("ECODABAR-5"), Tr("Invalid data"),
+                        Tr("Only digits and - $ : / . + can be encoded"));
     patterns << ExpandWideNarrow(elements);
   }
   params.EncodedValue = JoinWithGaps(patterns);

@@ -35,7 +35,7 @@ void EncodeCode11(TBarCodeParams1D &params) {
   QString &d = params.RawData;
   d.remove(QLatin1Char('-'));
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EC11-1"), QStringLiteral("Numeric data and '-' Only"));
+    RaiseBarcodeError(QStringLiteral("EC11-1"), Tr("Numeric data and '-' Only"));
   QString text = d + CharOf(CheckValue(d, kCWeightCycle));
   if (!d.isEmpty())
     text += CharOf(CheckValue(text, kKWeightCycle));

@@ -173,7 +173,7 @@ private:
     if (FSet == QLatin1Char('C')) {
       if (!IsNumber(data))
         RaiseBarcodeError(QStringLiteral("EC128-6"),
-                          QStringLiteral("Only numeric values can be encoded with C128-C"));
+                          Tr("Only numeric values can be encoded with C128-C"));
       if (data.size() % 2 != 0)
         data.prepend(QLatin1Char('0'));
     }
@@ -194,8 +194,8 @@ private:
       return;
     }
     if (FItems.isEmpty())
-      RaiseBarcodeError(QStringLiteral("EC128-1"), QStringLiteral("Data length invalid"),
-                        QStringLiteral("Nothing to encode"));
+      RaiseBarcodeError(QStringLiteral("EC128-1"), Tr("Data length invalid"),
+                        Tr("Nothing to encode"));
     QString current;
     for (qsizetype i = 0; i < FItems.size();) {
       const std::vector<TCandidate> candidates = Candidates(FItems[i]);
@@ -236,7 +236,7 @@ private:
     }
     if (candidates.empty())
       RaiseBarcodeError(QStringLiteral("EC128-2"),
-                        QStringLiteral("Could not determine start character"));
+                        Tr("Could not determine start character"));
     return candidates;
   }
 

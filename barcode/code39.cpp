@@ -73,8 +73,8 @@ void EncodeCode39(TBarCodeParams1D &params) {
   for (QChar c : text) {
     const TCode39Char *row = Find(c);
     if (!row)
-      RaiseBarcodeError(QStringLiteral("EC39-1"), QStringLiteral("Invalid data"),
-                        extended ? QString() : QStringLiteral("Try using Extended Code39"));
+      RaiseBarcodeError(QStringLiteral("EC39-1"), Tr("Invalid data"),
+                        extended ? QString() : Tr("Try using Extended Code39"));
     patterns << ExpandWideNarrow(row->Elements);
   }
   params.EncodedValue = JoinWithGaps(patterns);

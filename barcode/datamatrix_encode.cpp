@@ -21,11 +21,11 @@ constexpr int kLookAheadMinBytes = 5;
 constexpr double kRoundUp = 0.9999999;
 
 [[noreturn]] void RaiseCapacityError() {
-  throw EBarcodeError(QString(), QString::fromUtf8("数据超出二维码容量！"));
+  throw EBarcodeError(QString(), Tr("数据超出二维码容量！"));
 }
 
 [[noreturn]] void RaiseBase256Error() {
-  throw EBarcodeError(QString(), QString::fromUtf8("Base256数据块大于1555字节！"));
+  throw EBarcodeError(QString(), Tr("Base256数据块大于1555字节！"));
 }
 
 bool IsDigitByte(uint8_t b) { return b >= '0' && b <= '9'; }

@@ -10,7 +10,7 @@ TDataMatrixSymbol EncodeDataMatrixSymbol(const QByteArray &bytes, int sizeIndex,
   const int index = sizeIndex > 0 ? sizeIndex : DataMatrixSizeFor(int(codewords.size()), shape);
   const TDataMatrixSize &size = DataMatrixSize(index);
   if (codewords.size() > size_t(size.DataCodewords))
-    throw EBarcodeError(QString(), QString::fromUtf8("数据超出二维码容量！"));
+    throw EBarcodeError(QString(), Tr("数据超出二维码容量！"));
   DataMatrixPad(codewords, size.DataCodewords);
   const std::vector<uint8_t> data = codewords;
   DataMatrixAddErrorCorrection(codewords, size);

@@ -47,7 +47,7 @@ QString WithCheckDigit(const QString &digits, int count, int oddWeight, int even
   try {
     return digits.left(count) + QString::number(CheckDigit(digits, count, oddWeight, evenWeight));
   } catch (const EConvertError &) {
-    RaiseBarcodeError(QStringLiteral("Error"), QStringLiteral("calculating check digit"));
+    RaiseBarcodeError(QStringLiteral("Error"), Tr("calculating check digit"));
   }
 }
 
@@ -71,8 +71,8 @@ QString ZeroSuppressed(const QString &upca) {
     return m.left(4) + pd[4] + QLatin1Char('4');
   if (!m.endsWith(QLatin1Char('0')) && p >= 5 && p <= 9)
     return m + pd[4];
-  RaiseBarcodeError(QStringLiteral("EUPCE-4"), QStringLiteral("Illegal UPC-A entered for conversion"),
-                    QStringLiteral("Unable to convert"));
+  RaiseBarcodeError(QStringLiteral("EUPCE-4"), Tr("Illegal UPC-A entered for conversion"),
+                    Tr("Unable to convert"));
 }
 
 } // namespace
@@ -80,10 +80,10 @@ QString ZeroSuppressed(const QString &upca) {
 void EncodeUPCA(TBarCodeParams1D &params) {
   QString &d = params.RawData;
   if (d.size() != 11 && d.size() != 12)
-    RaiseBarcodeError(QStringLiteral("EUPCA-1"), QStringLiteral("Data length invalid"),
-                      QStringLiteral("Length must be 11 or 12"));
+    RaiseBarcodeError(QStringLiteral("EUPCA-1"), Tr("Data length invalid"),
+                      Tr("Length must be 11 or 12"));
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EUPCA-2"), QStringLiteral("Numeric Data Only"));
+    RaiseBarcodeError(QStringLiteral("EUPCA-2"), Tr("Numeric Data Only"));
   d = WithCheckDigit(d, 11, 3, 1);
   const QStringView v(d);
   params.EncodedValue = QLatin1String(kNormalGuard) + DigitPatterns(v.first(6), SameSet(6, 'a')) +
@@ -96,10 +96,10 @@ void EncodeUPCA(TBarCodeParams1D &params) {
 void EncodeEAN13(TBarCodeParams1D &params) {
   QString &d = params.RawData;
   if (d.size() != 12 && d.size() != 13)
-    RaiseBarcodeError(QStringLiteral("EEAN13-1"), QStringLiteral("Data length invalid"),
-                      QStringLiteral("Length must be 12 or 13"));
+    RaiseBarcodeError(QStringLiteral("EEAN13-1"), Tr("Data length invalid"),
+                      Tr("Length must be 12 or 13"));
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EEAN13-2"), QStringLiteral("Numeric Data Only"));
+    RaiseBarcodeError(QStringLiteral("EEAN13-2"), Tr("Numeric Data Only"));
   d = WithCheckDigit(d, 12, 1, 3);
   const QStringView v(d);
   const QString parity = QLatin1String(kEan13Parity[DigitToInt(d[0])]);
@@ -114,10 +114,10 @@ void EncodeEAN8(TBarCodeParams1D &params) {
   if (d.size() == 7)
     d += QString::number(CheckDigit(d, 7, 3, 1));
   if (d.size() != 7 && d.size() != 8)
-    RaiseBarcodeError(QStringLiteral("EEAN8-1"), QStringLiteral("Invalid data length"),
-                      QStringLiteral("7 or 8 numbers only"));
+    RaiseBarcodeError(QStringLiteral("EEAN8-1"), Tr("Invalid data length"),
+                      Tr("7 or 8 numbers only"));
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EEAN8-2"), QStringLiteral("Numeric only"));
+    RaiseBarcodeError(QStringLiteral("EEAN8-2"), Tr("Numeric only"));
   const QStringView v(d);
   const qsizetype half = d.size() / 2;
   params.EncodedValue = QLatin1String(kNormalGuard) + DigitPatterns(v.first(half), SameSet(half, 'a')) +
@@ -128,17 +128,17 @@ void EncodeEAN8(TBarCodeParams1D &params) {
 
 void EncodeJAN13(TBarCodeParams1D &params) {
   if (!params.RawData.startsWith(QLatin1String("49")))
-    RaiseBarcodeError(QStringLiteral("EJAN13-1"), QStringLiteral("Invalid Country Code for JAN13"),
-                      QStringLiteral("49 required"));
+    RaiseBarcodeError(QStringLiteral("EJAN13-1"), Tr("Invalid Country Code for JAN13"),
+                      Tr("49 required"));
   if (!IsNumber(params.RawData))
-    RaiseBarcodeError(QStringLiteral("EJAN13-2"), QStringLiteral("Numeric Data Only"));
+    RaiseBarcodeError(QStringLiteral("EJAN13-2"), Tr("Numeric Data Only"));
   EncodeEAN13(params);
 }
 
 void EncodeBookland(TBarCodeParams1D &params) {
   QString &d = params.RawData;
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EBOOKLANDISBN-1"), QStringLiteral("Numeric Data Only"));
+    RaiseBarcodeError(QStringLiteral("EBOOKLANDISBN-1"), Tr("Numeric Data Only"));
   const QLatin1String prefix("978");
   if (d.size() == 10) // an ISBN-10: its own check digit goes
     d.chop(1);
@@ -147,24 +147,24 @@ void EncodeBookland(TBarCodeParams1D &params) {
   else if (d.size() == 13 && d.startsWith(prefix))
     d.chop(1);
   else if (!(d.size() == 12 && d.startsWith(prefix)))
-    RaiseBarcodeError(QStringLiteral("EBOOKLANDISBN-2"), QStringLiteral("Invalid input"),
-                      QStringLiteral("Must start with 978 and be length must be 9, 10, 12, 13 characters"));
+    RaiseBarcodeError(QStringLiteral("EBOOKLANDISBN-2"), Tr("Invalid input"),
+                      Tr("Must start with 978 and be length must be 9, 10, 12, 13 characters"));
   EncodeEAN13(params);
 }
 
 void EncodeUPCE(TBarCodeParams1D &params) {
   QString &d = params.RawData;
   if (d.size() != 6 && d.size() != 8 && d.size() != 12)
-    RaiseBarcodeError(QStringLiteral("EUPCE-1"), QStringLiteral("Invalid data length"),
-                      QStringLiteral("8 or 12 numbers only"));
+    RaiseBarcodeError(QStringLiteral("EUPCE-1"), Tr("Invalid data length"),
+                      Tr("8 or 12 numbers only"));
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EUPCE-2"), QStringLiteral("Numeric only"));
+    RaiseBarcodeError(QStringLiteral("EUPCE-2"), Tr("Numeric only"));
   const QChar numberSystem = d.front();
   const QChar checkDigit = d.back();
   if (d.size() == 12) {
     if (numberSystem != QLatin1Char('0') && numberSystem != QLatin1Char('1'))
-      RaiseBarcodeError(QStringLiteral("EUPCE-3"), QStringLiteral("Invalid Number System"),
-                        QStringLiteral("only 0 & 1 are valid"));
+      RaiseBarcodeError(QStringLiteral("EUPCE-3"), Tr("Invalid Number System"),
+                        Tr("only 0 & 1 are valid"));
     d = ZeroSuppressed(d);
   } else if (d.size() == 8) {
     d = d.mid(1, 6);
@@ -178,10 +178,10 @@ void EncodeUPCE(TBarCodeParams1D &params) {
 void EncodeSupplement2(TBarCodeParams1D &params) {
   const QString &d = params.RawData;
   if (d.size() != 2)
-    RaiseBarcodeError(QStringLiteral("EUPC-SUP2-1"), QStringLiteral("Invalid data length"),
-                      QStringLiteral("Length = 2 required"));
+    RaiseBarcodeError(QStringLiteral("EUPC-SUP2-1"), Tr("Invalid data length"),
+                      Tr("Length = 2 required"));
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EUPC-SUP2-2"), QStringLiteral("Numeric Data Only"));
+    RaiseBarcodeError(QStringLiteral("EUPC-SUP2-2"), Tr("Numeric Data Only"));
   int value = 0;
   try {
     value = StrToInt(d);
@@ -190,8 +190,8 @@ void EncodeSupplement2(TBarCodeParams1D &params) {
   }
   // A sign would leave one digit and index the parities with a negative remainder.
   if (value < 0 || d[0] == QLatin1Char('+'))
-    RaiseBarcodeError(QStringLiteral("EUPC-SUP2-3"), QStringLiteral("Invalid Data"),
-                      QStringLiteral("Numeric only"));
+    RaiseBarcodeError(QStringLiteral("EUPC-SUP2-3"), Tr("Invalid Data"),
+                      Tr("Numeric only"));
   params.EncodedValue = QLatin1String(kSupplementStart) +
                         DigitPatterns(d, QString::fromLatin1(kSupplement2Parity[value % 4]),
                                       kSupplementSeparator);
@@ -200,10 +200,10 @@ void EncodeSupplement2(TBarCodeParams1D &params) {
 void EncodeSupplement5(TBarCodeParams1D &params) {
   const QString &d = params.RawData;
   if (d.size() != 5)
-    RaiseBarcodeError(QStringLiteral("EUPC-SUP5-1"), QStringLiteral("Invalid data length"),
-                      QStringLiteral("Length = 5 required"));
+    RaiseBarcodeError(QStringLiteral("EUPC-SUP5-1"), Tr("Invalid data length"),
+                      Tr("Length = 5 required"));
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EUPC-SUP5-2"), QStringLiteral("Numeric Data Only"));
+    RaiseBarcodeError(QStringLiteral("EUPC-SUP5-2"), Tr("Numeric Data Only"));
   int odd = 0, even = 0;
   for (int i = 0; i < 5; ++i)
     (i % 2 == 0 ? odd : even) += DigitToInt(d[i]);

@@ -64,7 +64,7 @@ int Mod11(const QString &d) {
 
 void EncodeMSIPlessey(TBarCodeParams1D &params) {
   if (!IsNumber(params.RawData))
-    RaiseBarcodeError(QStringLiteral("EMSI-1"), QStringLiteral("Numeric Data Only"));
+    RaiseBarcodeError(QStringLiteral("EMSI-1"), Tr("Numeric Data Only"));
   const TBarcodeType1D type = params.EncodedType;
   QString d = params.RawData;
   if (type == btMSI_Mod10 || type == btMSI_2Mod10)

@@ -21,14 +21,14 @@ void EncodePostNet(TBarCodeParams1D &params) {
   QString &d = params.RawData;
   d.remove(QLatin1Char('-'));
   if (!IsValidLength(d.size()))
-    RaiseBarcodeError(QStringLiteral("EPOSTNET-1"), QStringLiteral("Invalid data length"),
-                      QStringLiteral("5, 6, 9, or 11 digits only"));
+    RaiseBarcodeError(QStringLiteral("EPOSTNET-1"), Tr("Invalid data length"),
+                      Tr("5, 6, 9, or 11 digits only"));
   QString out = QLatin1String(kFrameBar);
   int sum = 0;
   for (QChar c : d) {
     if (!IsDigit(c))
-      RaiseBarcodeError(QStringLiteral("EPOSTNET-2"), QStringLiteral("Invalid data"),
-                        QStringLiteral("Numeric only"));
+      RaiseBarcodeError(QStringLiteral("EPOSTNET-2"), Tr("Invalid data"),
+                        Tr("Numeric only"));
     sum += DigitToInt(c);
     out += QLatin1String(kDigitBars[DigitToInt(c)]);
   }

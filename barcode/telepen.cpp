@@ -106,17 +106,17 @@ private:
     for (QChar c : text) {
       if (c.unicode() >= kAscii.size())
         RaiseBarcodeError(QStringLiteral("ETELEPEN-1"),
-                          QStringLiteral("Invalid data when encoding ASCII"));
+                          Tr("Invalid data when encoding ASCII"));
       Code(c.unicode());
     }
   }
 
   void Numeric(const QString &digits) {
     if (digits.size() % 2 != 0)
-      RaiseBarcodeError(QStringLiteral("ETELEPEN-2"), QStringLiteral("Numeric encoding failed"));
+      RaiseBarcodeError(QStringLiteral("ETELEPEN-2"), Tr("Numeric encoding failed"));
     for (qsizetype i = 0; i < digits.size(); i += 2) {
       if (!IsDigit(digits[i]) || !IsDigit(digits[i + 1]))
-        RaiseBarcodeError(QStringLiteral("ETELEPEN-2"), QStringLiteral("Numeric encoding failed"));
+        RaiseBarcodeError(QStringLiteral("ETELEPEN-2"), Tr("Numeric encoding failed"));
       Code(DigitToInt(digits[i]) * 10 + DigitToInt(digits[i + 1]) + kNumericOffset);
     }
   }

@@ -47,10 +47,10 @@ int Itf14CheckDigit(const QString &digits) {
 void EncodeInterleaved2of5(TBarCodeParams1D &params) {
   const QString &d = params.RawData;
   if (d.size() % 2 != 0)
-    RaiseBarcodeError(QStringLiteral("EI25-1"), QStringLiteral("Data length invalid"));
+    RaiseBarcodeError(QStringLiteral("EI25-1"), Tr("Data length invalid"));
   // No data gives the start and stop patterns alone.
   if (!d.isEmpty() && !IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EI25-2"), QStringLiteral("Numeric Data Only"));
+    RaiseBarcodeError(QStringLiteral("EI25-2"), Tr("Numeric Data Only"));
   params.EncodedValue = InterleavedPattern(d);
 }
 
@@ -59,17 +59,17 @@ void EncodeITF14(TBarCodeParams1D &params) {
   if (d.size() == 13)
     d += QString::number(Itf14CheckDigit(d));
   if (d.size() != 13 && d.size() != 14)
-    RaiseBarcodeError(QStringLiteral("EITF14-1"), QStringLiteral("Data length invalid"),
-                      QStringLiteral("Length must be 13 or 14"));
+    RaiseBarcodeError(QStringLiteral("EITF14-1"), Tr("Data length invalid"),
+                      Tr("Length must be 13 or 14"));
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("EITF14-2"), QStringLiteral("Numeric data only"));
+    RaiseBarcodeError(QStringLiteral("EITF14-2"), Tr("Numeric data only"));
   params.EncodedValue = InterleavedPattern(d);
 }
 
 void EncodeStandard2of5(TBarCodeParams1D &params) {
   const QString &d = params.RawData;
   if (!IsNumber(d))
-    RaiseBarcodeError(QStringLiteral("ES25-1"), QStringLiteral("Numeric Data Only"));
+    RaiseBarcodeError(QStringLiteral("ES25-1"), Tr("Numeric Data Only"));
   QString out = QLatin1String(kStandardStart);
   for (QChar digit : d)
     for (int e = 0; e < kElementsPerDigit; ++e)

@@ -73,7 +73,7 @@ QString ErrorText(std::exception_ptr error) {
   } catch (const std::exception &e) {
     return QString::fromUtf8(e.what());
   } catch (...) {
-    return QStringLiteral("unknown error");
+    return Tr("unknown error");
   }
 }
 
@@ -117,8 +117,10 @@ void Prepare(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) 
 // A rule with no name after its last folder would write every photo to one hidden file.
 void RefuseNamelessRule(const QString &rule) {
   if (rule.trimmed().isEmpty() || rule.endsWith(QLatin1Char('/')) || rule.endsWith(QLatin1Char('\\')))
-    throw ETessellaError(
-        QStringLiteral("The rename rule \"%1\" names no file: it must end in a file name, such as <name/>").arg(rule).toStdString());
+    throw ETessellaError(Tr("The rename rule \"%1\" names no file: it must end in a file name, "
+                            "such as <name/>")
+                             .arg(rule)
+                             .toStdString());
 }
 
 class TBatchRun {
@@ -183,7 +185,7 @@ private:
   void RefuseSecondWrite(const QString &source, const QString &output) const {
     const auto first = FWritten.find(QFileInfo(output).absoluteFilePath());
     if (first != FWritten.end())
-      throw ETessellaError(QStringLiteral("\"%1\" would replace \"%2\", written from \"%3\" in this run")
+      throw ETessellaError(Tr("\"%1\" would replace \"%2\", written from \"%3\" in this run")
                                .arg(source, first->first, first->second)
                                .toStdString());
   }
@@ -275,11 +277,12 @@ void LoadAndMultiWatermark(const QString &path, IGPImage &result,
 TBatchOutcome BatchWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {
   if (!request.Watermark)
     return {};
-  return RunWithDialog(InMode(request, wmtText), hosts, "Batch Adding Watermark to Images");
+  return RunWithDialog(InMode(request, wmtText), hosts, TrNoop("Batch Adding Watermark to Images"));
 }
 
 TBatchOutcome BatchMultiWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {
-  return RunWithDialog(InMode(request, wmtMulti), hosts, "Batch Adding Multi-Watermark to Images");
+  return RunWithDialog(InMode(request, wmtMulti), hosts,
+                       TrNoop("Batch Adding Multi-Watermark to Images"));
 }
 
 TBatchOutcome WatermarkFile(const QString &path, const TBatchRequest &request,

@@ -1,7 +1,5 @@
 #include "processing/chain_clone.h"
 
-#include "core/base/translate.h"
-
 #include <algorithm>
 
 namespace tessella {
@@ -27,8 +25,7 @@ TProcessChain CloneChain(const TProcessChain &chain) {
 
 std::unique_ptr<TImageProcessItem> CloneItem(const TImageProcessItem &item) {
   for (const TCatalogueEntry &entry : ItemCatalogue()) {
-    // Items carry their translated name, so the catalogue's names are compared translated.
-    if (Tr(entry.Name) != item.GetName())
+    if (QString::fromUtf8(entry.Name) != item.GetName())
       continue;
     auto twin = entry.Create(nullptr);
     twin->SetEnabled(item.GetEnabled());

@@ -149,7 +149,7 @@ void SaveChain(const QString &fileName, TProcessChain *chain) {
       WriteParam(ini, section, params[size_t(i)]);
   }
   if (!ini.UpdateFile())
-    throw ETessellaError("Cannot write the chain file " + ini.FileName().toStdString());
+    throw ETessellaError(Tr("Cannot write the chain file %1").arg(ini.FileName()).toStdString());
   // Only a chain that reached its file counts as saved.
   for (const auto &item : *chain)
     if (item)
@@ -176,7 +176,7 @@ void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random) {
     try {
       item->Execute();
     } catch (ETessellaError &error) {
-      error.AddContext(item->GetName().toStdString());
+      error.AddContext(ItemCaption(*item).toStdString());
       throw;
     }
     image = item->GetDest();

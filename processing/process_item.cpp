@@ -13,12 +13,9 @@
 
 namespace tessella {
 
-QString TranslateParamName(const char *words) {
-  QString name;
-  for (const QString &word : QString::fromUtf8(words).split(QLatin1Char('+')))
-    name += Tr(word);
-  return name;
-}
+QString ItemCaption(const IImageProcessItem &item) { return Tr(item.GetName()); }
+
+QString ParamCaption(const TIPAParamItem &param) { return Tr(param.Name); }
 
 TParamDecl IntParam(TParamKey key, int def, int min, int max) {
   return {key, pkInteger, {}, def, min, max, {}};
@@ -59,7 +56,7 @@ TImageProcessItem::TImageProcessItem(QObject *AOwner) : FParent(AOwner) {}
 TImageProcessItem::~TImageProcessItem() = default;
 
 void TImageProcessItem::DeclareItem(const char *name, std::initializer_list<TParamDecl> params) {
-  FName = Tr(name);
+  FName = QString::fromUtf8(name);
   FDescription = FName;
   FParams.clear();
   FParamKeys.clear();
@@ -70,7 +67,7 @@ void TImageProcessItem::DeclareItem(const char *name, std::initializer_list<TPar
     FParamKeys.push_back(decl.Key.Name);
     TIPAParamItem item;
     item.Id = static_cast<int32_t>(FParams.size());
-    item.Name = TranslateParamName(decl.Key.Name);
+    item.Name = QString::fromUtf8(decl.Key.Name);
     item.Data = decl.Kind;
     item.TypeName = decl.TypeName;
     item.Value = decl.Default;
@@ -83,10 +80,10 @@ void TImageProcessItem::DeclareItem(const char *name, std::initializer_list<TPar
 }
 
 void TImageProcessItem::SetCategory(const char *category) {
-  FCatagory = Tr(category);
-  FSubCatagory = Tr("Base");
-  FAuthor = Tr("Brevant");
-  FPublisher = Tr("Brevant");
+  FCatagory = QString::fromUtf8(category);
+  FSubCatagory = QString::fromUtf8(TrNoop("Base"));
+  FAuthor = QStringLiteral("Brevant");
+  FPublisher = QStringLiteral("Brevant");
 }
 
 void TImageProcessItem::SetParams(const TIPAParams &value) {
@@ -131,7 +128,7 @@ int TImageProcessItem::ParamInt(TParamKey key) const {
   bool ok = false;
   const int value = v.toInt(&ok);
   if (!ok)
-    throw ETessellaError("Could not convert \"" + v.toString().toStdString() + "\" to Integer");
+    throw ETessellaError(Tr("Could not convert \"%1\" to Integer").arg(v.toString()).toStdString());
   return value;
 }
 
@@ -140,7 +137,7 @@ float TImageProcessItem::ParamFloat(TParamKey key) const {
   bool ok = false;
   const double value = v.toDouble(&ok);
   if (!ok)
-    throw ETessellaError("Could not convert \"" + v.toString().toStdString() + "\" to Double");
+    throw ETessellaError(Tr("Could not convert \"%1\" to Double").arg(v.toString()).toStdString());
   return static_cast<float>(value);
 }
 
@@ -156,7 +153,7 @@ bool TImageProcessItem::ParamBool(TParamKey key) const {
   bool ok = false;
   const int number = text.toInt(&ok);
   if (!ok)
-    throw ETessellaError("Could not convert \"" + text.toStdString() + "\" to Boolean");
+    throw ETessellaError(Tr("Could not convert \"%1\" to Boolean").arg(text).toStdString());
   return number != 0;
 }
 
@@ -180,19 +177,19 @@ void CopyItemMetadata(const TGPImage &source, TGPImage &target) {
 }
 
 TImageProcessBasicBase::TImageProcessBasicBase(QObject *AOwner) : TImageProcessItem(AOwner) {
-  SetCategory("Basic");
+  SetCategory(TrNoop("Basic"));
 }
 
 TImageProcessEffectBase::TImageProcessEffectBase(QObject *AOwner) : TImageProcessItem(AOwner) {
-  SetCategory("Effects");
+  SetCategory(TrNoop("Effects"));
 }
 
 TImageProcessFrameBase::TImageProcessFrameBase(QObject *AOwner) : TImageProcessItem(AOwner) {
-  SetCategory("Framed");
+  SetCategory(TrNoop("Framed"));
 }
 
 TImageProcessWidgetBase::TImageProcessWidgetBase(QObject *AOwner) : TImageProcessItem(AOwner) {
-  SetCategory("Widgets");
+  SetCategory(TrNoop("Widgets"));
 }
 
 } // namespace tessella

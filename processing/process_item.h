@@ -5,10 +5,11 @@
 // Writing an item:
 //  - derive from one of the category bases (TImageProcessBasicBase, TImageProcessEffectBase,
 //    TImageProcessFrameBase, TImageProcessWidgetBase);
-//  - give the class `static constexpr const char *kName` (the untranslated item name);
+//  - give the class `static constexpr const char *kName = TrNoop("...")` (the untranslated item
+//    name);
 //  - name each parameter once, as a TParamKey constant beside the constructor:
-//    `constexpr TParamKey pAngle{"Angle"};` (the untranslated words joined by '+'; in a file of
-//    several items, each item's keys in a namespace of their own);
+//    `constexpr TParamKey pAngle{TrNoop("Angle")};` (the untranslated name; in a file of several
+//    items, each item's keys in a namespace of their own);
 //  - in the constructor call DeclareItem(kName, { ...parameter declarations... }), each made
 //    with its key: IntParam(pAngle, ...), FloatParam, BoolParam, TextParam, ColorParam,
 //    DateParam. The declarations are the only place a parameter is described: the dialog, the
@@ -25,6 +26,7 @@
 // keep the open dialog in FDialog (any IItemDialog), so that DoPreview knows it is open.
 #include "core/base/color_text.h"
 #include "core/base/random_source.h"
+#include "core/base/translate.h"
 #include "core/raster/gp_image.h"
 
 #include <QObject>
@@ -51,9 +53,9 @@ enum TParamKind : uint32_t {
 inline const QString kColorTypeName = QStringLiteral("TColor");
 inline const QString kDateTypeName = QStringLiteral("TDate");
 
-// One parameter of an item. Name is translated when the item is created and is the key in the
-// dialog and in the chain file. Min and Max limit integer and floating-point values; an empty
-// PickList means free entry.
+// One parameter of an item. Name is the untranslated name: the key in the chain file and on the
+// command line; the dialog shows it translated (ParamCaption). Min and Max limit integer and
+// floating-point values; an empty PickList means free entry.
 struct TIPAParamItem {
   int32_t Id = 0;
   QString Name;
@@ -68,17 +70,16 @@ struct TIPAParamItem {
 };
 using TIPAParams = std::vector<TIPAParamItem>;
 
-// The name by which an item declares a parameter and reads its value: the untranslated words
-// joined by '+' ("Flip+Direction"). Each item names its parameters once, as constants beside its
-// DeclareItem call, and uses the same constant in the declaration and in every read. The
-// name must outlive the item (a string literal does).
+// The name by which an item declares a parameter and reads its value: the untranslated name
+// ("FlipDirection"), marked for the message catalogue. Each item names its parameters once, as
+// constants beside its DeclareItem call, and uses the same constant in the declaration and in
+// every read. The name must outlive the item (a string literal does).
 struct TParamKey {
   constexpr explicit TParamKey(const char *name) : Name(name) {}
   const char *Name;
 };
 
-// A parameter as an item declares it. The key's words are translated one by one and joined
-// without a space into the parameter's Name.
+// A parameter as an item declares it; the key becomes the parameter's Name.
 struct TParamDecl {
   TParamKey Key;
   TParamKind Kind;
@@ -95,8 +96,11 @@ TParamDecl TextParam(TParamKey key, const QString &def, const QStringList &pickL
 TParamDecl ColorParam(TParamKey key, TColor def);
 TParamDecl DateParam(TParamKey key, const QString &def, const QString &min, const QString &max);
 
-// The translated name of a declaration.
-QString TranslateParamName(const char *words);
+// The texts a window shows for an item and a parameter: their names translated. Files, the
+// command line and lookups use the untranslated names themselves.
+class IImageProcessItem;
+QString ItemCaption(const IImageProcessItem &item);
+QString ParamCaption(const TIPAParamItem &param);
 
 // Receives a preview picture: the image and the tick count taken when the preview computation
 // started, or 0 for the unprocessed source.
@@ -111,7 +115,8 @@ uint32_t TickCount();
 
 class IItemDialog;
 
-// What the rest of the program uses of an item.
+// What the rest of the program uses of an item. Name, description and the category texts are
+// untranslated (the name is the chain file's section); windows show them through Tr.
 class IImageProcessItem {
 public:
   virtual ~IImageProcessItem() = default;
@@ -223,8 +228,8 @@ public:
   void SetOnParamRead(TOnParamRead value) { FOnParamRead = std::move(value); }
 
 protected:
-  // Sets name, description and the parameters from their declarations, and keeps the keys
-  // the readers look up. Two declarations under one name raise ETessellaError.
+  // Sets name, description and the parameters from their declarations (all untranslated), and
+  // keeps the keys the readers look up. Two declarations under one name raise ETessellaError.
   void DeclareItem(const char *name, std::initializer_list<TParamDecl> params);
   void SetCategory(const char *category);
 

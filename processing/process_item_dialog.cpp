@@ -110,14 +110,14 @@ void TImageProcessItem::ConfigDialog() {
     return;
   FDialog = dialog.get();
   FIsPreview = false;
-  dialog->SetCaption(Tr(FName) + Tr(" - Setting"));
+  dialog->SetCaption(ItemCaption(*this) + Tr(" - Setting"));
   for (const TIPAParamItem &param : FParams)
-    dialog->AddRow(Tr(param.Name), ParamValueText(param), SetupParamRow(param));
+    dialog->AddRow(ParamCaption(param), ParamValueText(param), SetupParamRow(param));
   FIsPreview = dialog->PreviewChecked();
   if (!dialog->ShowModal())
     return;
   for (TIPAParamItem &param : FParams)
-    ApplyParamText(param, dialog->ValueOf(Tr(param.Name)));
+    ApplyParamText(param, dialog->ValueOf(ParamCaption(param)));
   FParamsChanged = true;
 }
 
@@ -174,7 +174,7 @@ void TImageProcessItem::DoPreview() {
       return;
     for (TIPAParamItem &param : FParams) {
       try {
-        ApplyParamText(param, dialog->ValueOf(Tr(param.Name)));
+        ApplyParamText(param, dialog->ValueOf(ParamCaption(param)));
       } catch (...) {
         // A text that cannot be applied leaves that parameter as it was.
       }

@@ -131,23 +131,31 @@ std::unique_ptr<TExifStore> CaptureStore(const IGPImage &image) {
   return exif;
 }
 
-// Steps shared by both modes before the elements: copy, capture, upright turn, pre-process.
-// Returns the store when the photo's format carries EXIF.
-std::unique_ptr<TExifStore> PrepareResult(IGPImage working, IGPImage &result,
-                                          const TCompositionChains &chains, bool swallowCapture,
-                                          TJobContext &context) {
-  result = std::move(working);
-  std::unique_ptr<TExifStore> exif;
-  try {
-    exif = CaptureStore(result);
-  } catch (...) {
-    if (!swallowCapture)
-      throw;
-  }
-  result = AutoOrient(result);
-  RunOptionalChain(result, chains.PreProcess, context);
-  return exif;
+// The elements of one watermark and the post-process chain, drawn on the result in place.
+void DrawWatermark(TWaterMarkItem &watermark, IGPImage &result, const IExifStore *exif,
+                   const TCompositionChains &chains, TJobContext &context) {
+  DrawImageElements(watermark, result, chains.Process, TPictureLookup::Search, context);
+  DrawTextElements(watermark, result, chains.Process, exif, context);
+  RunOptionalChain(result, chains.PostProcess, context);
 }
+
+// Every enabled saved watermark, then the post-process chain.
+void DrawMultiWatermark(const std::vector<TWaterMarkItem *> &watermarks, IGPImage &result,
+                        const IExifStore *exif, const TCompositionChains &chains,
+                        TJobContext &context) {
+  for (TWaterMarkItem *watermark : watermarks) {
+    if (!watermark || !watermark->Enabled)
+      continue;
+    try {
+      DrawImageElements(*watermark, result, chains.Process, TPictureLookup::Literal, context);
+      DrawTextElements(*watermark, result, chains.Process, exif, context);
+    } catch (const std::exception &) {
+      // A failing saved watermark is left out of this photo; the others still draw.
+    }
+  }
+  RunOptionalChain(result, chains.PostProcess, context);
+}
+
 
 } // namespace
 
@@ -192,14 +200,47 @@ void ApplyWatermark(const IGPImage &photo, IGPImage &result, TWaterMarkItem *wat
     ApplyWatermark(photo->Clone(), result, watermark, chains, context);
 }
 
+TPreparedPhoto PreparePhoto(const IGPImage &photo, TProcessChain *preProcess, TJobContext &context,
+                            bool swallowCapture) {
+  TPreparedPhoto prepared;
+  try {
+    prepared.Exif = CaptureStore(photo);
+  } catch (...) {
+    if (!swallowCapture)
+      throw;
+  }
+  prepared.Image = AutoOrient(photo);
+  RunOptionalChain(prepared.Image, preProcess, context);
+  return prepared;
+}
+
+void ApplyPreparedWatermark(const TPreparedPhoto &prepared, IGPImage &result,
+                            TWaterMarkItem *watermark, const TCompositionChains &chains,
+                            TJobContext &context) {
+  if (!watermark || !prepared.Image)
+    return;
+  result = prepared.Image->Clone();
+  DrawWatermark(*watermark, result, prepared.Exif.get(), chains, context);
+}
+
+void ApplyPreparedMultiWatermark(const TPreparedPhoto &prepared, IGPImage &result,
+                                 const std::vector<TWaterMarkItem *> &watermarks,
+                                 const TCompositionChains &chains, TJobContext &context) {
+  if (!prepared.Image)
+    return;
+  result = prepared.Image->Clone();
+  DrawMultiWatermark(watermarks, result, prepared.Exif.get(), chains, context);
+}
+
+// The batch's path: the photo is given up, so the result is drawn on it without a copy.
 void ApplyWatermark(IGPImage &&photo, IGPImage &result, TWaterMarkItem *watermark,
                     const TCompositionChains &chains, TJobContext &context) {
   if (!watermark || !photo || photo->IsEmpty())
     return;
-  const std::unique_ptr<TExifStore> exif = PrepareResult(std::move(photo), result, chains, true, context);
-  DrawImageElements(*watermark, result, chains.Process, TPictureLookup::Search, context);
-  DrawTextElements(*watermark, result, chains.Process, exif.get(), context);
-  RunOptionalChain(result, chains.PostProcess, context);
+  TPreparedPhoto prepared = PreparePhoto(photo, chains.PreProcess, context, true);
+  photo.reset();
+  result = std::move(prepared.Image);
+  DrawWatermark(*watermark, result, prepared.Exif.get(), chains, context);
 }
 
 void ApplyMultiWatermark(const IGPImage &photo, IGPImage &result,
@@ -214,18 +255,10 @@ void ApplyMultiWatermark(IGPImage &&photo, IGPImage &result,
                          const TCompositionChains &chains, TJobContext &context) {
   if (!photo || photo->IsEmpty())
     return;
-  const std::unique_ptr<TExifStore> exif = PrepareResult(std::move(photo), result, chains, false, context);
-  for (TWaterMarkItem *watermark : watermarks) {
-    if (!watermark || !watermark->Enabled)
-      continue;
-    try {
-      DrawImageElements(*watermark, result, chains.Process, TPictureLookup::Literal, context);
-      DrawTextElements(*watermark, result, chains.Process, exif.get(), context);
-    } catch (const std::exception &) {
-      // A failing saved watermark is left out of this photo; the others still draw.
-    }
-  }
-  RunOptionalChain(result, chains.PostProcess, context);
+  TPreparedPhoto prepared = PreparePhoto(photo, chains.PreProcess, context, false);
+  photo.reset();
+  result = std::move(prepared.Image);
+  DrawMultiWatermark(watermarks, result, prepared.Exif.get(), chains, context);
 }
 
 void PreviewWatermark(const IGPImage &photo, QImage &sample, TWaterMarkItem *watermark,

@@ -5,12 +5,14 @@
 // and the preview go through exactly these steps.
 #include "core/raster/gp_image.h"
 #include "processing/process_chain.h"
+#include "macros/exif_store.h"
 #include "watermark/job_context.h"
 #include "watermark/text_style.h"
 #include "watermark/watermark_item.h"
 #include "watermark/widget_markup.h"
 
 #include <QImage>
+#include <memory>
 #include <vector>
 
 namespace tessella {
@@ -39,6 +41,27 @@ void ApplyMultiWatermark(const IGPImage &photo, IGPImage &result,
 void ApplyMultiWatermark(IGPImage &&photo, IGPImage &result,
                          const std::vector<TWaterMarkItem *> &watermarks,
                          const TCompositionChains &chains, TJobContext &context);
+
+// A photo turned upright and run through the pre-process chain, with the EXIF its macros read
+// (captured before any of that): what every watermark setting starts from. A preview keeps it
+// while only watermark settings change.
+struct TPreparedPhoto {
+  IGPImage Image;
+  std::shared_ptr<const IExifStore> Exif; // null when the photo's format carries no EXIF
+};
+
+// The steps before the elements. swallowCapture ignores unreadable EXIF (one watermark); the
+// multi-watermark mode lets that error through, as its run does.
+TPreparedPhoto PreparePhoto(const IGPImage &photo, TProcessChain *preProcess, TJobContext &context,
+                            bool swallowCapture = true);
+// The elements and the post-process chain on a copy of a prepared photo; chains.PreProcess is
+// not run again.
+void ApplyPreparedWatermark(const TPreparedPhoto &prepared, IGPImage &result,
+                            TWaterMarkItem *watermark, const TCompositionChains &chains,
+                            TJobContext &context);
+void ApplyPreparedMultiWatermark(const TPreparedPhoto &prepared, IGPImage &result,
+                                 const std::vector<TWaterMarkItem *> &watermarks,
+                                 const TCompositionChains &chains, TJobContext &context);
 
 // Starts rendering, on threads of their own, the styled texts that ApplyWatermark will draw on
 // a photo with this metadata (and the context's source path), so that they can be ready by the

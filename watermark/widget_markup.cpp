@@ -1,6 +1,7 @@
 #include "watermark/widget_markup.h"
 
 #include "core/base/errors.h"
+#include "core/base/translate.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -23,7 +24,7 @@ void CheckDepth(const QString &xml) {
     const QXmlStreamReader::TokenType token = reader.readNext();
     if (token == QXmlStreamReader::StartElement && ++depth > kMaxMarkupDepth)
       throw ETessellaError(
-          QStringLiteral("Widget markup is nested deeper than %1 elements").arg(kMaxMarkupDepth).toStdString());
+          Tr("Widget markup is nested deeper than %1 elements").arg(kMaxMarkupDepth).toStdString());
     if (token == QXmlStreamReader::EndElement)
       --depth;
   }
@@ -43,13 +44,13 @@ QDomDocument ParseWrapped(const QString &text) {
   QString message;
   int line = 0, column = 0;
   if (!doc.setContent(xml, &message, &line, &column))
-    throw ETessellaError(QStringLiteral("Widget markup is not well-formed XML: %1 (line %2, column %3)")
+    throw ETessellaError(Tr("Widget markup is not well-formed XML: %1 (line %2, column %3)")
                              .arg(message)
                              .arg(line - 2)
                              .arg(column)
                              .toStdString());
   if (!doc.doctype().name().isEmpty())
-    throw ETessellaError("Widget markup may not declare a document type");
+    throw ETessellaError(Tr("Widget markup may not declare a document type").toStdString());
   return doc;
 }
 
@@ -80,7 +81,7 @@ bool TextToBool(const QString &text) {
   bool ok = false;
   const long long n = t.toLongLong(&ok);
   if (!ok)
-    throw ETessellaError(QStringLiteral("'%1' is not a valid boolean value").arg(text).toStdString());
+    throw ETessellaError(Tr("'%1' is not a valid boolean value").arg(text).toStdString());
   return n != 0;
 }
 

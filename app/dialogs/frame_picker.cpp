@@ -156,9 +156,8 @@ void TFrameListDlg::RequestPreview() {
   TIPAParams params = FItem.Params();
   if (const std::optional<QString> path = EntryPath(SelectedIndex())) {
     FFrameName = *path;
-    const QString frameKey = TranslateParamName("Frame");
     for (TIPAParamItem &param : params)
-      if (param.Name == frameKey)
+      if (param.Name == QLatin1String("Frame"))
         param.Value = *path;
   }
   FRunner->Request(FItem, params, FItem.GetSource());

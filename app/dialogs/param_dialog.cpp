@@ -166,7 +166,7 @@ void TFormBaseConfigDlg::RequestPreview() {
   TIPAParams params = FItem.Params();
   for (TIPAParamItem &param : params) {
     try {
-      ApplyParamText(param, ValueOf(Tr(param.Name)));
+      ApplyParamText(param, ValueOf(ParamCaption(param)));
     } catch (...) {
       // The parameter keeps its value.
     }

@@ -2,6 +2,7 @@
 
 #include "app/editor/color_button.h"
 #include "app/shell/app_icons.h"
+#include "app/shell/checkerboard.h"
 #include "core/raster/sample_bitmap.h"
 #include "ui_image_page.h"
 
@@ -10,20 +11,6 @@
 #include <QPainter>
 
 namespace tessella::app {
-
-namespace {
-
-// The checkerboard behind a picture when the view has no background colour.
-void PaintCheckerboard(QImage &canvas, const QPalette &palette) {
-  QPainter p(&canvas);
-  const QColor light = palette.color(QPalette::Base), dark = palette.color(QPalette::Midlight);
-  constexpr int kCell = 8;
-  for (int y = 0; y < canvas.height(); y += kCell)
-    for (int x = 0; x < canvas.width(); x += kCell)
-      p.fillRect(x, y, kCell, kCell, ((x + y) / kCell) % 2 ? dark : light);
-}
-
-} // namespace
 
 TImagePage::TImagePage(IUserQuestions &questions, QWidget *parent)
     : QWidget(parent), ui(new Ui::TImagePage) {
@@ -84,23 +71,28 @@ void TImagePage::ShowPicture(const IGPImage &picture) {
   ShowView();
 }
 
+QSize TImagePage::PictureSize() const {
+  return FPicture ? QSize(FPicture->Width(), FPicture->Height()) : QSize();
+}
+
 void TImagePage::ShowView() {
   const QSize size = ui->imgWatermark->contentsRect().size().expandedTo(QSize(160, 120));
   QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&canvas);
   const TColor background = ui->btnWatermarkImageBG->Color();
   if (background == kColorNone)
-    PaintCheckerboard(canvas, palette());
+    PaintCheckerboard(painter, canvas.rect(), {});
   else
     canvas.fill(ToQColor(ColorToGP(background)));
   if (FPicture) {
     QImage picture;
     ImageToSampleBitmap(FPicture, picture, 1.0f);
-    const QImage fitted = picture.width() > size.width() || picture.height() > size.height()
-                              ? picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                              : picture;
-    QPainter(&canvas).drawImage((size.width() - fitted.width()) / 2,
-                                (size.height() - fitted.height()) / 2, fitted);
+    if (picture.width() > size.width() || picture.height() > size.height())
+      picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2,
+                      picture);
   }
+  painter.end();
   ui->imgWatermark->setPixmap(QPixmap::fromImage(canvas));
 }
 

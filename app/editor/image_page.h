@@ -38,6 +38,8 @@ public:
 
   // Draws a picture (null for an empty view) over the view's background.
   void ShowPicture(const IGPImage &picture);
+  // The size of the picture shown (empty without one).
+  QSize PictureSize() const;
 
   QList<TColorButton *> ColorButtons() const;
 

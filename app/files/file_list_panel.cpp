@@ -20,9 +20,11 @@ TFileListPanel::TFileListPanel(QWidget *parent) : QWidget(parent), ui(new Ui::TF
   ui->btnAddImage->setIcon(AppIcon(TGlyph::Open));
   ui->btnSingle->setIcon(AppIcon(TGlyph::Run));
   ui->btnBatching->setIcon(AppIcon(TGlyph::RunAll));
-  // Choosing folders and files and running the batch from the window come with the file list.
-  for (QWidget *button : {ui->btnBrowserFolder, ui->btnAddImage, ui->btnSingle, ui->btnBatching})
+  // Choosing folders and files comes with the file list.
+  for (QWidget *button : {ui->btnBrowserFolder, ui->btnAddImage})
     button->setEnabled(false);
+  connect(ui->btnSingle, &QToolButton::clicked, this, &TFileListPanel::SingleClicked);
+  connect(ui->btnBatching, &QToolButton::clicked, this, &TFileListPanel::BatchClicked);
   connect(ui->btnAddAllImage, &QToolButton::clicked, this, &TFileListPanel::AddAllOfFolder);
   connect(ui->lvImage, &QTreeWidget::itemSelectionChanged, this, &TFileListPanel::SelectionChanged);
 }

@@ -31,6 +31,8 @@ public:
 
 signals:
   void SelectionChanged();
+  void SingleClicked();
+  void BatchClicked();
 
 private:
   void AddAllOfFolder();

@@ -1,5 +1,6 @@
 #include "app/preview/preview_panel.h"
 
+#include "app/preview/sample_view.h"
 #include "app/shell/app_icons.h"
 #include "ui_preview_panel.h"
 
@@ -7,38 +8,31 @@ namespace tessella::app {
 
 TPreviewPanel::TPreviewPanel(QWidget *parent) : QWidget(parent), ui(new Ui::TPreviewPanel) {
   ui->setupUi(this);
-  ui->btnSampleZoomIn->setIcon(AppIcon(TGlyph::ZoomIn));
-  ui->btnSampleZoomOut->setIcon(AppIcon(TGlyph::ZoomOut));
-  ui->btnSampleZoomFit->setIcon(AppIcon(TGlyph::ZoomFit));
-  ui->btnSampleZoomFull->setIcon(AppIcon(TGlyph::ZoomFull));
-  // The preview always fits the view; zooming comes with the interactive preview.
-  for (QWidget *button : {ui->btnSampleZoomIn, ui->btnSampleZoomOut, ui->btnSampleZoomFull})
-    button->setEnabled(false);
-  connect(ui->btnSampleZoomFit, &QToolButton::clicked, this, &TPreviewPanel::ShowFitted);
+  const struct {
+    QToolButton *Button;
+    TGlyph Glyph;
+    void (TSampleView::*Zoom)();
+  } buttons[] = {{ui->btnSampleZoomFull, TGlyph::ZoomFull, &TSampleView::ZoomFull},
+                 {ui->btnSampleZoomFit, TGlyph::ZoomFit, &TSampleView::ZoomFit},
+                 {ui->btnSampleZoomIn, TGlyph::ZoomIn, &TSampleView::ZoomIn},
+                 {ui->btnSampleZoomOut, TGlyph::ZoomOut, &TSampleView::ZoomOut}};
+  for (const auto &entry : buttons) {
+    entry.Button->setIcon(AppIcon(entry.Glyph));
+    entry.Button->setAutoRaise(true);
+    connect(entry.Button, &QToolButton::clicked, ui->imgSample, entry.Zoom);
+  }
+  ui->pnlSampleZoom->raise();
 }
 
 TPreviewPanel::~TPreviewPanel() { delete ui; }
 
-void TPreviewPanel::ShowImage(const QImage &image, const QString &message) {
-  FImage = image;
-  FMessage = message;
-  ShowFitted();
+void TPreviewPanel::ShowImage(const QImage &image, const QImage &fitted, const QString &message) {
+  ui->imgSample->SetImage(image, fitted);
+  ui->imgSample->SetMessage(message);
 }
 
-void TPreviewPanel::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  ShowFitted();
-}
+QImage TPreviewPanel::Image() const { return ui->imgSample->Image(); }
 
-void TPreviewPanel::ShowFitted() {
-  if (FImage.isNull()) {
-    ui->imgSample->setPixmap({});
-    ui->imgSample->setText(FMessage);
-    return;
-  }
-  const QSize room = ui->imgSample->contentsRect().size();
-  ui->imgSample->setPixmap(QPixmap::fromImage(
-      FImage.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
+TSampleView &TPreviewPanel::View() const { return *ui->imgSample; }
 
 } // namespace tessella::app

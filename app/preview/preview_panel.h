@@ -1,5 +1,6 @@
 #pragma once
-// The sample preview: the selected photo as the batch would write it, fitted into the view.
+// The sample preview: the selected photo as the batch would write it, in a zoomable view with
+// the zoom buttons over its corner, and a message when there is nothing to show.
 #include <QImage>
 #include <QWidget>
 
@@ -9,24 +10,22 @@ class TPreviewPanel;
 
 namespace tessella::app {
 
+class TSampleView;
+
 class TPreviewPanel : public QWidget {
   Q_OBJECT
 public:
   explicit TPreviewPanel(QWidget *parent = nullptr);
   ~TPreviewPanel() override;
 
-  // Shows a picture fitted into the view, or a short message when it is null.
-  void ShowImage(const QImage &image, const QString &message = {});
-  QImage Image() const { return FImage; }
-
-protected:
-  void resizeEvent(QResizeEvent *event) override;
+  // Shows a picture (fitted: the same already scaled to the view, or null), or clears the view
+  // and shows a message when the picture is null.
+  void ShowImage(const QImage &image, const QImage &fitted = {}, const QString &message = {});
+  QImage Image() const;
+  TSampleView &View() const;
 
 private:
-  void ShowFitted();
   Ui::TPreviewPanel *ui;
-  QImage FImage;
-  QString FMessage;
 };
 
 } // namespace tessella::app

@@ -1,5 +1,6 @@
 #include "app/shell/user_questions.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -31,6 +32,26 @@ bool TDialogQuestions::AskOkCancel(const QString &caption, const QString &questi
 
 void TDialogQuestions::ShowError(const QString &caption, const QString &message) {
   QMessageBox::critical(FParent, caption, message);
+}
+
+void TDialogQuestions::ShowInformation(const QString &caption, const QString &message) {
+  QMessageBox::information(FParent, caption, message);
+}
+
+TOverwriteAnswer TDialogQuestions::AskOverwrite(const QString &question) {
+  switch (QMessageBox::question(FParent, QApplication::applicationDisplayName(), question,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll |
+                                    QMessageBox::NoToAll,
+                                QMessageBox::No)) {
+  case QMessageBox::Yes:
+    return TOverwriteAnswer::Yes;
+  case QMessageBox::YesToAll:
+    return TOverwriteAnswer::YesToAll;
+  case QMessageBox::NoToAll:
+    return TOverwriteAnswer::NoToAll;
+  default:
+    return TOverwriteAnswer::No;
+  }
 }
 
 std::optional<QColor> TDialogQuestions::PickColor(const QColor &initial) {

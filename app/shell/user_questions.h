@@ -10,6 +10,8 @@ class QWidget;
 
 namespace tessella::app {
 
+enum class TOverwriteAnswer { Yes, No, YesToAll, NoToAll };
+
 class IUserQuestions {
 public:
   virtual ~IUserQuestions() = default;
@@ -20,6 +22,9 @@ public:
   // OK or Cancel with a question icon.
   virtual bool AskOkCancel(const QString &caption, const QString &question) = 0;
   virtual void ShowError(const QString &caption, const QString &message) = 0;
+  virtual void ShowInformation(const QString &caption, const QString &message) = 0;
+  // Whether to replace an existing file, for this one or for every further one.
+  virtual TOverwriteAnswer AskOverwrite(const QString &question) = 0;
   virtual std::optional<QColor> PickColor(const QColor &initial) = 0;
   virtual std::optional<QFont> PickFont(const QFont &initial) = 0;
   // One existing file; filter in Qt's "Description (*.a *.b);;..." form.
@@ -43,6 +48,8 @@ public:
   bool AskYesNo(const QString &caption, const QString &question) override;
   bool AskOkCancel(const QString &caption, const QString &question) override;
   void ShowError(const QString &caption, const QString &message) override;
+  void ShowInformation(const QString &caption, const QString &message) override;
+  TOverwriteAnswer AskOverwrite(const QString &question) override;
   std::optional<QColor> PickColor(const QColor &initial) override;
   std::optional<QFont> PickFont(const QFont &initial) override;
   std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,

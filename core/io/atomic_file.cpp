@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/scope_exit.h"
+#include "core/base/translate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +19,9 @@ namespace tessella {
 namespace {
 
 [[noreturn]] void Fail(const QString &path, int error) {
-  throw ETessellaError(
-      QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(error))).toStdString());
+  throw ETessellaError(Tr("Cannot write \"%1\": %2")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(error)))
+                           .toStdString());
 }
 
 bool WriteAll(int fd, const QByteArray &bytes) {

@@ -1,6 +1,7 @@
 #include "core/io/bitmap_fourth_byte.h"
 
 #include "core/base/errors.h"
+#include "core/base/translate.h"
 #include "core/raster/gp_image.h"
 
 #include <cstring>
@@ -26,9 +27,9 @@ template <typename T> T Field(const QByteArray &bytes, int offset) {
   return value;
 }
 
-[[noreturn]] void Fail(const QString &name, const std::string &reason) {
+[[noreturn]] void Fail(const QString &name, const QString &reason) {
   RaiseGPError(TGPStatus::UnknownImageFormat,
-               "cannot load \"" + name.toStdString() + "\": " + reason);
+               Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
 }
 
 } // namespace
@@ -44,15 +45,14 @@ QImage ReadBitmap32(const QByteArray &bytes, const QString &name) {
   const int64_t signedHeight = Field<int32_t>(bytes, kHeightAt);
   const int64_t height = std::llabs(signedHeight);
   if (!IsAcceptableImageSize(width, height))
-    Fail(name, "image size " + std::to_string(width) + " x " + std::to_string(height) +
-                   " is not acceptable");
+    Fail(name, Tr("image size %1 x %2 is not acceptable").arg(width).arg(height));
   const int64_t offset = Field<uint32_t>(bytes, kPixelOffsetAt);
   const int64_t stride = width * 4;
   if (offset < kHeadersEnd || offset + stride * height > bytes.size())
-    Fail(name, "the file is truncated");
+    Fail(name, Tr("the file is truncated"));
   QImage pixels(int(width), int(height), QImage::Format_RGB32);
   if (pixels.isNull())
-    RaiseGPError(TGPStatus::OutOfMemory, "cannot load \"" + name.toStdString() + "\"");
+    RaiseGPError(TGPStatus::OutOfMemory, Tr("cannot load \"%1\"").arg(name).toStdString());
   const bool bottomUp = signedHeight > 0; // rows are stored bottom first unless the height is negative
   for (int64_t row = 0; row < height; ++row) {
     const int64_t fileRow = bottomUp ? height - 1 - row : row;

@@ -1,6 +1,7 @@
 #include "core/io/exif_metadata.h"
 
 #include "core/base/errors.h"
+#include "core/base/translate.h"
 #include "core/io/jpeg_codec.h"
 #include "core/io/jpeg_segments.h"
 #include "core/io/png_chunks.h"
@@ -39,8 +40,8 @@ void InitMetadataLibrary() {
   });
 }
 
-[[noreturn]] void RaiseMetadataError(const char *what, const Exiv2::AnyError &error) {
-  throw ETessellaError(std::string(what) + ": " + error.what());
+[[noreturn]] void RaiseMetadataError(const QString &what, const Exiv2::AnyError &error) {
+  throw ETessellaError(what.toStdString() + ": " + error.what());
 }
 
 Exiv2::Image::AutoPtr OpenEncoded(const QByteArray &encoded) {
@@ -126,7 +127,7 @@ QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &i
     if (!image.IptcData.isEmpty() &&
         Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte *>(image.IptcData.constData()),
                                   uint32_t(image.IptcData.size())) != 0)
-      throw ETessellaError("cannot write the metadata: the IPTC data is damaged");
+      throw ETessellaError(Tr("cannot write the metadata: the IPTC data is damaged").toStdString());
     file->setIptcData(iptc);
     if (profile == TProfileWriter::Library && !image.IccProfile.isEmpty()) {
       Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte *>(image.IccProfile.constData()),
@@ -140,7 +141,7 @@ QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &i
     io.close();
     return FromDataBuf(written);
   } catch (const Exiv2::AnyError &error) {
-    RaiseMetadataError("cannot write the metadata", error);
+    RaiseMetadataError(Tr("cannot write the metadata"), error);
   }
 }
 
@@ -175,7 +176,7 @@ void ReadMetadata(const QByteArray &encoded, TGPImage &image) {
     if (!file->iptcData().empty())
       image.IptcData = FromDataBuf(Exiv2::IptcParser::encode(file->iptcData()));
   } catch (const Exiv2::AnyError &error) {
-    RaiseMetadataError("cannot read the metadata", error);
+    RaiseMetadataError(Tr("cannot read the metadata"), error);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/io/image_load.h"
 
 #include "core/base/errors.h"
+#include "core/base/translate.h"
 #include "core/io/auto_orient.h"
 #include "core/io/bitmap_fourth_byte.h"
 #include "core/io/exif_metadata.h"
@@ -44,7 +45,7 @@ TRawFormat SniffFormat(const QByteArray &bytes) {
 
 [[noreturn]] void FailLoad(const QString &name, const QString &reason,
                            TGPStatus status = TGPStatus::UnknownImageFormat) {
-  RaiseGPError(status, QStringLiteral("cannot load \"%1\": %2").arg(name, reason).toStdString());
+  RaiseGPError(status, Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
 }
 
 // Qt's readers for everything but JPEG. The declared size is checked before the pixels are read.
@@ -56,10 +57,10 @@ IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat r
   reader.setAutoTransform(false);
   reader.setAllocationLimit(int(kMaxImagePixels * 4 >> 20));
   if (!reader.canRead())
-    FailLoad(name, QStringLiteral("not a decodable image"));
+    FailLoad(name, Tr("not a decodable image"));
   const QSize declared = reader.size();
   if (declared.isValid() && !IsAcceptableImageSize(declared.width(), declared.height()))
-    FailLoad(name, QStringLiteral("image size %1 x %2 is too large").arg(declared.width()).arg(declared.height()),
+    FailLoad(name, Tr("image size %1 x %2 is too large").arg(declared.width()).arg(declared.height()),
              TGPStatus::ValueOverflow);
   QImage pixels;
   if (!reader.read(&pixels))
@@ -104,7 +105,7 @@ IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpeg
 
 IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOptions &options = {}) {
   if (bytes.isEmpty())
-    FailLoad(name, QStringLiteral("the file is empty"));
+    FailLoad(name, Tr("the file is empty"));
   const TRawFormat raw = SniffFormat(bytes);
   if (raw == TRawFormat::Jpeg) {
     const TJpegHeader header = ReadJpegHeader(bytes, name);
@@ -141,9 +142,9 @@ IGPImage LoadFile(const QString &path, const TLoadOptions &options) {
   if (!info.exists())
     return nullptr;
   if (!info.isFile())
-    FailLoad(path, QStringLiteral("not a regular file"), TGPStatus::AccessDenied);
+    FailLoad(path, Tr("not a regular file"), TGPStatus::AccessDenied);
   if (info.size() > kMaxPhotoFileBytes)
-    FailLoad(path, QStringLiteral("the file is too large for a photo (%1 bytes)").arg(info.size()),
+    FailLoad(path, Tr("the file is too large for a photo (%1 bytes)").arg(info.size()),
              TGPStatus::ValueOverflow);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
@@ -162,7 +163,7 @@ IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadat
 }
 
 IGPImage LoadImageStream(const QByteArray &bytes) {
-  return DecodeImage(bytes, QStringLiteral("image stream"));
+  return DecodeImage(bytes, Tr("image stream"));
 }
 
 IGPImage ExpandAlphaChannel(const IGPImage &bitmap) {

@@ -60,7 +60,7 @@ bool FormatHoldsMetadata(IGPImageFormat format) { return format != &kBmpFormat; 
 void MakeFolder(const QString &target) {
   const QString folder = QFileInfo(target).absolutePath();
   if (!QDir().mkpath(folder))
-    throw ETessellaError(QStringLiteral("Cannot create the folder \"%1\"").arg(folder).toStdString());
+    throw ETessellaError(Tr("Cannot create the folder \"%1\"").arg(folder).toStdString());
 }
 
 } // namespace
@@ -84,7 +84,7 @@ TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, I
   const QString path = OutputPath(options);
   // A name that is only the extension would be a hidden file every photo overwrites.
   if (QFileInfo(path).completeBaseName().isEmpty()) {
-    errors.ReportError(QStringLiteral("The rename rule gives \"%1\" no file name (\"%2\")").arg(sourcePath, path));
+    errors.ReportError(Tr("The rename rule gives \"%1\" no file name (\"%2\")").arg(sourcePath, path));
     return {TSaveResult::srInvalidName, path};
   }
   MakeFolder(target);

@@ -17,7 +17,7 @@ void TImageProcessAdjustBase::Execute() {
 
 namespace {
 namespace blur {
-constexpr TParamKey pRadius{"Radius"}, pExpandEdge{"Expand Edge"};
+constexpr TParamKey pRadius{TrNoop("Radius")}, pExpandEdge{TrNoop("Expand Edge")};
 }
 } // namespace
 
@@ -33,7 +33,7 @@ void TImageProcessBlur::Adjust(QImage &image) const {
 
 namespace {
 namespace sharpen {
-constexpr TParamKey pRadius{"Radius"}, pAmount{"Amount"};
+constexpr TParamKey pRadius{TrNoop("Radius")}, pAmount{TrNoop("Amount")};
 }
 } // namespace
 
@@ -49,7 +49,7 @@ void TImageProcessSharpen::Adjust(QImage &image) const {
 
 namespace {
 namespace brightness_contrast {
-constexpr TParamKey pBrightness{"Brightness"}, pContrast{"Contrast"};
+constexpr TParamKey pBrightness{TrNoop("Brightness")}, pContrast{TrNoop("Contrast")};
 }
 } // namespace
 
@@ -66,7 +66,8 @@ void TImageProcessBrightnessContrast::Adjust(QImage &image) const {
 
 namespace {
 namespace levels {
-constexpr TParamKey pHighlight{"Highlight"}, pMidtone{"Midtone"}, pShadow{"Shadow"};
+constexpr TParamKey pHighlight{TrNoop("Highlight")}, pMidtone{TrNoop("Midtone")},
+    pShadow{TrNoop("Shadow")};
 }
 } // namespace
 
@@ -83,7 +84,8 @@ void TImageProcessLevels::Adjust(QImage &image) const {
 
 namespace {
 namespace hsl {
-constexpr TParamKey pHue{"Hue"}, pSaturation{"Saturation"}, pLightness{"Lightness"};
+constexpr TParamKey pHue{TrNoop("Hue")}, pSaturation{TrNoop("Saturation")},
+    pLightness{TrNoop("Lightness")};
 }
 } // namespace
 
@@ -100,7 +102,7 @@ void TImageProcessHSL::Adjust(QImage &image) const {
 
 namespace {
 namespace tint {
-constexpr TParamKey pHue{"Hue"}, pAmount{"Amount"};
+constexpr TParamKey pHue{TrNoop("Hue")}, pAmount{TrNoop("Amount")};
 }
 } // namespace
 
@@ -118,8 +120,8 @@ void TImageProcessTint::Adjust(QImage &image) const {
 
 namespace {
 namespace color_balance {
-constexpr TParamKey pCyanRed{"Cyan/Red"}, pMagentaGreen{"Magenta/Green"},
-    pYellowBlue{"Yellow/Blue"};
+constexpr TParamKey pCyanRed{TrNoop("Cyan/Red")}, pMagentaGreen{TrNoop("Magenta/Green")},
+    pYellowBlue{TrNoop("Yellow/Blue")};
 }
 } // namespace
 

@@ -156,7 +156,7 @@ TColorMatrix TImageProcessColorInvert::Matrix() const { return InvertMatrix(); }
 
 namespace {
 namespace grayscale {
-constexpr TParamKey pAlgorithm{"Algorithm"};
+constexpr TParamKey pAlgorithm{TrNoop("Algorithm")};
 }
 } // namespace
 
@@ -181,7 +181,7 @@ TColorMatrix TImageProcessGrayscale::Matrix() const {
 
 namespace {
 namespace sepia {
-constexpr TParamKey pMode{"Mode"};
+constexpr TParamKey pMode{TrNoop("Mode")};
 }
 } // namespace
 

@@ -8,7 +8,8 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pX{"X"}, pY{"Y"}, pWidth{"Width"}, pHeight{"Height"};
+constexpr TParamKey pX{TrNoop("X")}, pY{TrNoop("Y")}, pWidth{TrNoop("Width")},
+    pHeight{TrNoop("Height")};
 
 } // namespace
 

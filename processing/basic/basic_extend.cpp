@@ -30,9 +30,10 @@ void DrawEdge(QPainter &painter, const QRectF &rect, int width, TColor color) {
   painter.fillPath(band, EdgeColor(color));
 }
 
-constexpr TParamKey pTop{"Top+Width"}, pBottom{"Bottom+Width"}, pLeft{"Left+Width"},
-    pRight{"Right+Width"}, pInnerWidth{"Inner+Edge+Width"}, pOuterWidth{"Outer+Edge+Width"},
-    pCanvas{"Canvas+Color"}, pInnerColor{"Inner+Edge+Color"}, pOuterColor{"Outer+Edge+Color"};
+constexpr TParamKey pTop{TrNoop("TopWidth")}, pBottom{TrNoop("BottomWidth")},
+    pLeft{TrNoop("LeftWidth")}, pRight{TrNoop("RightWidth")}, pInnerWidth{TrNoop("InnerEdgeWidth")},
+    pOuterWidth{TrNoop("OuterEdgeWidth")}, pCanvas{TrNoop("CanvasColor")},
+    pInnerColor{TrNoop("InnerEdgeColor")}, pOuterColor{TrNoop("OuterEdgeColor")};
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pDirection{"Flip+Direction"};
+constexpr TParamKey pDirection{TrNoop("FlipDirection")};
 
 } // namespace
 

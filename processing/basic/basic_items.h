@@ -11,7 +11,7 @@ namespace tessella {
 // Mirrors left to right ("X"), top to bottom ("Y") or both ("XY"); any other text copies.
 class TImageProcessFlip : public TImageProcessBasicBase {
 public:
-  static constexpr const char *kName = "Flip Image";
+  static constexpr const char *kName = TrNoop("Flip Image");
   explicit TImageProcessFlip(QObject *AOwner);
   void Execute() override;
 };
@@ -20,7 +20,7 @@ public:
 // whole turned picture ("Extend") or only the largest centred rectangle inside it.
 class TImageProcessRotate : public TImageProcessBasicBase {
 public:
-  static constexpr const char *kName = "Rotate Image";
+  static constexpr const char *kName = TrNoop("Rotate Image");
   explicit TImageProcessRotate(QObject *AOwner);
   void Execute() override;
 };
@@ -29,7 +29,7 @@ public:
 // with "Reduce Only".
 class TImageProcessScale : public TImageProcessBasicBase {
 public:
-  static constexpr const char *kName = "Scale Image";
+  static constexpr const char *kName = TrNoop("Scale Image");
   explicit TImageProcessScale(QObject *AOwner);
   void Execute() override;
 };
@@ -38,7 +38,7 @@ public:
 // inner edge around the picture and an outer edge along the border.
 class TImageProcessExtend : public TImageProcessBasicBase {
 public:
-  static constexpr const char *kName = "Extend Canvas";
+  static constexpr const char *kName = TrNoop("Extend Canvas");
   explicit TImageProcessExtend(QObject *AOwner);
   void Execute() override;
 };
@@ -47,7 +47,7 @@ public:
 // An origin at or past the border leaves nothing to cut: the source is returned unchanged.
 class TImageProcessCrop : public TImageProcessBasicBase {
 public:
-  static constexpr const char *kName = "Crop Image";
+  static constexpr const char *kName = TrNoop("Crop Image");
   explicit TImageProcessCrop(QObject *AOwner);
   void Execute() override;
 };
@@ -64,49 +64,49 @@ protected:
 
 class TImageProcessBlur : public TImageProcessAdjustBase {
 public:
-  static constexpr const char *kName = "Blur Image";
+  static constexpr const char *kName = TrNoop("Blur Image");
   explicit TImageProcessBlur(QObject *AOwner);
   void Adjust(QImage &image) const override;
 };
 
 class TImageProcessSharpen : public TImageProcessAdjustBase {
 public:
-  static constexpr const char *kName = "Sharpen Image";
+  static constexpr const char *kName = TrNoop("Sharpen Image");
   explicit TImageProcessSharpen(QObject *AOwner);
   void Adjust(QImage &image) const override;
 };
 
 class TImageProcessBrightnessContrast : public TImageProcessAdjustBase {
 public:
-  static constexpr const char *kName = "Adjust Brightness/Contrast";
+  static constexpr const char *kName = TrNoop("Adjust Brightness/Contrast");
   explicit TImageProcessBrightnessContrast(QObject *AOwner);
   void Adjust(QImage &image) const override;
 };
 
 class TImageProcessLevels : public TImageProcessAdjustBase {
 public:
-  static constexpr const char *kName = "Adjust Levels";
+  static constexpr const char *kName = TrNoop("Adjust Levels");
   explicit TImageProcessLevels(QObject *AOwner);
   void Adjust(QImage &image) const override;
 };
 
 class TImageProcessHSL : public TImageProcessAdjustBase {
 public:
-  static constexpr const char *kName = "Adjust HSL Levels";
+  static constexpr const char *kName = TrNoop("Adjust HSL Levels");
   explicit TImageProcessHSL(QObject *AOwner);
   void Adjust(QImage &image) const override;
 };
 
 class TImageProcessTint : public TImageProcessAdjustBase {
 public:
-  static constexpr const char *kName = "Adjust Tint";
+  static constexpr const char *kName = TrNoop("Adjust Tint");
   explicit TImageProcessTint(QObject *AOwner);
   void Adjust(QImage &image) const override;
 };
 
 class TImageProcessColorBalance : public TImageProcessAdjustBase {
 public:
-  static constexpr const char *kName = "Color Balance";
+  static constexpr const char *kName = TrNoop("Color Balance");
   explicit TImageProcessColorBalance(QObject *AOwner);
   void Adjust(QImage &image) const override;
 };
@@ -124,7 +124,7 @@ protected:
 // Each colour channel becomes alpha - value.
 class TImageProcessColorInvert : public TImageProcessColorMatrixBase {
 public:
-  static constexpr const char *kName = "Color Invert";
+  static constexpr const char *kName = TrNoop("Color Invert");
   explicit TImageProcessColorInvert(QObject *AOwner);
   TColorMatrix Matrix() const override;
 };
@@ -132,7 +132,7 @@ public:
 // Every channel becomes a weighted sum of red, green and blue; "Algorithm" picks the weights.
 class TImageProcessGrayscale : public TImageProcessColorMatrixBase {
 public:
-  static constexpr const char *kName = "Grayscale";
+  static constexpr const char *kName = TrNoop("Grayscale");
   explicit TImageProcessGrayscale(QObject *AOwner);
   TColorMatrix Matrix() const override;
 };
@@ -140,7 +140,7 @@ public:
 // Brown tones; "Mode" picks one of three matrices.
 class TImageProcessSepia : public TImageProcessColorMatrixBase {
 public:
-  static constexpr const char *kName = "Sepia Tone";
+  static constexpr const char *kName = TrNoop("Sepia Tone");
   explicit TImageProcessSepia(QObject *AOwner);
   TColorMatrix Matrix() const override;
 };

@@ -51,7 +51,7 @@ QSize LargestInnerRectangle(int w, int h, double angle) {
   return {std::max(1, int(std::trunc(width))), std::max(1, int(std::trunc(height)))};
 }
 
-constexpr TParamKey pAngle{"Angle"}, pExtend{"Extend"};
+constexpr TParamKey pAngle{TrNoop("Angle")}, pExtend{TrNoop("Extend")};
 
 } // namespace
 

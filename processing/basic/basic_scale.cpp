@@ -11,8 +11,9 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pScale{"Scale"}, pWidth{"Width"}, pHeight{"Height"},
-    pPreferSize{"WxH Prefer"}, pKeepAspect{"Keep Aspect"}, pReduceOnly{"Reduce Only"};
+constexpr TParamKey pScale{TrNoop("Scale")}, pWidth{TrNoop("Width")}, pHeight{TrNoop("Height")},
+    pPreferSize{TrNoop("WxH Prefer")}, pKeepAspect{TrNoop("Keep Aspect")},
+    pReduceOnly{TrNoop("Reduce Only")};
 
 } // namespace
 

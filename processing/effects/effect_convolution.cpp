@@ -54,7 +54,7 @@ void TImageProcessConvolutionBase::Execute() {
 
 namespace {
 namespace emboss {
-constexpr TParamKey pFactor{"Factor"}, pOffset{"Offset"};
+constexpr TParamKey pFactor{TrNoop("Factor")}, pOffset{TrNoop("Offset")};
 }
 } // namespace
 
@@ -71,7 +71,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectEmboss::Filter() const 
 
 namespace {
 namespace edge_detect {
-constexpr TParamKey pFactor{"Factor"}, pOffset{"Offset"};
+constexpr TParamKey pFactor{TrNoop("Factor")}, pOffset{TrNoop("Offset")};
 }
 } // namespace
 
@@ -88,7 +88,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectEdgeDetect::Filter() co
 
 namespace {
 namespace mean_removal {
-constexpr TParamKey pWeight{"Weight"};
+constexpr TParamKey pWeight{TrNoop("Weight")};
 }
 } // namespace
 
@@ -108,7 +108,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectMeanRemoval::Filter() c
 
 namespace {
 namespace gaussian_blur {
-constexpr TParamKey pRadius{"Radius"}, pQ{"Q"};
+constexpr TParamKey pRadius{TrNoop("Radius")}, pQ{TrNoop("Q")};
 }
 } // namespace
 
@@ -126,7 +126,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectGaussianBlur::Filter() 
 
 namespace {
 namespace low_pass {
-constexpr TParamKey pMode{"Mode"}, pOffset{"Offset"};
+constexpr TParamKey pMode{TrNoop("Mode")}, pOffset{TrNoop("Offset")};
 }
 } // namespace
 
@@ -144,7 +144,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectLowPass::Filter() const
 
 namespace {
 namespace high_pass {
-constexpr TParamKey pMode{"Mode"}, pOffset{"Offset"};
+constexpr TParamKey pMode{TrNoop("Mode")}, pOffset{TrNoop("Offset")};
 }
 } // namespace
 
@@ -161,7 +161,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectHighPass::Filter() cons
 
 namespace {
 namespace sobel {
-constexpr TParamKey pMode{"Mode"}, pFactor{"Factor"};
+constexpr TParamKey pMode{TrNoop("Mode")}, pFactor{TrNoop("Factor")};
 }
 } // namespace
 
@@ -178,7 +178,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectSobel::Filter() const {
 
 namespace {
 namespace laplace {
-constexpr TParamKey pMode{"Mode"}, pFactor{"Factor"};
+constexpr TParamKey pMode{TrNoop("Mode")}, pFactor{TrNoop("Factor")};
 }
 } // namespace
 

@@ -10,7 +10,7 @@ namespace tessella {
 // Every pixel takes a random neighbour up to half of "Amount" away.
 class TImageProcessEffectJitter : public TImageProcessEffectBase {
 public:
-  static constexpr const char *kName = "Jitter";
+  static constexpr const char *kName = TrNoop("Jitter");
   explicit TImageProcessEffectJitter(QObject *AOwner);
   void Execute() override;
 };
@@ -31,7 +31,7 @@ protected:
 // pixel of distance).
 class TImageProcessEffectSwirl : public TImageProcessTableEffectBase {
 public:
-  static constexpr const char *kName = "Swirl";
+  static constexpr const char *kName = TrNoop("Swirl");
   explicit TImageProcessEffectSwirl(QObject *AOwner);
   bool Smoothing() const override;
   TRowFill Rows(int width, int height) const override;
@@ -40,7 +40,7 @@ public:
 // Bulges the centre outward as if seen through a sphere.
 class TImageProcessEffectSphere : public TImageProcessTableEffectBase {
 public:
-  static constexpr const char *kName = "Sphere";
+  static constexpr const char *kName = TrNoop("Sphere");
   explicit TImageProcessEffectSphere(QObject *AOwner);
   bool Smoothing() const override;
   TRowFill Rows(int width, int height) const override;
@@ -49,7 +49,7 @@ public:
 // Pulls the picture toward its centre by the square root of the distance times "Factor".
 class TImageProcessEffectTimeWarp : public TImageProcessTableEffectBase {
 public:
-  static constexpr const char *kName = "Time Warp";
+  static constexpr const char *kName = TrNoop("Time Warp");
   explicit TImageProcessEffectTimeWarp(QObject *AOwner);
   bool Smoothing() const override;
   TRowFill Rows(int width, int height) const override;
@@ -58,7 +58,7 @@ public:
 // Rings of interference from the distance and angle about the centre.
 class TImageProcessEffectMoire : public TImageProcessTableEffectBase {
 public:
-  static constexpr const char *kName = "Moire";
+  static constexpr const char *kName = TrNoop("Moire");
   explicit TImageProcessEffectMoire(QObject *AOwner);
   bool Smoothing() const override;
   TRowFill Rows(int width, int height) const override;
@@ -67,7 +67,7 @@ public:
 // Waves of "Amount" pixels, optionally at a random phase.
 class TImageProcessEffectWater : public TImageProcessTableEffectBase {
 public:
-  static constexpr const char *kName = "Water";
+  static constexpr const char *kName = TrNoop("Water");
   explicit TImageProcessEffectWater(QObject *AOwner);
   bool Smoothing() const override;
   TRowFill Rows(int width, int height) const override;
@@ -76,7 +76,7 @@ public:
 // Cells of "Amount" pixels, each filled from one pixel, optionally with grid lines.
 class TImageProcessEffectPixelate : public TImageProcessEffectBase {
 public:
-  static constexpr const char *kName = "Mosaic";
+  static constexpr const char *kName = TrNoop("Mosaic");
   explicit TImageProcessEffectPixelate(QObject *AOwner);
   void Execute() override;
 };
@@ -97,56 +97,56 @@ protected:
 
 class TImageProcessEffectEmboss : public TImageProcessConvolutionBase {
 public:
-  static constexpr const char *kName = "Emboss Laplacian";
+  static constexpr const char *kName = TrNoop("Emboss Laplacian");
   explicit TImageProcessEffectEmboss(QObject *AOwner);
   TFilter Filter() const override;
 };
 
 class TImageProcessEffectEdgeDetect : public TImageProcessConvolutionBase {
 public:
-  static constexpr const char *kName = "Quick Edge Detect";
+  static constexpr const char *kName = TrNoop("Quick Edge Detect");
   explicit TImageProcessEffectEdgeDetect(QObject *AOwner);
   TFilter Filter() const override;
 };
 
 class TImageProcessEffectMeanRemoval : public TImageProcessConvolutionBase {
 public:
-  static constexpr const char *kName = "Mean Removal";
+  static constexpr const char *kName = TrNoop("Mean Removal");
   explicit TImageProcessEffectMeanRemoval(QObject *AOwner);
   TFilter Filter() const override;
 };
 
 class TImageProcessEffectGaussianBlur : public TImageProcessConvolutionBase {
 public:
-  static constexpr const char *kName = "Gaussian Blur";
+  static constexpr const char *kName = TrNoop("Gaussian Blur");
   explicit TImageProcessEffectGaussianBlur(QObject *AOwner);
   TFilter Filter() const override;
 };
 
 class TImageProcessEffectLowPass : public TImageProcessConvolutionBase {
 public:
-  static constexpr const char *kName = "Low Pass";
+  static constexpr const char *kName = TrNoop("Low Pass");
   explicit TImageProcessEffectLowPass(QObject *AOwner);
   TFilter Filter() const override;
 };
 
 class TImageProcessEffectHighPass : public TImageProcessConvolutionBase {
 public:
-  static constexpr const char *kName = "High Pass";
+  static constexpr const char *kName = TrNoop("High Pass");
   explicit TImageProcessEffectHighPass(QObject *AOwner);
   TFilter Filter() const override;
 };
 
 class TImageProcessEffectSobel : public TImageProcessConvolutionBase {
 public:
-  static constexpr const char *kName = "Sobel Differential";
+  static constexpr const char *kName = TrNoop("Sobel Differential");
   explicit TImageProcessEffectSobel(QObject *AOwner);
   TFilter Filter() const override;
 };
 
 class TImageProcessEffectLaplace : public TImageProcessConvolutionBase {
 public:
-  static constexpr const char *kName = "Laplacian Transform";
+  static constexpr const char *kName = TrNoop("Laplacian Transform");
   explicit TImageProcessEffectLaplace(QObject *AOwner);
   TFilter Filter() const override;
 };

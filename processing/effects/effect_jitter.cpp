@@ -8,7 +8,7 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pAmount{"Amount"};
+constexpr TParamKey pAmount{TrNoop("Amount")};
 
 } // namespace
 

@@ -7,7 +7,7 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pAngle{"Angle"};
+constexpr TParamKey pAngle{TrNoop("Angle")};
 
 } // namespace
 

@@ -18,7 +18,8 @@ int32_t MosaicOffset(int v, int cell, int n, bool gridLine) {
   return v + next > 0 && v + next < n ? next : 0;
 }
 
-constexpr TParamKey pAmount{"Amount"}, pAlgorithm{"Algorithm"}, pGridLine{"Grid Line"};
+constexpr TParamKey pAmount{TrNoop("Amount")}, pAlgorithm{TrNoop("Algorithm")},
+    pGridLine{TrNoop("Grid Line")};
 
 } // namespace
 

@@ -9,7 +9,7 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pSmoothing{"Smoothing"};
+constexpr TParamKey pSmoothing{TrNoop("Smoothing")};
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pAngle{"Angle"}, pSmoothing{"Smoothing"};
+constexpr TParamKey pAngle{TrNoop("Angle")}, pSmoothing{TrNoop("Smoothing")};
 
 } // namespace
 

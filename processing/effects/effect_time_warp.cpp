@@ -7,7 +7,7 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pFactor{"Factor"}, pSmoothing{"Smoothing"};
+constexpr TParamKey pFactor{TrNoop("Factor")}, pSmoothing{TrNoop("Smoothing")};
 
 } // namespace
 

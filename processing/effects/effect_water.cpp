@@ -10,7 +10,8 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pAmount{"Amount"}, pSmoothing{"Smoothing"}, pRandom{"Random"};
+constexpr TParamKey pAmount{TrNoop("Amount")}, pSmoothing{TrNoop("Smoothing")},
+    pRandom{TrNoop("Random")};
 
 } // namespace
 

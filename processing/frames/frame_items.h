@@ -14,7 +14,7 @@ class IFrameDialog;
 // "CanvasColor" (white for none) or leaves it transparent. Radius 0 hands the source back.
 class TImageProcessFrameRounded : public TImageProcessFrameBase {
 public:
-  static constexpr const char *kName = "Rounded Image";
+  static constexpr const char *kName = TrNoop("Rounded Image");
   explicit TImageProcessFrameRounded(QObject *AOwner);
   void Execute() override;
 };
@@ -25,7 +25,7 @@ public:
 // kept and stored but has no effect.
 class TImageProcessFrameScalable : public TImageProcessFrameBase {
 public:
-  static constexpr const char *kName = "Scalable Frame";
+  static constexpr const char *kName = TrNoop("Scalable Frame");
   explicit TImageProcessFrameScalable(QObject *AOwner);
   void Execute() override;
 

@@ -66,9 +66,10 @@ QColor OpaqueColor(TColor color) {
   return ToQColor(color == kColorNone ? MakeGPColor(255, 255, 255, 255) : ColorToGP(color));
 }
 
-constexpr TParamKey pRadius{"Radius"}, pWidth{"Width"}, pBorderColor{"Border+Color"},
-    pCanvasColor{"Canvas+Color"}, pTopLeft{"Top+Left"}, pTopRight{"Top+Right"},
-    pBottomLeft{"Bottom+Left"}, pBottomRight{"Bottom+Right"}, pTransparence{"Transparence"};
+constexpr TParamKey pRadius{TrNoop("Radius")}, pWidth{TrNoop("Width")},
+    pBorderColor{TrNoop("BorderColor")}, pCanvasColor{TrNoop("CanvasColor")},
+    pTopLeft{TrNoop("TopLeft")}, pTopRight{TrNoop("TopRight")}, pBottomLeft{TrNoop("BottomLeft")},
+    pBottomRight{TrNoop("BottomRight")}, pTransparence{TrNoop("Transparence")};
 
 } // namespace
 

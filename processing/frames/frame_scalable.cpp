@@ -17,7 +17,7 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pFrame{"Frame"}, pWatermark{"Watermark"};
+constexpr TParamKey pFrame{TrNoop("Frame")}, pWatermark{TrNoop("Watermark")};
 
 } // namespace
 
@@ -58,7 +58,7 @@ void TImageProcessFrameScalable::ConfigDialog() {
     return;
   FDialog = FPicker = picker.get();
   FIsPreview = false;
-  picker->SetCaption(Tr(FName) + Tr(" - Setting"));
+  picker->SetCaption(ItemCaption(*this) + Tr(" - Setting"));
   FIsPreview = picker->PreviewChecked();
   picker->SetFrameName(ParamText(pFrame));
   picker->SetFrameRoot(AppFolders().ScalableFramesFolder);

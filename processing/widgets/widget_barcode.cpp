@@ -8,9 +8,10 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey bpData{"Data"}, bpType{"Type"}, bpX{"X"}, bpY{"Y"}, bpWidth{"Width"},
-    bpHeight{"Height"}, bpColor{"Color"}, bpCanvasColor{"Canvas+Color"}, bpHasLabel{"Has+Lable"},
-    bpFrameWidth{"Frame+Width"};
+constexpr TParamKey bpData{TrNoop("Data")}, bpType{TrNoop("Type")}, bpX{TrNoop("X")},
+    bpY{TrNoop("Y")}, bpWidth{TrNoop("Width")}, bpHeight{TrNoop("Height")},
+    bpColor{TrNoop("Color")}, bpCanvasColor{TrNoop("CanvasColor")}, bpHasLabel{TrNoop("HasLable")},
+    bpFrameWidth{TrNoop("FrameWidth")};
 
 // No colour draws as transparent white; any other colour is opaque.
 TGPColor BarcodeColor(TColor color) { return color == kColorNone ? 0x00FFFFFFu : ColorToGP(color); }

@@ -8,8 +8,9 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey cpX{"X"}, cpY{"Y"}, cpWidth{"Width"}, cpHeight{"Height"}, cpDate{"Date"},
-    cpCSS{"CSS"}, cpLayout{"Layout"};
+constexpr TParamKey cpX{TrNoop("X")}, cpY{TrNoop("Y")}, cpWidth{TrNoop("Width")},
+    cpHeight{TrNoop("Height")}, cpDate{TrNoop("Date")}, cpCSS{TrNoop("CSS")},
+    cpLayout{TrNoop("Layout")};
 
 } // namespace
 

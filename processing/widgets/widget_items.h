@@ -13,7 +13,7 @@ namespace tessella {
 // renderer errors leave Execute as they are.
 class TImageProcessWidgetBarCode1D : public TImageProcessWidgetBase {
 public:
-  static constexpr const char *kName = "BarCode";
+  static constexpr const char *kName = TrNoop("BarCode");
   explicit TImageProcessWidgetBarCode1D(QObject *AOwner);
   void Execute() override;
 };
@@ -23,7 +23,7 @@ public:
 // through unchanged: no calendar is drawn yet. Without a picture it does nothing.
 class TImageProcessWidgetCalendar : public TImageProcessWidgetBase {
 public:
-  static constexpr const char *kName = "Monthly Calendar";
+  static constexpr const char *kName = TrNoop("Monthly Calendar");
   explicit TImageProcessWidgetCalendar(QObject *AOwner);
   void Execute() override;
 };

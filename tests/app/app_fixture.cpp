@@ -34,6 +34,19 @@ void TScriptedQuestions::ShowError(const QString &caption, const QString &messag
   Errors << caption + QStringLiteral(": ") + message;
 }
 
+void TScriptedQuestions::ShowInformation(const QString &caption, const QString &message) {
+  Informations << caption + QStringLiteral(": ") + message;
+}
+
+app::TOverwriteAnswer TScriptedQuestions::AskOverwrite(const QString &question) {
+  Asked << question;
+  if (Overwrites.empty())
+    return app::TOverwriteAnswer::No;
+  const app::TOverwriteAnswer answer = Overwrites.front();
+  Overwrites.pop_front();
+  return answer;
+}
+
 std::optional<QColor> TScriptedQuestions::PickColor(const QColor &) {
   if (Colors.empty())
     return std::nullopt;

@@ -20,16 +20,19 @@ public:
   std::deque<std::optional<QFont>> Fonts;
   std::deque<std::optional<QColor>> Colors;
   std::deque<std::optional<QString>> Files, SaveFiles;
+  std::deque<app::TOverwriteAnswer> Overwrites;
   // Each modal dialog takes the next script: the dialog is shown, the script plays the user
   // (clicking Ok or Cancel closes it), and a dialog still open afterwards is cancelled.
   std::deque<std::function<void(QWidget &dialog)>> ModalScripts;
-  QStringList Asked, Errors, Modals;
+  QStringList Asked, Errors, Modals, Informations;
 
   std::optional<QString> AskText(const QString &caption, const QString &prompt,
                                  const QString &initial) override;
   bool AskYesNo(const QString &caption, const QString &question) override;
   bool AskOkCancel(const QString &caption, const QString &question) override;
   void ShowError(const QString &caption, const QString &message) override;
+  void ShowInformation(const QString &caption, const QString &message) override;
+  app::TOverwriteAnswer AskOverwrite(const QString &question) override;
   std::optional<QColor> PickColor(const QColor &initial) override;
   std::optional<QFont> PickFont(const QFont &initial) override;
   std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,

@@ -59,6 +59,9 @@ protected:
     names->setCurrentIndex(names->findText(name));
     emit names->activated(names->currentIndex());
   }
+  TProcessChain &Chain(const char *page) {
+    return Form->findChild<app::TChainPage *>(QLatin1String(page))->Chain();
+  }
   QString StatusTime() { return Find<QLabel>("statusPanel5")->text(); }
 };
 
@@ -72,7 +75,7 @@ TEST_F(ChainFixture, TickingAnEffectAsksToSaveTheEffectsChainWhenTheWatermarkIsS
   EXPECT_EQ(Questions.Asked.filter("modified"), QStringList{question});
   ASSERT_TRUE(QFile::exists(QDir(SettingsFolder()).filePath("effects.ipa")));
   EXPECT_TRUE(TIniFile(QDir(SettingsFolder()).filePath("effects.ipa"))
-                  .ReadBool(List("ImageProcess")->item(0)->text(), "Enabled", false));
+                  .ReadBool(Chain("tbcImageProcess")[0]->GetName(), "Enabled", false));
   Questions.Asked.clear();
   Click("btnWatermarkSave");
   EXPECT_TRUE(Questions.Asked.filter("modified").isEmpty()) << "a saved chain is not asked about";
@@ -108,7 +111,7 @@ TEST_F(ChainFixture, MovingStopsAtTheEndsAndKeepsTheSelectedIndex) {
     EXPECT_EQ(List("ImagePreProcess")->currentRow(), c.Row);
     const auto &chain = Form->findChild<app::TChainPage *>("tbcImagePreProcess")->Chain();
     for (int i = 0; i <= last; ++i)
-      EXPECT_EQ(chain[size_t(i)]->GetName(), expected[i]);
+      EXPECT_EQ(ItemCaption(*chain[size_t(i)]), expected[i]);
   }
 }
 
@@ -131,8 +134,10 @@ TEST_F(ChainFixture, WithoutAPhotoTestDoesNothingAndSettingHasNoPreview) {
 TEST_F(ChainFixture, SettingPreviewsTheSelectedPhotoAndTestRunsTheItemOnce) {
   Open({WritePhoto()});
   const auto sample = [this] { return Form->findChild<app::TPreviewPanel *>()->Image(); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->PreviewBusy(); }, 20000));
   const QImage drawn = sample();
   List("ImagePostProcess")->setCurrentRow(RowOf("ImagePostProcess", "Flip Image"));
+  Find<QLabel>("statusPanel5")->clear();
   Questions.ModalScripts.push_back([&](QWidget &dialog) {
     dialog.findChild<QCheckBox *>("chkPreview")->setChecked(true);
     // Flipped left to right: the sample starts blue.
@@ -143,9 +148,11 @@ TEST_F(ChainFixture, SettingPreviewsTheSelectedPhotoAndTestRunsTheItemOnce) {
   });
   Click("btnImagePostProcessConfig");
   EXPECT_EQ(Questions.Modals, QStringList{"TFormBaseConfigDlg"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->PreviewBusy(); }, 20000));
   EXPECT_EQ(sample(), drawn) << "the item is not on: the watermarked photo again";
 
   Find<QLabel>("statusPanel5")->clear();
+  ASSERT_TRUE(StatusTime().isEmpty());
   Click("btnImagePostProcessTest");
   EXPECT_TRUE(QTest::qWaitFor([&] { return StatusTime().startsWith("Time:"); }, 20000));
   EXPECT_EQ(QColor(sample().pixel(2, 2)), QColor(Qt::blue));
@@ -160,7 +167,7 @@ TEST_F(ChainFixture, ALoadedChainIsNamedInTheWatermarkAndComesBackWithIt) {
     TProcessChain chain;
     BuildItemCatalogue(nullptr, &chain);
     const auto gray = std::find_if(chain.begin(), chain.end(),
-                                   [](const auto &item) { return item->GetName() == Tr("Grayscale"); });
+                                   [](const auto &item) { return item->GetName() == "Grayscale"; });
     (*gray)->SetEnabled(true);
     std::rotate(chain.begin(), gray, gray + 1);
     SaveChain("mine.ipa", &chain);
@@ -195,7 +202,7 @@ TEST_F(ChainFixture, SavingAChainWritesItUnderTheChosenNameWithItsExtension) {
   ASSERT_TRUE(QFile::exists(file));
   EXPECT_EQ(Form->findChild<app::TChainPage *>("tbcImagePostProcess")->ChainName(), file);
   EXPECT_FALSE(IsChainModified(&Form->findChild<app::TChainPage *>("tbcImagePostProcess")->Chain()));
-  EXPECT_TRUE(TIniFile(file).ReadBool(List("ImagePostProcess")->item(2)->text(), "Enabled", false));
+  EXPECT_TRUE(TIniFile(file).ReadBool(Chain("tbcImagePostProcess")[2]->GetName(), "Enabled", false));
   Questions.SaveFiles.push_back(std::nullopt); // cancelled: nothing changes
   Click("btnImagePostProcessSave");
   EXPECT_EQ(Form->findChild<app::TChainPage *>("tbcImagePostProcess")->ChainName(), file);

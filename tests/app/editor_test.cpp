@@ -219,13 +219,17 @@ TEST_F(EditorFixture, TheAboutTabOpensTheBoxAndKeepsThePreviousTab) {
 }
 
 TEST_F(EditorFixture, AnchorButtonsActAsOneGroupWithRandomApart) {
+  auto location = [this] {
+    Form->EditorToCurrentWatermark();
+    return Form->Watermark().Texts[0]->Location;
+  };
   Click("btnPosTopLeft");
-  EXPECT_EQ(Form->Watermark().Texts[0]->Location, ptTopLeft);
+  EXPECT_EQ(location(), ptTopLeft);
   Click("btnPosRandom");
-  EXPECT_EQ(Form->Watermark().Texts[0]->Location, ptRandom);
+  EXPECT_EQ(location(), ptRandom);
   EXPECT_FALSE(Find<QAbstractButton>("btnPosTopLeft")->isChecked());
   Click("btnPosRandom"); // none of the ten down: the centre
-  EXPECT_EQ(Form->Watermark().Texts[0]->Location, ptCenter);
+  EXPECT_EQ(location(), ptCenter);
   EXPECT_TRUE(Find<QAbstractButton>("btnPosCenter")->isChecked());
   EXPECT_TRUE(Find<QAbstractButton>("btnPosCenter")->icon().isNull()) << "the chosen one has no arrow";
   EXPECT_FALSE(Find<QAbstractButton>("btnPosTopLeft")->icon().isNull());

@@ -73,7 +73,7 @@ TEST(ItemCatalogue, EveryItemReadsEachDeclaredParameterUnderItsOwnName) {
     // The names read, checked against the declaration at the position each read resolves to.
     std::set<QString> read;
     item->SetOnParamRead([&](TParamKey key, int index) {
-      const QString name = TranslateParamName(key.Name);
+      const QString name = QString::fromUtf8(key.Name);
       ASSERT_GE(index, 0);
       ASSERT_LT(size_t(index), item->Params().size());
       EXPECT_EQ(item->Params()[size_t(index)].Name, name) << "read at position " << index;

@@ -1,12 +1,22 @@
 // The parameter dialog as the engine drives it: texts applied on OK, rows checked when left,
 // Cancel and the live preview leaving the values as they were.
+#include "core/base/errors.h"
+#include "core/base/translate.h"
+#include "core/config/folders.h"
+#include "core/config/ini_file.h"
 #include "processing/basic/basic_items.h"
+#include "processing/chain_file.h"
 #include "processing/dialog_host.h"
+#include "processing/widgets/widget_items.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 using namespace tessella;
 
@@ -218,6 +228,69 @@ TEST(ParamDialog, RowEditorsFollowKinds) {
   ASSERT_EQ(editors.size(), 2u);
   EXPECT_TRUE(editors[1].ReadOnly);
   EXPECT_EQ(editors[1].Items, QStringList({"True", "False"}));
+}
+
+// The German catalogue for the life of the object; the process's locale variables come back
+// afterwards.
+class TGermanTexts {
+public:
+  TGermanTexts() {
+    for (const char *name : kVariables) {
+      const char *value = std::getenv(name);
+      FSaved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name);
+    }
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("LANGUAGE", "de", 1);
+    Select();
+  }
+  ~TGermanTexts() {
+    for (const auto &[name, value] : FSaved)
+      value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    Select();
+  }
+
+private:
+  static constexpr const char *kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  static void Select() { InitTranslation(AppFolders().ProgramFolder + QStringLiteral("locale")); }
+  std::vector<std::pair<const char *, std::optional<std::string>>> FSaved;
+};
+
+// The dialog and the errors speak German, while the chain file keeps the English names that
+// every language reads.
+TEST(ParamDialog, ShowsTranslatedNamesWhileTheChainFileKeepsEnglishOnes) {
+  const TGermanTexts german;
+  TScriptedHost host;
+  host.Accept = true;
+  host.Script = [](TScriptedDialog &dialog) {
+    EXPECT_EQ(dialog.Caption.toStdString(), "Leinwand erweitern – Einstellungen");
+    EXPECT_EQ(dialog.Keys.mid(0, 2).join('|').toStdString(), "Breite oben|Breite unten");
+    dialog.SetRowText(1, QStringLiteral("7"));
+  };
+  TProcessChain chain;
+  chain.push_back(std::make_unique<TImageProcessExtend>(nullptr));
+  chain.push_back(std::make_unique<TImageProcessWidgetBarCode1D>(nullptr));
+  chain[0]->ConfigDialog();
+  EXPECT_EQ(chain[0]->GetParams()[0].Value.toInt(), 7) << "the row is found by its shown key";
+
+  const QString name = QStringLiteral("unit-test-chain-german.ipa");
+  SaveChain(name, &chain);
+  const TIniFile ini(ChainFilePath(name));
+  EXPECT_EQ(ini.ReadSections(), QStringList({"Order", "Extend Canvas", "BarCode"}));
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("Extend Canvas"), QStringLiteral("TopWidth"), -1), 7);
+  QFile::remove(ChainFilePath(name));
+
+  chain[0]->SetEnabled(false);
+  chain[1]->SetEnabled(true);
+  chain[1]->GetParams()[0].Value = QStringLiteral("123"); // Data
+  IGPImage image = CreateBitmap(40, 40);
+  try {
+    RunChain(image, &chain);
+    ADD_FAILURE() << "EAN-13 data of three digits must be refused";
+  } catch (const ETessellaError &e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Strichcode: EEAN13-1: Ungültige Datenlänge. (Die Länge muss 12 oder 13 sein)");
+  }
 }
 
 TEST(ParamDialog, NothingWithoutHostOrParameters) {

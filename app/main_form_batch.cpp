@@ -1,0 +1,77 @@
+// Running the batch from the window: the whole list or the selected photo, with the options of
+// the output page and copies of the watermark and chains taken at the start.
+#include "app/main_form.h"
+
+#include "app/batch/batch_runner.h"
+#include "app/chains/chain_page.h"
+#include "app/editor/output_page.h"
+#include "app/files/file_list_panel.h"
+#include "app/shell/user_questions.h"
+#include "core/base/translate.h"
+#include "processing/chain_clone.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace tessella::app {
+
+void TMainForm::RunWholeList() { RunBatch(FFiles->Files()); }
+
+void TMainForm::RunSelected() {
+  const QString file = FFiles->SelectedFile();
+  if (file.isEmpty()) {
+    ShowStatus(5, Tr("Time: %.3fs").replace(QLatin1String("%.3f"), QStringLiteral("0.000")));
+    UpdateStatus();
+    return;
+  }
+  RunBatch({file});
+}
+
+void TMainForm::RunBatch(const QStringList &files) {
+  if (FBatch->Running())
+    return; // one run at a time
+  EditorToCurrentWatermark();
+  const TOutputValues output = FOutput->Values();
+  auto batch = std::make_unique<TWindowBatch>();
+  TBatchRequest &request = batch->Request;
+  request.Files = files;
+  request.Mode = FBinding->WatermarkDrawMode;
+  request.Options.Format = output.Format;
+  request.Options.KeepExif = output.KeepExif;
+  request.Options.Overwrite = output.Overwrite;
+  request.Options.Quality = output.Quality;
+  request.Options.RenameMask = output.RenameRule;
+  request.ImageFolder = FFiles->Folder();
+  batch->Watermark = FWatermark;
+  for (const auto &saved : FSaved)
+    batch->Saved.push_back(*saved);
+  batch->PreProcess = CloneChain(FChains[0]->Chain());
+  batch->Process = CloneChain(FChains[1]->Chain());
+  batch->PostProcess = CloneChain(FChains[2]->Chain());
+  FBatch->Start(std::move(batch));
+}
+
+void TMainForm::BatchFinished(const TWindowBatchResult &result) {
+  ShowStatus(5, Tr("Time: %.3fs").replace(QLatin1String("%.3f"), QStringLiteral("%1"))
+                    .arg(result.Seconds, 0, 'f', 3));
+  UpdateStatus();
+  QApplication::beep();
+  const TBatchOutcome &outcome = result.Outcome;
+  QStringList lines;
+  lines << Tr("Processed %1, skipped %2, failed %3 in %4 s.")
+               .arg(outcome.Processed)
+               .arg(outcome.Skipped)
+               .arg(outcome.Failed)
+               .arg(result.Seconds, 0, 'f', 2);
+  if (outcome.Cancelled)
+    lines << Tr("Processing has been Canceled.");
+  if (outcome.Failed)
+    lines << QFileInfo(outcome.FailedFile).fileName() + QStringLiteral(": ") + outcome.Error;
+  lines << result.Errors;
+  if (outcome.Failed)
+    FQuestions.ShowError(Tr("Batch"), lines.join(QLatin1Char('\n')));
+  else
+    FQuestions.ShowInformation(Tr("Batch"), lines.join(QLatin1Char('\n')));
+}
+
+} // namespace tessella::app

@@ -1,0 +1,82 @@
+// The preview: every editor change renders the selected photo as the batch would write it, in
+// the background; the status bar shows the sizes, the number of files and the time.
+#include "app/main_form.h"
+
+#include "app/chains/chain_page.h"
+#include "app/editor/image_page.h"
+#include "app/files/file_list_panel.h"
+#include "app/preview/preview_panel.h"
+#include "app/preview/preview_renderer.h"
+#include "app/preview/sample_view.h"
+#include "core/base/translate.h"
+#include "processing/chain_clone.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace tessella::app {
+
+void TMainForm::RedrawPreview() {
+  const QString file = FFiles->SelectedFile();
+  FBinding->ImageFolder = FFiles->Folder();
+  FBinding->SourceFile = file;
+  if (file.isEmpty()) {
+    FRenderer->Cancel();
+    FAwaitedPreview = 0;
+    FPreview->ShowImage({}, {}, Tr("Select a photo to see the watermark on it."));
+    FProgress->setRange(0, 1);
+    UpdateStatus();
+    return;
+  }
+  EditorToCurrentWatermark();
+  // Values the model normalises show in the controls at once.
+  FBinding->WatermarkToEditor(FWatermark, FTextIndex, FImageIndex);
+  auto request = std::make_unique<TPreviewRequest>();
+  request->File = file;
+  request->ImageFolder = FFiles->Folder();
+  request->Mode = FBinding->WatermarkDrawMode;
+  request->Watermark = FWatermark;
+  if (request->Mode == wmtMulti)
+    for (const auto &saved : FSaved)
+      request->Saved.push_back(*saved);
+  request->PreProcess = CloneChain(FChains[0]->Chain());
+  request->Process = CloneChain(FChains[1]->Chain());
+  request->PostProcess = CloneChain(FChains[2]->Chain());
+  FAwaitedPreview = FRenderer->Request(std::move(request));
+  FProgress->setRange(0, 0); // busy until the picture arrives
+}
+
+void TMainForm::PreviewRendered(const TPreviewResult &result) {
+  FAwaitedPreview = 0;
+  FProgress->setRange(0, 1);
+  if (!result.Sample.isNull()) {
+    FPreview->ShowImage(result.Sample);
+    ShowStatus(1, Tr("Original(px): %dx%d")
+                      .replace(QLatin1String("%dx%d"), QStringLiteral("%1x%2"))
+                      .arg(result.Original.width())
+                      .arg(result.Original.height()));
+  } else {
+    FPreview->ShowImage({}, {}, result.File + QLatin1Char('\n') + result.Error);
+  }
+  ShowStatus(5, Tr("Time: %.3fs").replace(QLatin1String("%.3f"), QStringLiteral("%1"))
+                    .arg(result.Seconds, 0, 'f', 3));
+  UpdateStatus();
+}
+
+void TMainForm::ShowStatus(int panel, const QString &text) {
+  FStatusPanels[size_t(panel)]->setText(text);
+}
+
+void TMainForm::UpdateStatus() {
+  auto size = [](const char *format, QSize value) {
+    return Tr(format)
+        .replace(QLatin1String("%dx%d"), QStringLiteral("%1x%2"))
+        .arg(std::max(0, value.width()))
+        .arg(std::max(0, value.height()));
+  };
+  ShowStatus(2, size(TrNoop("Watermark(px): %dx%d"), FImage->PictureSize()));
+  ShowStatus(3, size(TrNoop("Sample(px): %dx%d"), FPreview->Image().size()));
+  ShowStatus(4, Tr("File(s): %d").replace(QLatin1String("%d"), QString::number(FFiles->Files().size())));
+}
+
+} // namespace tessella::app

@@ -1,0 +1,152 @@
+#include "app/preview/preview_renderer.h"
+
+#include "core/base/errors.h"
+#include "core/io/image_load.h"
+#include "core/raster/sample_bitmap.h"
+#include "watermark/compose.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMetaObject>
+
+namespace tessella::app {
+
+namespace {
+
+// What a cached photo depends on: the file and its state on disk.
+QString PhotoKey(const QString &file) {
+  const QFileInfo info(file);
+  return file + QLatin1Char('\n') + QString::number(info.size()) + QLatin1Char('\n') +
+         QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+// What a pre-processed photo depends on besides the photo: the enabled items and their values.
+QString ChainKey(const TProcessChain &chain) {
+  QString key;
+  for (const auto &item : chain) {
+    if (!item || !item->GetEnabled())
+      continue;
+    key += item->GetName() + QLatin1Char('{');
+    for (const TIPAParamItem &param : item->GetParams())
+      key += param.Name + QLatin1Char('=') + param.Value.toString() + QLatin1Char(';');
+    key += QLatin1Char('}');
+  }
+  return key;
+}
+
+} // namespace
+
+struct TPreviewRenderer::TCache {
+  QString PhotoKey;
+  IGPImage Photo;
+  QString PreparedKey;
+  TPreparedPhoto Prepared;
+};
+
+TPreviewRenderer::TPreviewRenderer() : FCache(std::make_unique<TCache>()) {
+  qRegisterMetaType<TPreviewResult>();
+  FThread = std::thread([this] { Run(); });
+}
+
+TPreviewRenderer::~TPreviewRenderer() {
+  {
+    std::lock_guard lock(FMutex);
+    FStop = true;
+    FPending.reset();
+  }
+  FWake.notify_all();
+  FThread.join();
+}
+
+uint64_t TPreviewRenderer::Request(std::unique_ptr<TPreviewRequest> request) {
+  uint64_t generation;
+  {
+    std::lock_guard lock(FMutex);
+    generation = ++FLatest;
+    FPending = std::move(request);
+    FPendingGeneration = generation;
+  }
+  FWake.notify_one();
+  return generation;
+}
+
+uint64_t TPreviewRenderer::Cancel() {
+  std::lock_guard lock(FMutex);
+  FPending.reset();
+  return ++FLatest;
+}
+
+void TPreviewRenderer::Run() {
+  for (;;) {
+    std::unique_ptr<TPreviewRequest> request;
+    uint64_t generation;
+    {
+      std::unique_lock lock(FMutex);
+      FWake.wait(lock, [this] { return FStop || FPending; });
+      if (FStop)
+        return;
+      request = std::move(FPending);
+      generation = FPendingGeneration;
+    }
+    TPreviewResult result = Render(*request);
+    result.Generation = generation;
+    Deliver(std::move(result));
+  }
+}
+
+void TPreviewRenderer::Deliver(TPreviewResult result) {
+  if (result.Generation != FLatest)
+    return; // superseded while it rendered
+  QMetaObject::invokeMethod(
+      this,
+      [this, result = std::move(result)] {
+        if (result.Generation == FLatest) // and not superseded on its way here
+          emit Rendered(result);
+      },
+      Qt::QueuedConnection);
+}
+
+TPreviewResult TPreviewRenderer::Render(TPreviewRequest &request) {
+  TPreviewResult result;
+  result.File = request.File;
+  QElapsedTimer timer;
+  timer.start();
+  try {
+    TCache &cache = *FCache;
+    const QString photoKey = PhotoKey(request.File);
+    if (cache.PhotoKey != photoKey || !cache.Photo) {
+      cache = TCache();
+      cache.Photo = LoadUprightImageFile(request.File);
+      cache.PhotoKey = photoKey;
+    }
+    result.Original = QSize(cache.Photo->Width(), cache.Photo->Height());
+    TJobContext context;
+    context.CurrentSourcePath = request.File;
+    context.ImageFolder = request.ImageFolder;
+    const QString preparedKey = ChainKey(request.PreProcess);
+    if (cache.PreparedKey != preparedKey || !cache.Prepared.Image) {
+      cache.Prepared = PreparePhoto(cache.Photo, &request.PreProcess, context, request.Mode != wmtMulti);
+      cache.PreparedKey = preparedKey;
+    }
+    const TCompositionChains chains{nullptr, &request.Process, &request.PostProcess};
+    IGPImage composed;
+    if (request.Mode == wmtMulti) {
+      std::vector<TWaterMarkItem *> watermarks;
+      for (TWaterMarkItem &watermark : request.Saved)
+        watermarks.push_back(&watermark);
+      ApplyPreparedMultiWatermark(cache.Prepared, composed, watermarks, chains, context);
+    } else {
+      ApplyPreparedWatermark(cache.Prepared, composed, &request.Watermark, chains, context);
+    }
+    if (composed)
+      ImageToSampleBitmap(composed, result.Sample, 1.0f);
+  } catch (const std::exception &error) {
+    result.Sample = QImage();
+    result.Error = QString::fromUtf8(error.what());
+  }
+  result.Seconds = timer.nsecsElapsed() / 1e9;
+  return result;
+}
+
+} // namespace tessella::app
