@@ -42,7 +42,7 @@ void TChainPage::ShowChain() {
   const QSignalBlocker blocker(ui->lstChain);
   ui->lstChain->clear();
   for (const auto &item : FChain) {
-    auto *row = new QListWidgetItem(item->GetName(), ui->lstChain);
+    auto *row = new QListWidgetItem(ItemCaption(*item), ui->lstChain);
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(item->GetEnabled() ? Qt::Checked : Qt::Unchecked);
   }

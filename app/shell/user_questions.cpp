@@ -78,6 +78,18 @@ std::optional<QString> TDialogQuestions::PickOpenFile(const QString &caption,
   return file;
 }
 
+QStringList TDialogQuestions::PickOpenFiles(const QString &caption, const QString &folder,
+                                           const QString &filter) {
+  return QFileDialog::getOpenFileNames(FParent, caption, folder, filter);
+}
+
+std::optional<QString> TDialogQuestions::PickFolder(const QString &caption, const QString &folder) {
+  const QString chosen = QFileDialog::getExistingDirectory(FParent, caption, folder);
+  if (chosen.isEmpty())
+    return std::nullopt;
+  return chosen;
+}
+
 void TDialogQuestions::ShowModal(QWidget &dialog) {
   if (auto *modal = qobject_cast<QDialog *>(&dialog))
     modal->exec();

@@ -30,6 +30,10 @@ public:
   // One existing file; filter in Qt's "Description (*.a *.b);;..." form.
   virtual std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,
                                               const QString &filter) = 0;
+  // Existing files, several at once; empty when cancelled.
+  virtual QStringList PickOpenFiles(const QString &caption, const QString &folder,
+                                    const QString &filter) = 0;
+  virtual std::optional<QString> PickFolder(const QString &caption, const QString &folder) = 0;
   // Shows a modal dialog of the window.
   virtual void ShowModal(QWidget &dialog) = 0;
 };
@@ -50,6 +54,9 @@ public:
   std::optional<QFont> PickFont(const QFont &initial) override;
   std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,
                                       const QString &filter) override;
+  QStringList PickOpenFiles(const QString &caption, const QString &folder,
+                            const QString &filter) override;
+  std::optional<QString> PickFolder(const QString &caption, const QString &folder) override;
   void ShowModal(QWidget &dialog) override;
 
 private:

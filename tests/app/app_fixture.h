@@ -20,6 +20,8 @@ public:
   std::deque<std::optional<QColor>> Colors;
   std::deque<std::optional<QString>> Files;
   std::deque<app::TOverwriteAnswer> Overwrites;
+  std::deque<QStringList> FileSets;
+  std::deque<std::optional<QString>> Folders;
   QStringList Asked, Errors, Modals, Informations;
 
   std::optional<QString> AskText(const QString &caption, const QString &prompt,
@@ -33,6 +35,9 @@ public:
   std::optional<QFont> PickFont(const QFont &initial) override;
   std::optional<QString> PickOpenFile(const QString &caption, const QString &folder,
                                       const QString &filter) override;
+  QStringList PickOpenFiles(const QString &caption, const QString &folder,
+                            const QString &filter) override;
+  std::optional<QString> PickFolder(const QString &caption, const QString &folder) override;
   void ShowModal(QWidget &dialog) override;
 };
 
