@@ -30,6 +30,9 @@
 #include "watermark/wmt_file.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +71,8 @@ TMainForm::~TMainForm() {
 void TMainForm::ComposePanels() {
   setWindowIcon(ProgramIcon());
   FMacros = new TMacroMenu(this);
-  FFiles = new TFileListPanel(this);
+  FFiles = new TFileListPanel(FQuestions, this);
+  setAcceptDrops(true);
   AddTo(ui->boxFiles, FFiles);
   FBar = new TWatermarkBar(this);
   AddTo(ui->boxWatermarkBar, FBar);
@@ -147,6 +151,7 @@ void TMainForm::ConnectEditor() {
   for (TChainPage *chain : FChains)
     connect(chain, &TChainPage::Changed, this, &TMainForm::Redraw);
   connect(FFiles, &TFileListPanel::SelectionChanged, this, &TMainForm::Redraw);
+  connect(FFiles, &TFileListPanel::ListChanged, this, &TMainForm::UpdateStatus);
   connect(FFiles, &TFileListPanel::SingleClicked, this, &TMainForm::RunSelected);
   connect(FFiles, &TFileListPanel::BatchClicked, this, &TMainForm::RunWholeList);
 
@@ -215,9 +220,9 @@ void TMainForm::UISetting(const QStringList &arguments) {
   ApplyOutputSettings();
   QStringList files;
   CollectCommandLineFiles(arguments, kImageFilter, files);
-  FFiles->Clear();
+  FFiles->ClearList();
   // Photos handed over on the command line: the first one shows in the preview.
-  if (FFiles->AddFiles(files) > 0)
+  if (FFiles->AddPaths(files) > 0)
     FFiles->SelectFirst();
   UpdateStatus();
 }
@@ -267,6 +272,23 @@ void TMainForm::ShutDown() {
                       WatermarkFileName(QStringLiteral("default")), QString::fromUtf8(error.what()));
     }
   }
+}
+
+// Files and folders dragged from a file manager.
+void TMainForm::dragEnterEvent(QDragEnterEvent *event) {
+  if (!event->mimeData()->hasUrls())
+    return;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void TMainForm::dropEvent(QDropEvent *event) {
+  QStringList paths;
+  for (const QUrl &url : event->mimeData()->urls())
+    if (url.isLocalFile())
+      paths << url.toLocalFile();
+  FFiles->DropPaths(paths);
+  event->acceptProposedAction();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {

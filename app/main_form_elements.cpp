@@ -4,6 +4,7 @@
 
 #include "app/editor/image_page.h"
 #include "app/editor/text_page.h"
+#include "app/shell/picture_filter.h"
 #include "app/shell/user_questions.h"
 #include "core/base/translate.h"
 #include "core/config/folders.h"
@@ -16,27 +17,6 @@
 namespace tessella::app {
 
 namespace {
-
-// The pick dialog's filter: five descriptions with their patterns.
-constexpr const char *kPictureFilters[] = {
-    TrNoop("All Supported File (*.jpg;*.jpeg;*.png;*.tif;*.tiff;*.bmp)"),
-    TrNoop("JPEG File (*.jpg;*.jpeg)"), TrNoop("PNG File(*.png)"), TrNoop("Bitmap File (*.bmp)"),
-    TrNoop("TIFF File (*.tif;*.tiff)")};
-
-// The filter as the file dialog takes it: "Description (*.a *.b);;...".
-QString PictureFilter() {
-  QStringList filters;
-  for (const char *filter : kPictureFilters) {
-    QString text = Tr(filter);
-    const qsizetype open = text.lastIndexOf(QLatin1Char('('));
-    if (open >= 0)
-      text = text.left(open).trimmed() + QStringLiteral(" (") +
-             text.mid(open + 1).chopped(1).replace(QLatin1Char(';'), QLatin1Char(' ')) +
-             QLatin1Char(')');
-    filters << text;
-  }
-  return filters.join(QStringLiteral(";;"));
-}
 
 // The element lists of both kinds work alike: these act on a kind's elements, its list and its
 // current index.

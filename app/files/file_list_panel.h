@@ -1,9 +1,10 @@
 #pragma once
-// The left column: the image folder and the list of photos to watermark, with the buttons that
-// fill the list and start the batch.
+// The left column: the image folder and the list of photos to watermark, the buttons and the
+// menu that fill and empty the list, and the buttons that start the batch.
 #include <QWidget>
 
-class QTreeWidget;
+class QMenu;
+class QTreeView;
 
 namespace Ui {
 class TFileListPanel;
@@ -11,32 +12,53 @@ class TFileListPanel;
 
 namespace tessella::app {
 
+class IUserQuestions;
+class TFileListModel;
+
 class TFileListPanel : public QWidget {
   Q_OBJECT
 public:
-  explicit TFileListPanel(QWidget *parent = nullptr);
+  explicit TFileListPanel(IUserQuestions &questions, QWidget *parent = nullptr);
   ~TFileListPanel() override;
 
   QString Folder() const;
   void SetFolder(const QString &folder);
-  // Appends the files that exist and are not listed yet (paths compared without regard to
-  // case); returns how many were added.
-  int AddFiles(const QStringList &paths);
-  void Clear();
   QStringList Files() const;
-  // The selected photo, or empty.
+  // The first selected photo in list order, or empty.
   QString SelectedFile() const;
   void SelectFirst();
-  QTreeWidget *List() const;
+  QTreeView *List() const;
+  TFileListModel &Model() const { return *FModel; }
+
+  // The operations of the buttons and of the menu.
+  void BrowseFolder();
+  void AddAll();
+  void AddFiles();
+  void DeleteSelected();
+  void ClearList();
+  void ImportList();
+  void ExportList();
+  // Appends files not listed yet (the command line); returns how many.
+  int AddPaths(const QStringList &paths);
+  // Files and folders dropped from a file manager: folders are scanned with their sub-folders,
+  // files count when the image filter takes their extension.
+  void DropPaths(const QStringList &paths);
+  // The list file of the image folder.
+  QString ListFile() const;
 
 signals:
   void SelectionChanged();
+  void ListChanged();
   void SingleClicked();
   void BatchClicked();
 
 private:
-  void AddAllOfFolder();
+  void BuildMenu();
+  bool eventFilter(QObject *watched, QEvent *event) override;
   Ui::TFileListPanel *ui;
+  IUserQuestions &FQuestions;
+  TFileListModel *FModel;
+  QMenu *FMenu;
 };
 
 } // namespace tessella::app

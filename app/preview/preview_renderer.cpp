@@ -1,6 +1,7 @@
 #include "app/preview/preview_renderer.h"
 
 #include "core/base/errors.h"
+#include "core/base/translate.h"
 #include "core/io/image_load.h"
 #include "core/raster/sample_bitmap.h"
 #include "watermark/compose.h"
@@ -118,6 +119,8 @@ TPreviewResult TPreviewRenderer::Render(TPreviewRequest &request) {
     if (cache.PhotoKey != photoKey || !cache.Photo) {
       cache = TCache();
       cache.Photo = LoadUprightImageFile(request.File);
+      if (!cache.Photo)
+        throw ETessellaError(Tr("Cannot find the photo \"%1\".").arg(request.File).toStdString());
       cache.PhotoKey = photoKey;
     }
     result.Original = QSize(cache.Photo->Width(), cache.Photo->Height());

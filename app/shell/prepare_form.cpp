@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTreeWidget>
 
 namespace tessella::app {
 
@@ -65,14 +64,6 @@ void TranslateWidget(QWidget *widget) {
       if (!key.isValid())
         combo->setItemData(i, key = combo->itemText(i), kEnglishRole);
       combo->setItemText(i, Tr(key.toString()));
-    }
-  if (auto *tree = qobject_cast<QTreeWidget *>(widget))
-    for (int c = 0; c < tree->columnCount(); ++c) {
-      QTreeWidgetItem *header = tree->headerItem();
-      QVariant key = header->data(c, kEnglishRole);
-      if (!key.isValid())
-        header->setData(c, kEnglishRole, key = header->text(c));
-      header->setText(c, Tr(key.toString()));
     }
 }
 

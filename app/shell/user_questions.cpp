@@ -90,6 +90,18 @@ std::optional<QString> TDialogQuestions::PickSaveFile(const QString &caption,
   return dialog.selectedFiles().first();
 }
 
+QStringList TDialogQuestions::PickOpenFiles(const QString &caption, const QString &folder,
+                                           const QString &filter) {
+  return QFileDialog::getOpenFileNames(FParent, caption, folder, filter);
+}
+
+std::optional<QString> TDialogQuestions::PickFolder(const QString &caption, const QString &folder) {
+  const QString chosen = QFileDialog::getExistingDirectory(FParent, caption, folder);
+  if (chosen.isEmpty())
+    return std::nullopt;
+  return chosen;
+}
+
 void TDialogQuestions::ShowModal(QWidget &dialog) {
   if (auto *modal = qobject_cast<QDialog *>(&dialog))
     modal->exec();

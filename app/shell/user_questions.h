@@ -34,6 +34,10 @@ public:
   // replacing an existing file.
   virtual std::optional<QString> PickSaveFile(const QString &caption, const QString &folder,
                                               const QString &filter, const QString &suffix) = 0;
+  // Existing files, several at once; empty when cancelled.
+  virtual QStringList PickOpenFiles(const QString &caption, const QString &folder,
+                                    const QString &filter) = 0;
+  virtual std::optional<QString> PickFolder(const QString &caption, const QString &folder) = 0;
   // Shows a modal dialog of the window.
   virtual void ShowModal(QWidget &dialog) = 0;
 };
@@ -56,6 +60,9 @@ public:
                                       const QString &filter) override;
   std::optional<QString> PickSaveFile(const QString &caption, const QString &folder,
                                       const QString &filter, const QString &suffix) override;
+  QStringList PickOpenFiles(const QString &caption, const QString &folder,
+                            const QString &filter) override;
+  std::optional<QString> PickFolder(const QString &caption, const QString &folder) override;
   void ShowModal(QWidget &dialog) override;
 
 private:

@@ -72,6 +72,22 @@ std::optional<QString> TScriptedQuestions::PickOpenFile(const QString &, const Q
   return answer;
 }
 
+QStringList TScriptedQuestions::PickOpenFiles(const QString &, const QString &, const QString &) {
+  if (FileSets.empty())
+    return {};
+  const QStringList answer = FileSets.front();
+  FileSets.pop_front();
+  return answer;
+}
+
+std::optional<QString> TScriptedQuestions::PickFolder(const QString &, const QString &) {
+  if (Folders.empty())
+    return std::nullopt;
+  auto answer = Folders.front();
+  Folders.pop_front();
+  return answer;
+}
+
 std::optional<QString> TScriptedQuestions::PickSaveFile(const QString &caption, const QString &,
                                                         const QString &, const QString &) {
   Asked << caption;

@@ -24,6 +24,8 @@ public:
   // Each modal dialog takes the next script: the dialog is shown, the script plays the user
   // (clicking Ok or Cancel closes it), and a dialog still open afterwards is cancelled.
   std::deque<std::function<void(QWidget &dialog)>> ModalScripts;
+  std::deque<QStringList> FileSets;
+  std::deque<std::optional<QString>> Folders;
   QStringList Asked, Errors, Modals, Informations;
 
   std::optional<QString> AskText(const QString &caption, const QString &prompt,
@@ -39,6 +41,9 @@ public:
                                       const QString &filter) override;
   std::optional<QString> PickSaveFile(const QString &caption, const QString &folder,
                                       const QString &filter, const QString &suffix) override;
+  QStringList PickOpenFiles(const QString &caption, const QString &folder,
+                            const QString &filter) override;
+  std::optional<QString> PickFolder(const QString &caption, const QString &folder) override;
   void ShowModal(QWidget &dialog) override;
 };
 

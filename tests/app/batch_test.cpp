@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>

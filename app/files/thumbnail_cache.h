@@ -1,0 +1,39 @@
+#pragma once
+// Thumbnails of the listed photos, made on background threads as rows come into view; the list
+// never waits for them. Asking again for a thumbnail being made adds no work.
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QThreadPool>
+#include <memory>
+
+namespace tessella::app {
+
+class TThumbnailCache : public QObject {
+  Q_OBJECT
+public:
+  static constexpr int kSize = 48;
+
+  explicit TThumbnailCache(QObject *parent = nullptr);
+  ~TThumbnailCache() override;
+
+  // The thumbnail when made; otherwise null, and it is made in the background.
+  QImage Thumbnail(const QString &path);
+  // Drops the waiting work (the list changed); made thumbnails stay.
+  void CancelWaiting();
+  // Waits for the work under way (tests).
+  void WaitForDone() { FPool.waitForDone(); }
+
+signals:
+  void Ready(const QString &path);
+
+private:
+  void Store(const QString &path, const QImage &thumbnail);
+  QThreadPool FPool;
+  QHash<QString, QImage> FMade;
+  QSet<QString> FWaiting;
+  std::shared_ptr<bool> FAlive;
+};
+
+} // namespace tessella::app

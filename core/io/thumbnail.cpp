@@ -1,0 +1,84 @@
+#include "core/io/thumbnail.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QTransform>
+#include <exiv2/exiv2.hpp>
+
+namespace tessella {
+
+namespace {
+
+// The turn that makes an image with this EXIF orientation upright.
+QTransform UprightTurn(int orientation, bool &mirror) {
+  QTransform turn;
+  mirror = orientation == 2 || orientation == 4 || orientation == 5 || orientation == 7;
+  switch (orientation) {
+  case 3:
+  case 4:
+    turn.rotate(180);
+    break;
+  case 5:
+  case 6:
+    turn.rotate(90);
+    break;
+  case 7:
+  case 8:
+    turn.rotate(270);
+    break;
+  default:
+    break;
+  }
+  return turn;
+}
+
+// The embedded EXIF thumbnail, turned upright; null when the photo carries none.
+QImage EmbeddedThumbnail(const QString &path) {
+  try {
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    const Exiv2::ExifData &exif = image->exifData();
+    const Exiv2::ExifThumbC thumb(exif);
+    const Exiv2::DataBuf data = thumb.copy();
+    if (data.size_ == 0)
+      return {};
+    QImage picture;
+    if (!picture.loadFromData(data.pData_, int(data.size_)))
+      return {};
+    const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+    if (orientation != exif.end() && orientation->count() > 0) {
+      bool mirror = false;
+      const QTransform turn = UprightTurn(int(orientation->toLong()), mirror);
+      if (mirror)
+        picture = picture.mirrored(true, false);
+      picture = picture.transformed(turn);
+    }
+    return picture;
+  } catch (const std::exception &) {
+    return {};
+  }
+}
+
+// The photo decoded at a reduced scale (JPEG decoders scale while decoding), upright.
+QImage ScaledDecode(const QString &path, int size) {
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  const QSize full = reader.size();
+  if (full.isValid() && (full.width() > size || full.height() > size))
+    reader.setScaledSize(full.scaled(size * 2, size * 2, Qt::KeepAspectRatio));
+  return reader.read();
+}
+
+} // namespace
+
+QImage LoadThumbnail(const QString &path, int size) {
+  QImage picture = EmbeddedThumbnail(path);
+  if (picture.isNull())
+    picture = ScaledDecode(path, size);
+  if (picture.isNull())
+    return {};
+  return picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace tessella

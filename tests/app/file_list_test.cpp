@@ -1,0 +1,131 @@
+// The file list: every way of adding, deleting, the list file, drops, and the selection the
+// preview draws.
+#include "app_fixture.h"
+
+#include "app/files/file_list_model.h"
+#include "app/files/file_list_panel.h"
+#include "app/files/image_file_list.h"
+#include "support/test_support.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTreeView>
+
+using namespace tessella;
+using namespace tessella::apptest;
+
+namespace {
+
+class FileListFixture : public AppFixture {
+protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    for (const char *name : {"a.jpg", "b.png", "c.bmp", "d.jpeg", "sub/e.tif", "sub/deeper/f.jpg"})
+      testsupport::WriteFile(Photos.file(name), "not decoded here");
+    Open();
+    Panel = &Form->Files();
+    Panel->SetFolder(Photos.path());
+  }
+  QStringList Names() const {
+    QStringList names;
+    for (const QString &file : Panel->Files())
+      names << QDir(Photos.path()).relativeFilePath(file);
+    return names;
+  }
+  void Select(const QList<int> &rows) {
+    auto *selection = Panel->List()->selectionModel();
+    selection->clearSelection();
+    for (int row : rows)
+      selection->select(Panel->Model().index(row, 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  testsupport::TempDir Photos;
+  app::TFileListPanel *Panel = nullptr;
+};
+
+TEST_F(FileListFixture, AddAllReplacesTheListWithTheFolder) {
+  Panel->AddAll();
+  EXPECT_EQ(Names().size(), 3) << "a.jpg, b.png, c.bmp; .jpeg is not taken";
+  Panel->AddAll();
+  EXPECT_EQ(Names().size(), 3) << "replaced, not extended";
+  Find<QCheckBox>("chkRecursion")->setChecked(true);
+  Panel->AddAll();
+  EXPECT_EQ(Names().size(), 5);
+}
+
+TEST_F(FileListFixture, AddFileListsAFileOnceAndTakesWhatTheDialogOffers) {
+  Questions.FileSets = {{Photos.file("a.jpg"), Photos.file("d.jpeg")},
+                        {Photos.file("a.jpg"), Photos.file("gone.jpg")}};
+  Panel->AddFiles();
+  Panel->AddFiles();
+  EXPECT_EQ(Names(), QStringList({"a.jpg", "d.jpeg"}));
+}
+
+TEST_F(FileListFixture, NamesDifferingInCaseAreDifferentFiles) {
+  testsupport::WriteFile(Photos.file("A.jpg"), "another file");
+  EXPECT_EQ(Panel->AddPaths({Photos.file("a.jpg"), Photos.file("A.jpg"), Photos.file("a.jpg")}), 2);
+}
+
+TEST_F(FileListFixture, DropsScanFoldersWithSubFoldersAndFilterFiles) {
+  ASSERT_FALSE(Find<QCheckBox>("chkRecursion")->isChecked());
+  Panel->DropPaths({Photos.file("sub")});
+  EXPECT_EQ(Names(), QStringList({"sub/deeper/f.jpg", "sub/e.tif"}));
+  Panel->DropPaths({Photos.file("d.jpeg"), Photos.file("b.png"), Photos.file("sub")});
+  EXPECT_EQ(Names(), QStringList({"sub/deeper/f.jpg", "sub/e.tif", "b.png"}));
+}
+
+TEST_F(FileListFixture, DeleteRemovesExactlyTheSelectedRows) {
+  Find<QCheckBox>("chkRecursion")->setChecked(true);
+  Panel->AddAll();
+  ASSERT_EQ(Names().size(), 5);
+  const QStringList before = Names();
+  Select({0, 2, 4});
+  Panel->DeleteSelected();
+  EXPECT_EQ(Names(), QStringList({before[1], before[3]}));
+  EXPECT_EQ(Panel->Model().List()[1].Index, 3) << "entries keep their Index";
+}
+
+TEST_F(FileListFixture, ExportThenImportGivesTheSameListQuotesIncluded) {
+  testsupport::WriteFile(Photos.file("say \"cheese\", please.jpg"), "x");
+  Panel->AddAll();
+  const QStringList before = Names();
+  ASSERT_TRUE(before.contains("say \"cheese\", please.jpg"));
+  Panel->ExportList();
+  const QByteArray bytes = testsupport::ReadFile(Panel->ListFile());
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte-order mark";
+  const QString text = QString::fromUtf8(bytes);
+  EXPECT_TRUE(text.contains("\"a.jpg\", \"" + Photos.file("a.jpg") + "\"")) << "plain lines as before";
+  Panel->ClearList();
+  Panel->ImportList();
+  EXPECT_EQ(Names(), before);
+  EXPECT_TRUE(Questions.Errors.isEmpty());
+}
+
+TEST_F(FileListFixture, ImportWithoutAListFileIsReportedAndChangesNothing) {
+  Panel->AddPaths({Photos.file("a.jpg")});
+  Panel->ImportList();
+  ASSERT_EQ(Questions.Errors.size(), 1);
+  EXPECT_TRUE(Questions.Errors[0].contains("filelist.txt"));
+  EXPECT_EQ(Names(), QStringList({"a.jpg"}));
+}
+
+TEST_F(FileListFixture, ThePreviewDrawsTheFirstSelectedRowInListOrder) {
+  Panel->AddAll();
+  Select({2, 1});
+  EXPECT_EQ(Panel->SelectedFile(), Panel->Files()[1]);
+}
+
+TEST(ImageFileList, ALinesOfTheListFileMustHoldTwoFields) {
+  testsupport::TempDir dir;
+  const QString photo = testsupport::WriteFile(dir.file("p.jpg"), "x");
+  testsupport::WriteFile(dir.file("list.txt"), ("\"p.jpg\", \"" + photo + "\"\n\"only one\"\n\"x\", \"" +
+                                                dir.file("gone.jpg") + "\"\n").toUtf8());
+  app::TImageFileList list;
+  EXPECT_EQ(list.ImportFrom(dir.file("list.txt")), 1);
+  EXPECT_EQ(list.Paths(), QStringList({photo}));
+}
+
+} // namespace
