@@ -12,8 +12,9 @@
 #include "app/main_form.h"
 #include "app/shell/app_palette.h"
 #include "app/shell/user_questions.h"
-#include "core/base/translate.h"
+#include "app/shell/window_process.h"
 #include "core/config/process_setup.h"
+#include "core/base/translate.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -111,7 +112,7 @@ std::function<void()> ScriptedAction(TMainForm &form) {
 } // namespace
 
 int main(int argc, char **argv) {
-  tessella::SetUpProcess();
+  SetUpWindowProcess();
   QApplication app(argc, argv);
   tessella::SetUpFolders();
   ApplyRequestedPalette(qEnvironmentVariable("TESSELLA_PALETTE"));

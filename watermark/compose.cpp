@@ -232,6 +232,19 @@ void ApplyPreparedMultiWatermark(const TPreparedPhoto &prepared, IGPImage &resul
   DrawMultiWatermark(watermarks, result, prepared.Exif.get(), chains, context);
 }
 
+void DrawOnPreparedCopy(IGPImage &canvas, const TPreparedPhoto &prepared, TWaterMarkItem *watermark,
+                        const TCompositionChains &chains, TJobContext &context) {
+  if (watermark && canvas)
+    DrawWatermark(*watermark, canvas, prepared.Exif.get(), chains, context);
+}
+
+void DrawMultiOnPreparedCopy(IGPImage &canvas, const TPreparedPhoto &prepared,
+                             const std::vector<TWaterMarkItem *> &watermarks,
+                             const TCompositionChains &chains, TJobContext &context) {
+  if (canvas)
+    DrawMultiWatermark(watermarks, canvas, prepared.Exif.get(), chains, context);
+}
+
 // The batch's path: the photo is given up, so the result is drawn on it without a copy.
 void ApplyWatermark(IGPImage &&photo, IGPImage &result, TWaterMarkItem *watermark,
                     const TCompositionChains &chains, TJobContext &context) {

@@ -63,6 +63,14 @@ void ApplyPreparedMultiWatermark(const TPreparedPhoto &prepared, IGPImage &resul
                                  const std::vector<TWaterMarkItem *> &watermarks,
                                  const TCompositionChains &chains, TJobContext &context);
 
+// The same on a canvas that already holds a copy of the prepared photo's pixels and metadata
+// (a caller reusing its own buffer); the canvas becomes the result.
+void DrawOnPreparedCopy(IGPImage &canvas, const TPreparedPhoto &prepared, TWaterMarkItem *watermark,
+                        const TCompositionChains &chains, TJobContext &context);
+void DrawMultiOnPreparedCopy(IGPImage &canvas, const TPreparedPhoto &prepared,
+                             const std::vector<TWaterMarkItem *> &watermarks,
+                             const TCompositionChains &chains, TJobContext &context);
+
 // Starts rendering, on threads of their own, the styled texts that ApplyWatermark will draw on
 // a photo with this metadata (and the context's source path), so that they can be ready by the
 // time its pixels are: the context's render cache hands them over.

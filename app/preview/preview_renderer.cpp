@@ -7,6 +7,8 @@
 #include "watermark/compose.h"
 
 #include <QDateTime>
+#include <array>
+#include <cstring>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -36,9 +38,31 @@ QString ChainKey(const TProcessChain &chain) {
   return key;
 }
 
+// The canvas holds a copy of the prepared photo: its pixels copied into the canvas's own
+// buffer when the sizes match (a buffer the window still shows is copied on write instead).
+void CopyPrepared(IGPImage &canvas, const IGPImage &prepared) {
+  QImage buffer = canvas ? std::move(canvas->Pixels) : QImage();
+  canvas = std::make_shared<TGPImage>(*prepared);
+  const QImage &source = prepared->Pixels;
+  if (buffer.size() == source.size() && buffer.format() == source.format() &&
+      buffer.bytesPerLine() == source.bytesPerLine()) {
+    std::memcpy(buffer.bits(), source.constBits(), size_t(source.sizeInBytes()));
+    canvas->Pixels = std::move(buffer);
+  } else {
+    canvas->Pixels = source.copy();
+  }
+}
+
 } // namespace
 
 struct TPreviewRenderer::TCache {
+  // Kept across previews: rendered texts and pictures, keyed by what they depend on.
+  TJobContext Context;
+  // Two canvases taken in turn: while the window shows one, the next preview is drawn on the
+  // other, in memory it had before (mapping fresh pages for every redraw costs more than the
+  // drawing).
+  std::array<IGPImage, 2> Canvases;
+  int NextCanvas = 0;
   QString PhotoKey;
   IGPImage Photo;
   QString PreparedKey;
@@ -117,30 +141,35 @@ TPreviewResult TPreviewRenderer::Render(TPreviewRequest &request) {
     TCache &cache = *FCache;
     const QString photoKey = PhotoKey(request.File);
     if (cache.PhotoKey != photoKey || !cache.Photo) {
-      cache = TCache();
+      cache.Photo.reset();
+      cache.Prepared = {};
+      cache.PreparedKey.clear();
       cache.Photo = LoadUprightImageFile(request.File);
       if (!cache.Photo)
         throw ETessellaError(Tr("Cannot find the photo \"%1\".").arg(request.File).toStdString());
       cache.PhotoKey = photoKey;
     }
     result.Original = QSize(cache.Photo->Width(), cache.Photo->Height());
-    TJobContext context;
+    TJobContext &context = cache.Context;
     context.CurrentSourcePath = request.File;
     context.ImageFolder = request.ImageFolder;
+    context.LastPlacement = {};
     const QString preparedKey = ChainKey(request.PreProcess);
     if (cache.PreparedKey != preparedKey || !cache.Prepared.Image) {
       cache.Prepared = PreparePhoto(cache.Photo, &request.PreProcess, context, request.Mode != wmtMulti);
       cache.PreparedKey = preparedKey;
     }
     const TCompositionChains chains{nullptr, &request.Process, &request.PostProcess};
-    IGPImage composed;
+    IGPImage &composed = cache.Canvases[size_t(cache.NextCanvas)];
+    cache.NextCanvas ^= 1;
+    CopyPrepared(composed, cache.Prepared.Image);
     if (request.Mode == wmtMulti) {
       std::vector<TWaterMarkItem *> watermarks;
       for (TWaterMarkItem &watermark : request.Saved)
         watermarks.push_back(&watermark);
-      ApplyPreparedMultiWatermark(cache.Prepared, composed, watermarks, chains, context);
+      DrawMultiOnPreparedCopy(composed, cache.Prepared, watermarks, chains, context);
     } else {
-      ApplyPreparedWatermark(cache.Prepared, composed, &request.Watermark, chains, context);
+      DrawOnPreparedCopy(composed, cache.Prepared, &request.Watermark, chains, context);
     }
     if (composed)
       ImageToSampleBitmap(composed, result.Sample, 1.0f);

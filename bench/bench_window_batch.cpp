@@ -1,0 +1,105 @@
+// How responsive the window stays while it runs a batch of 100 photos: a timer asks the event
+// loop for a tick every 10 ms during the run, and the program prints the largest and the median
+// gap between ticks (a frozen window shows as a gap of the run's length), with the batch time.
+// Usage: bench_window_batch [PHOTOS]   (100 by default, copies of a sample photo)
+#include "app/batch/batch_runner.h"
+#include "app/files/file_list_panel.h"
+#include "app/main_form.h"
+#include "app/shell/user_questions.h"
+#include "core/config/folders.h"
+#include "app/shell/window_process.h"
+#include "core/config/process_setup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+using namespace tessella;
+using namespace tessella::app;
+
+namespace {
+
+// Answers every question without a person: no overwrite, nothing shown.
+class TQuietQuestions : public IUserQuestions {
+public:
+  std::optional<QString> AskText(const QString &, const QString &, const QString &) override { return {}; }
+  bool AskYesNo(const QString &, const QString &) override { return false; }
+  bool AskOkCancel(const QString &, const QString &) override { return false; }
+  void ShowError(const QString &, const QString &message) override {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+  }
+  void ShowInformation(const QString &, const QString &) override {}
+  TOverwriteAnswer AskOverwrite(const QString &) override { return TOverwriteAnswer::No; }
+  std::optional<QColor> PickColor(const QColor &) override { return {}; }
+  std::optional<QFont> PickFont(const QFont &) override { return {}; }
+  std::optional<QString> PickOpenFile(const QString &, const QString &, const QString &) override { return {}; }
+  QStringList PickOpenFiles(const QString &, const QString &, const QString &) override { return {}; }
+  std::optional<QString> PickFolder(const QString &, const QString &) override { return {}; }
+  std::optional<QString> PickSaveFile(const QString &, const QString &, const QString &,
+                                      const QString &) override {
+    return {};
+  }
+  void ShowModal(QWidget &) override {}
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
+  QTemporaryDir home;
+  QDir(home.path()).mkdir(QStringLiteral("Settings"));
+  QFile::copy(bin + QStringLiteral("/../../resources/Settings/showcase.wmt"),
+              home.filePath(QStringLiteral("Settings/showcase.wmt")));
+  QFile::link(bin + QStringLiteral("/Resources"), home.filePath(QStringLiteral("Resources")));
+  setenv("TESSELLA_HOME", home.path().toUtf8().constData(), 1);
+  SetUpWindowProcess();
+  QApplication app(argc, argv);
+  InitFolders();
+
+  const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+  const QString sample = bin + QStringLiteral("/../../resources/samples/valley.jpg");
+  QDir(home.path()).mkdir(QStringLiteral("photos"));
+  QStringList photos;
+  for (int i = 0; i < count; ++i) {
+    photos << home.filePath(QStringLiteral("photos/p%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+    QFile::copy(sample, photos.back());
+  }
+  TQuietQuestions questions;
+  TMainForm form(questions, photos);
+  form.show();
+  form.findChild<QLineEdit *>(QStringLiteral("edOutputRenameRule"))
+      ->setText(home.filePath(QStringLiteral("out/<name/>_wm<ext/>")));
+
+  std::vector<qint64> gaps;
+  QElapsedTimer clock, run;
+  QTimer ticker;
+  ticker.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    gaps.push_back(clock.restart());
+  });
+  QEventLoop loop;
+  QObject::connect(&form.Batch(), &TBatchRunner::Finished, &loop, &QEventLoop::quit);
+  run.start();
+  clock.start();
+  ticker.start(10);
+  form.RunWholeList();
+  loop.exec();
+  ticker.stop();
+  const double seconds = run.elapsed() / 1000.0;
+  std::sort(gaps.begin(), gaps.end());
+  std::printf("batch of %d photos from the window: %.2f s (%.2f photos/s)\n", count, seconds,
+              count / seconds);
+  std::printf("event-loop ticks every 10 ms asked: %zu ticks, median gap %lld ms, largest gap %lld ms\n",
+              gaps.size(), gaps.empty() ? 0LL : (long long)gaps[gaps.size() / 2],
+              gaps.empty() ? 0LL : (long long)gaps.back());
+  form.close();
+  return 0;
+}
