@@ -7,6 +7,7 @@
 #include "core/io/exif_metadata.h"
 #include "core/io/image_metadata.h"
 #include "core/io/jpeg_codec.h"
+#include "core/io/png_chunks.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <QBuffer>
@@ -50,6 +51,8 @@ TRawFormat SniffFormat(const QByteArray &bytes) {
 
 // Qt's readers for everything but JPEG. The declared size is checked before the pixels are read.
 IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat raw) {
+  if (raw == TRawFormat::Png && !PngChunksFitStream(bytes))
+    FailLoad(name, Tr("the file is damaged"));
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);

@@ -45,6 +45,20 @@ bool ProfileFitsPicture(const QByteArray &png, const QByteArray &profile) {
 
 bool IsPngStream(const QByteArray &bytes) { return bytes.startsWith(kSignature); }
 
+bool PngChunksFitStream(const QByteArray &png) {
+  qsizetype at = kSignature.size();
+  while (at + 8 <= png.size()) {
+    const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+    const qsizetype left = png.size() - at - 12; // after length, type and CRC
+    if (qsizetype(length) > left)
+      return false;
+    if (png.mid(at + 4, 4) == "IEND")
+      return true;
+    at += 12 + qsizetype(length);
+  }
+  return true; // a stream cut short between chunks is the decoder's to report
+}
+
 QByteArray InsertPngChunk(const QByteArray &png, const char *type, const QByteArray &data) {
   if (!HasHeaderChunk(png))
     return png;

@@ -7,6 +7,10 @@ namespace tessella {
 
 bool IsPngStream(const QByteArray &bytes);
 
+// False when a chunk declares more bytes than the stream has left: such a file is damaged, and
+// a decoder trusting the length would allocate and clear gigabytes for a few hundred bytes.
+bool PngChunksFitStream(const QByteArray &png);
+
 // The stream with a chunk of the type ("gAMA", ...) and data inserted right after the header
 // chunk; unchanged when the stream does not start with a header chunk.
 QByteArray InsertPngChunk(const QByteArray &png, const char *type, const QByteArray &data);

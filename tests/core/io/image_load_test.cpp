@@ -150,6 +150,7 @@ TEST(LoadImageFile, BadFilesRaiseAnErrorNamingTheFile) {
       {"truncated_with_end_marker.jpg", jpeg.left(jpeg.size() * 6 / 10) + "\xFF\xD9"},
       {"small_but_declares_16000.jpg", WithJpegSize(jpeg, 16000, 16000)},
       {"truncated.png", png.left(png.size() / 2)},
+      {"chunk_longer_than_file.png", png.left(png.size() - 12) + QByteArray("\x7f\xff\xff\xf0tEXtabc", 11)},
       {"absurd_size.jpg", WithJpegSize(jpeg, 20000, 20000)},
       {"absurd_width.bmp", Bitmap32(70000, 1, std::vector<uint32_t>(70000), false)},
       {"truncated.bmp", Bitmap32(4, 4, std::vector<uint32_t>(16), false).left(80)},
