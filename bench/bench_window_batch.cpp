@@ -1,6 +1,7 @@
-// How responsive the window stays while it runs a batch of 100 photos: a timer asks the event
-// loop for a tick every 10 ms during the run, and the program prints the largest and the median
-// gap between ticks (a frozen window shows as a gap of the run's length), with the batch time.
+// How responsive the window stays (1) while Add All lists a folder of 10,000 photos and their
+// thumbnails are made, and (2) while it runs a batch of 100 photos: a timer asks the event loop
+// for a tick every 10 ms, and the program prints the largest and the median gap between ticks
+// (a frozen window shows as a gap as long as the work), with the time of the work.
 // Usage: bench_window_batch [PHOTOS]   (100 by default, copies of a sample photo)
 #include "app/batch/batch_runner.h"
 #include "app/files/file_list_panel.h"
@@ -16,6 +17,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -85,6 +87,38 @@ int main(int argc, char **argv) {
   QObject::connect(&ticker, &QTimer::timeout, [&] {
     gaps.push_back(clock.restart());
   });
+  auto report = [&](const char *what, double seconds) {
+    std::sort(gaps.begin(), gaps.end());
+    std::printf("%s: %.2f s; ticks every 10 ms asked: %zu ticks, median gap %lld ms, largest gap %lld ms\n",
+                what, seconds, gaps.size(), gaps.empty() ? 0LL : (long long)gaps[gaps.size() / 2],
+                gaps.empty() ? 0LL : (long long)gaps.back());
+    gaps.clear();
+  };
+
+  // (1) Add All of 10,000 photos (copies of one small photo), then two seconds of the window
+  // making the thumbnails it shows while the list scrolls to the end.
+  const QString many = home.filePath(QStringLiteral("many"));
+  QDir().mkpath(many);
+  const QString small = bin + QStringLiteral("/Resources/Images/tessella-logo.png");
+  for (int i = 0; i < 10000; ++i)
+    QFile::copy(small, QStringLiteral("%1/p%2.png").arg(many).arg(i, 5, 10, QLatin1Char('0')));
+  form.Files().SetFolder(many);
+  run.start();
+  clock.start();
+  ticker.start(10);
+  form.Files().AddAll();
+  const double listing = run.elapsed() / 1000.0;
+  form.Files().List()->scrollToBottom();
+  QEventLoop settle;
+  QTimer::singleShot(2000, &settle, &QEventLoop::quit);
+  settle.exec();
+  ticker.stop();
+  std::printf("Add All listed %d photos in %.3f s\n", int(form.Files().Files().size()), listing);
+  report("listing and 2 s of thumbnails", run.elapsed() / 1000.0);
+  form.Files().ClearList();
+  form.Files().AddPaths(photos);
+
+  // (2) The batch.
   QEventLoop loop;
   QObject::connect(&form.Batch(), &TBatchRunner::Finished, &loop, &QEventLoop::quit);
   run.start();
@@ -94,12 +128,8 @@ int main(int argc, char **argv) {
   loop.exec();
   ticker.stop();
   const double seconds = run.elapsed() / 1000.0;
-  std::sort(gaps.begin(), gaps.end());
-  std::printf("batch of %d photos from the window: %.2f s (%.2f photos/s)\n", count, seconds,
-              count / seconds);
-  std::printf("event-loop ticks every 10 ms asked: %zu ticks, median gap %lld ms, largest gap %lld ms\n",
-              gaps.size(), gaps.empty() ? 0LL : (long long)gaps[gaps.size() / 2],
-              gaps.empty() ? 0LL : (long long)gaps.back());
+  std::printf("batch of %d photos from the window: %.2f photos/s\n", count, count / seconds);
+  report("batch", seconds);
   form.close();
   return 0;
 }
