@@ -16,10 +16,8 @@ namespace tessella::app {
 
 namespace {
 
-QColor ToQColor(TColor color) {
-  const TColor rgb = ColorToRGB(color);
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
+// The colour as Qt holds it, opaque.
+QColor ToQColor(TColor color) { return tessella::ToQColor(ColorToGP(color)); }
 
 } // namespace
 
