@@ -7,14 +7,27 @@
 
 namespace tessella::apptest {
 
+namespace {
+
+// The next scripted answer; none when the script has run out. The text is taken out of its
+// optional before the queue lets it go.
+std::optional<QString> NextText(std::deque<std::optional<QString>> &answers) {
+  if (answers.empty() || !answers.front()) {
+    if (!answers.empty())
+      answers.pop_front();
+    return std::nullopt;
+  }
+  const QString text = *answers.front();
+  answers.pop_front();
+  return text;
+}
+
+} // namespace
+
 std::optional<QString> TScriptedQuestions::AskText(const QString &caption, const QString &prompt,
                                                    const QString &initial) {
   Asked << caption + QStringLiteral(": ") + prompt + QStringLiteral(" [") + initial + QLatin1Char(']');
-  if (Texts.empty())
-    return std::nullopt;
-  auto answer = Texts.front();
-  Texts.pop_front();
-  return answer;
+  return NextText(Texts);
 }
 
 bool TScriptedQuestions::AskYesNo(const QString &caption, const QString &question) {
@@ -65,11 +78,7 @@ std::optional<QFont> TScriptedQuestions::PickFont(const QFont &) {
 
 std::optional<QString> TScriptedQuestions::PickOpenFile(const QString &, const QString &,
                                                         const QString &) {
-  if (Files.empty())
-    return std::nullopt;
-  auto answer = Files.front();
-  Files.pop_front();
-  return answer;
+  return NextText(Files);
 }
 
 QStringList TScriptedQuestions::PickOpenFiles(const QString &, const QString &, const QString &) {
@@ -81,21 +90,13 @@ QStringList TScriptedQuestions::PickOpenFiles(const QString &, const QString &, 
 }
 
 std::optional<QString> TScriptedQuestions::PickFolder(const QString &, const QString &) {
-  if (Folders.empty())
-    return std::nullopt;
-  auto answer = Folders.front();
-  Folders.pop_front();
-  return answer;
+  return NextText(Folders);
 }
 
 std::optional<QString> TScriptedQuestions::PickSaveFile(const QString &caption, const QString &,
                                                         const QString &, const QString &) {
   Asked << caption;
-  if (SaveFiles.empty())
-    return std::nullopt;
-  auto answer = SaveFiles.front();
-  SaveFiles.pop_front();
-  return answer;
+  return NextText(SaveFiles);
 }
 
 void TScriptedQuestions::ShowModal(QWidget &dialog) {

@@ -252,8 +252,9 @@ TEST_F(EditorFixture, EveryControlHasAnAccessibleName) {
     const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QSlider *>(w) ||
                          qobject_cast<QComboBox *>(w) ||
                          (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()));
-    if (control && !w->objectName().startsWith("qt_"))
+    if (control && !w->objectName().startsWith("qt_")) {
       EXPECT_FALSE(w->accessibleName().isEmpty()) << qPrintable(w->objectName());
+    }
   }
 }
 
