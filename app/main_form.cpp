@@ -114,7 +114,9 @@ void TMainForm::ComposePanels() {
   for (size_t i = 1; i < FStatusPanels.size(); ++i) {
     FStatusPanels[i] = new QLabel(this);
     FStatusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-    FStatusPanels[i]->setMinimumWidth(kPanelWidths[i]);
+    // The designed widths are what the panels ask for; they may give way to a narrow window.
+    FStatusPanels[i]->setMinimumWidth(kPanelWidths[i] / 2);
+    FStatusPanels[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     FStatusPanels[i]->setAlignment(i == 5 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     ui->statusbar->addWidget(FStatusPanels[i]);
   }

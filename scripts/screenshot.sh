@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Saves pictures of the window under a virtual X display: docs/screenshot.png (light palette)
-# and docs/screenshot-dark.png (dark palette), with the sample photos listed and the bundled
-# showcase watermark selected. Builds first when the program is missing.
+# Saves pictures of the program under a virtual X display (Xvfb), with the sample photos listed
+# and the bundled showcase watermark selected: the window in the light palette
+# (docs/screenshot.png) and a dark one (docs/screenshot-dark.png), an item's parameter dialog
+# (docs/parameter-dialog.png) and the frame picker (docs/frame-picker.png). Builds first when the
+# program is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BIN=${BUILD_DIR:-build}/bin
@@ -13,9 +15,14 @@ cp -r "$BIN/Settings" "$BIN/Resources" "$home/"
 [ -d "$BIN/locale" ] && cp -r "$BIN/locale" "$home/"
 printf '[Application]\nLastWatermark=showcase\nLastFolder=%s\n' "$PWD/resources/samples" >"$home/tessella.ini"
 mkdir -p docs
-for palette in light dark; do
-  out="$PWD/docs/screenshot.png"
-  [ "$palette" = dark ] && out="$PWD/docs/screenshot-dark.png"
-  TESSELLA_HOME="$home" TESSELLA_PALETTE=$palette TESSELLA_SCREENSHOT="$out" LANGUAGE=en \
+# shoot OUTPUT [VARIABLE=VALUE...]: the window (or what the variables open) saved to docs/OUTPUT.
+shoot() {
+  local out="$PWD/docs/$1"
+  shift
+  env TESSELLA_HOME="$home" TESSELLA_SCREENSHOT="$out" LANGUAGE=en "$@" \
     timeout 120 xvfb-run -a -s "-screen 0 1280x900x24" "$BIN/tessella" resources/samples
-done
+}
+shoot screenshot.png TESSELLA_PALETTE=light
+shoot screenshot-dark.png TESSELLA_PALETTE=dark
+shoot parameter-dialog.png "TESSELLA_SCREENSHOT_ITEM=Rounded Image"
+shoot frame-picker.png "TESSELLA_SCREENSHOT_ITEM=Scalable Frame"
