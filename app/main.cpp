@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
-#include <QIcon>
 #include <QListWidget>
 #include <QTimer>
 #include <cstdio>
@@ -116,8 +115,6 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   tessella::SetUpFolders();
   ApplyRequestedPalette(qEnvironmentVariable("TESSELLA_PALETTE"));
-  // Icons come from the desktop's theme; a session without one uses the common default theme.
-  QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
   TDialogQuestions questions;
   TMainForm form(questions, QApplication::arguments().mid(1));
   questions.SetParent(&form);

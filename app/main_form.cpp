@@ -118,6 +118,8 @@ void TMainForm::ComposePanels() {
     FStatusPanels[i]->setMinimumWidth(kPanelWidths[i] / 2);
     FStatusPanels[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     FStatusPanels[i]->setAlignment(i == 5 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    FStatusPanels[i]->setFrameShape(QFrame::StyledPanel);
+    FStatusPanels[i]->setContentsMargins(6, 0, 6, 0);
     ui->statusbar->addWidget(FStatusPanels[i]);
   }
   FRenderer = std::make_unique<TPreviewRenderer>();

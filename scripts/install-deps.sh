@@ -14,7 +14,7 @@ PACKAGES=(
   libbenchmark-dev
   libtiff-dev
   imagemagick graphicsmagick libvips-tools bc time
-  xvfb xauth adwaita-icon-theme
+  xvfb xauth
 )
 
 missing=()

@@ -18,7 +18,8 @@ TPreviewPanel::TPreviewPanel(QWidget *parent) : QWidget(parent), ui(new Ui::TPre
                  {ui->btnSampleZoomOut, TGlyph::ZoomOut, &TSampleView::ZoomOut}};
   for (const auto &entry : buttons) {
     entry.Button->setIcon(AppIcon(entry.Glyph));
-    entry.Button->setAutoRaise(true);
+    // Framed, so they stand out over any picture in either palette.
+    entry.Button->setIconSize(QSize(20, 20));
     connect(entry.Button, &QToolButton::clicked, ui->imgSample, entry.Zoom);
   }
   ui->pnlSampleZoom->raise();
