@@ -1,6 +1,6 @@
 #include "app/dialogs/frame_picker.h"
 
-#include "app/dialogs/preview_runner.h"
+#include "app/dialogs/item_live_preview.h"
 #include "app/shell/prepare_form.h"
 #include "app/shell/user_questions.h"
 #include "core/base/translate.h"
@@ -21,23 +21,17 @@ constexpr int kPathRole = Qt::UserRole + 1;
 TFrameListDlg::TFrameListDlg(TImageProcessFrameScalable &item, IUserQuestions &questions,
                              QWidget *parent)
     : QDialog(parent), ui(new Ui::TFrameListDlg), FItem(item), FQuestions(questions),
-      FRunner(new TPreviewRunner(this)) {
+      FPreview(nullptr) {
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   PrepareForm(this);
-  ui->chkPreview->setEnabled(CanPreview());
+  FPreview = new TItemLivePreview(
+      item, *ui->chkPreview, [this] { return PreviewValues(); },
+      [this](const QString &message) { FQuestions.ShowError(Tr("Error"), message); }, this);
   ui->pbarLoad->setRange(0, 1);
-  connect(ui->chkPreview, &QCheckBox::toggled, this, &TFrameListDlg::chkPreviewClick);
-  connect(ui->lvFrame, &QListWidget::itemSelectionChanged, this,
-          &TFrameListDlg::lvFrameSelectItem);
+  connect(ui->lvFrame, &QListWidget::itemSelectionChanged, FPreview, &TItemLivePreview::Update);
   connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  FRunner->SetOnResult([this](const IGPImage &picture, uint32_t tick) {
-    if (const TOnPreview receiver = FItem.GetOnPreview(); receiver && PreviewChecked())
-      receiver(picture, tick);
-  });
-  FRunner->SetOnError(
-      [this](const QString &message) { FQuestions.ShowError(Tr("Error"), message); });
 }
 
 TFrameListDlg::~TFrameListDlg() {
@@ -48,7 +42,7 @@ TFrameListDlg::~TFrameListDlg() {
 
 bool TFrameListDlg::ShowModal() {
   FQuestions.ShowModal(*this);
-  FRunner->Cancel();
+  FPreview->Cancel();
   return result() == QDialog::Accepted;
 }
 
@@ -70,7 +64,7 @@ std::optional<QString> TFrameListDlg::EntryPath(int index) const {
 
 QListWidget *TFrameListDlg::List() const { return ui->lvFrame; }
 
-bool TFrameListDlg::PreviewBusy() const { return FRunner->Busy(); }
+bool TFrameListDlg::PreviewBusy() const { return FPreview->Busy(); }
 
 void TFrameListDlg::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
@@ -130,29 +124,8 @@ void TFrameListDlg::ShowProgress(int done, int total) {
   ui->pbarLoad->setValue(done);
 }
 
-bool TFrameListDlg::CanPreview() const { return FItem.GetOnPreview() && FItem.GetSource(); }
-
-void TFrameListDlg::lvFrameSelectItem() {
-  if (PreviewChecked() && FItem.GetPreview())
-    RequestPreview();
-}
-
-// Ticked: the selected frame (or the item's own) around the photo; unticked: the photo itself.
-void TFrameListDlg::chkPreviewClick(bool checked) {
-  FItem.SetPreview(checked);
-  if (!CanPreview())
-    return;
-  if (checked) {
-    RequestPreview();
-  } else {
-    FRunner->Cancel();
-    FItem.GetOnPreview()(FItem.GetSource(), 0);
-  }
-}
-
-void TFrameListDlg::RequestPreview() {
-  if (!CanPreview())
-    return;
+// The item's values with the selected frame, which becomes the frame name.
+TIPAParams TFrameListDlg::PreviewValues() {
   TIPAParams params = FItem.Params();
   if (const std::optional<QString> path = EntryPath(SelectedIndex())) {
     FFrameName = *path;
@@ -160,7 +133,7 @@ void TFrameListDlg::RequestPreview() {
       if (param.Name == QLatin1String("Frame"))
         param.Value = *path;
   }
-  FRunner->Request(FItem, params, FItem.GetSource());
+  return params;
 }
 
 } // namespace tessella::app

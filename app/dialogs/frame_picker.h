@@ -7,6 +7,7 @@
 // frame is shown around the selected photo, computed in the background.
 #include "processing/dialog_host.h"
 #include "processing/frames/frame_scan.h"
+#include "processing/process_item.h"
 
 #include <QDialog>
 #include <memory>
@@ -20,7 +21,7 @@ class TFrameListDlg;
 namespace tessella::app {
 
 class IUserQuestions;
-class TPreviewRunner;
+class TItemLivePreview;
 
 class TFrameListDlg : public QDialog, public IFrameDialog {
   Q_OBJECT
@@ -58,15 +59,12 @@ private:
   void RefreshFrameList();
   void AddEntry(const TFrameItem &entry);
   void ShowProgress(int done, int total);
-  void lvFrameSelectItem();
-  void chkPreviewClick(bool checked);
-  void RequestPreview();
-  bool CanPreview() const;
+  TIPAParams PreviewValues();
 
   Ui::TFrameListDlg *ui;
   TImageProcessFrameScalable &FItem;
   IUserQuestions &FQuestions;
-  TPreviewRunner *FRunner;
+  TItemLivePreview *FPreview;
   std::unique_ptr<TFrameScan> FScan;
   QString FFrameRoot, FFrameExts, FFrameName;
   bool FScanEnded = false;

@@ -1,7 +1,7 @@
 #include "app/dialogs/param_dialog.h"
 
 #include "app/dialogs/param_row_edit.h"
-#include "app/dialogs/preview_runner.h"
+#include "app/dialogs/item_live_preview.h"
 #include "app/shell/prepare_form.h"
 #include "app/shell/user_questions.h"
 #include "core/base/translate.h"
@@ -24,35 +24,30 @@ QColor ToQColor(TColor color) { return tessella::ToQColor(ColorToGP(color)); }
 TFormBaseConfigDlg::TFormBaseConfigDlg(TImageProcessItem &item, IUserQuestions &questions,
                                        QWidget *parent)
     : QDialog(parent), ui(new Ui::TFormBaseConfigDlg), FItem(item), FQuestions(questions),
-      FRunner(new TPreviewRunner(this)) {
+      FPreview(nullptr) {
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   ui->lstParams->setColumnWidth(0, 107);
   ui->lstParams->installEventFilter(this);
   PrepareForm(this);
-  // Without a photo there is nothing to preview.
-  ui->chkPreview->setEnabled(CanPreview());
-  connect(ui->chkPreview, &QCheckBox::toggled, this, &TFormBaseConfigDlg::chkPreviewClick);
+  // While the user types, the same error is told once, not at every key.
+  FPreview = new TItemLivePreview(
+      item, *ui->chkPreview, [this] { return PreviewValues(); },
+      [this](const QString &message) {
+        if (message != FLastError)
+          ShowError(message);
+        FLastError = message;
+      },
+      this);
   connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  FRunner->SetOnResult([this](const IGPImage &picture, uint32_t tick) {
-    FLastError.clear();
-    if (const TOnPreview receiver = FItem.GetOnPreview(); receiver && PreviewChecked())
-      receiver(picture, tick);
-  });
-  // While the user types, the same error is told once, not at every key.
-  FRunner->SetOnError([this](const QString &message) {
-    if (message != FLastError)
-      ShowError(message);
-    FLastError = message;
-  });
 }
 
 TFormBaseConfigDlg::~TFormBaseConfigDlg() { delete ui; }
 
 bool TFormBaseConfigDlg::ShowModal() {
   FQuestions.ShowModal(*this);
-  FRunner->Cancel();
+  FPreview->Cancel();
   return result() == QDialog::Accepted;
 }
 
@@ -120,29 +115,9 @@ void TFormBaseConfigDlg::ShowError(const QString &message) {
   FQuestions.ShowError(Tr("Error"), message);
 }
 
-bool TFormBaseConfigDlg::PreviewBusy() const { return FRunner->Busy(); }
+bool TFormBaseConfigDlg::PreviewBusy() const { return FPreview->Busy(); }
 
-bool TFormBaseConfigDlg::CanPreview() const {
-  return FItem.GetOnPreview() && FItem.GetSource();
-}
-
-// Ticked: the item's result on the photo; unticked: the photo as it is.
-void TFormBaseConfigDlg::chkPreviewClick(bool checked) {
-  FItem.SetPreview(checked);
-  if (!CanPreview())
-    return;
-  if (checked) {
-    RequestPreview();
-  } else {
-    FRunner->Cancel();
-    FItem.GetOnPreview()(FItem.GetSource(), 0);
-  }
-}
-
-void TFormBaseConfigDlg::RowChanged() {
-  if (PreviewChecked() && FItem.GetPreview())
-    RequestPreview();
-}
+void TFormBaseConfigDlg::RowChanged() { FPreview->Update(); }
 
 void TFormBaseConfigDlg::RowLeft(int row) {
   FItem.OnValidate(row, ui->lstParams->item(row - 1, 0)->text(), RowText(row));
@@ -158,9 +133,7 @@ void TFormBaseConfigDlg::lstParamsKeyUp() { ui->btnCancel->setFocus(Qt::Shortcut
 
 // The row texts applied to a copy of the parameters, as the item's own preview does; a text
 // that cannot be applied leaves its parameter as it was.
-void TFormBaseConfigDlg::RequestPreview() {
-  if (!CanPreview())
-    return;
+TIPAParams TFormBaseConfigDlg::PreviewValues() const {
   TIPAParams params = FItem.Params();
   for (TIPAParamItem &param : params) {
     try {
@@ -169,7 +142,7 @@ void TFormBaseConfigDlg::RequestPreview() {
       // The parameter keeps its value.
     }
   }
-  FRunner->Request(FItem, params, FItem.GetSource());
+  return params;
 }
 
 bool TFormBaseConfigDlg::eventFilter(QObject *watched, QEvent *event) {

@@ -6,6 +6,7 @@
 // the selected photo after every change. The preview runs in the background on a copy of the
 // item, so a large photo never freezes the dialog; a newer change supersedes an older run.
 #include "processing/dialog_host.h"
+#include "processing/process_item.h"
 
 #include <QDialog>
 #include <vector>
@@ -21,7 +22,7 @@ namespace tessella::app {
 
 class IUserQuestions;
 class TParamRowEdit;
-class TPreviewRunner;
+class TItemLivePreview;
 
 class TFormBaseConfigDlg : public QDialog, public IParamDialog {
   Q_OBJECT
@@ -52,18 +53,16 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  void chkPreviewClick(bool checked);
   void RowChanged();
   void RowLeft(int row);
   void RowEditClick(int row);
   void lstParamsKeyUp();
-  void RequestPreview();
-  bool CanPreview() const;
+  TIPAParams PreviewValues() const;
 
   Ui::TFormBaseConfigDlg *ui;
   TImageProcessItem &FItem;
   IUserQuestions &FQuestions;
-  TPreviewRunner *FRunner;
+  TItemLivePreview *FPreview;
   std::vector<TParamRowEdit *> FRows;
   int FCurrentRow = 0;
   QString FLastError;
