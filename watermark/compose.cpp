@@ -214,24 +214,6 @@ TPreparedPhoto PreparePhoto(const IGPImage &photo, TProcessChain *preProcess, TJ
   return prepared;
 }
 
-void ApplyPreparedWatermark(const TPreparedPhoto &prepared, IGPImage &result,
-                            TWaterMarkItem *watermark, const TCompositionChains &chains,
-                            TJobContext &context) {
-  if (!watermark || !prepared.Image)
-    return;
-  result = prepared.Image->Clone();
-  DrawWatermark(*watermark, result, prepared.Exif.get(), chains, context);
-}
-
-void ApplyPreparedMultiWatermark(const TPreparedPhoto &prepared, IGPImage &result,
-                                 const std::vector<TWaterMarkItem *> &watermarks,
-                                 const TCompositionChains &chains, TJobContext &context) {
-  if (!prepared.Image)
-    return;
-  result = prepared.Image->Clone();
-  DrawMultiWatermark(watermarks, result, prepared.Exif.get(), chains, context);
-}
-
 void DrawOnPreparedCopy(IGPImage &canvas, const TPreparedPhoto &prepared, TWaterMarkItem *watermark,
                         const TCompositionChains &chains, TJobContext &context) {
   if (watermark && canvas)

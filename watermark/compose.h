@@ -54,17 +54,9 @@ struct TPreparedPhoto {
 // multi-watermark mode lets that error through, as its run does.
 TPreparedPhoto PreparePhoto(const IGPImage &photo, TProcessChain *preProcess, TJobContext &context,
                             bool swallowCapture = true);
-// The elements and the post-process chain on a copy of a prepared photo; chains.PreProcess is
-// not run again.
-void ApplyPreparedWatermark(const TPreparedPhoto &prepared, IGPImage &result,
-                            TWaterMarkItem *watermark, const TCompositionChains &chains,
-                            TJobContext &context);
-void ApplyPreparedMultiWatermark(const TPreparedPhoto &prepared, IGPImage &result,
-                                 const std::vector<TWaterMarkItem *> &watermarks,
-                                 const TCompositionChains &chains, TJobContext &context);
-
-// The same on a canvas that already holds a copy of the prepared photo's pixels and metadata
-// (a caller reusing its own buffer); the canvas becomes the result.
+// The elements and the post-process chain drawn on a canvas that holds a copy of the prepared
+// photo's pixels and metadata (a caller reusing its own buffer); chains.PreProcess is not run
+// again.
 void DrawOnPreparedCopy(IGPImage &canvas, const TPreparedPhoto &prepared, TWaterMarkItem *watermark,
                         const TCompositionChains &chains, TJobContext &context);
 void DrawMultiOnPreparedCopy(IGPImage &canvas, const TPreparedPhoto &prepared,

@@ -77,10 +77,6 @@ void TProgressDialog::RequestCancel() {
     ui->lblTimeLeft->setText(FCancelMessage);
 }
 
-QString TProgressDialog::LineText(int line) const {
-  return (line == 1 ? ui->lblLine1 : ui->lblLine2)->toolTip();
-}
-
 void TProgressDialog::reject() { RequestCancel(); }
 
 } // namespace tessella::app

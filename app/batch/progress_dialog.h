@@ -32,7 +32,6 @@ public:
 
   // What Cancel does; also the window's way to stop the run.
   void RequestCancel();
-  QString LineText(int line) const;
 
 protected:
   void reject() override; // Escape and the close button cancel the run

@@ -14,6 +14,7 @@
 #include "core/io/image_load.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -119,24 +120,31 @@ void TEditorBinding::ShowTextElement(const TWaterMarkText &element) {
   FParts.Text->ShowStyle(element);
 }
 
-void TEditorBinding::ShowElementPicture(const QString &file, bool missingShowsPicture) {
+// The picture of a file, read again only when the file changed since it was last read: every
+// redraw of the preview shows the current element again.
+IGPImage TEditorBinding::PictureOf(const QString &path) {
+  const QDateTime modified = QFileInfo(path).lastModified();
+  if (path != FPicturePath || modified != FPictureTime) {
+    FPicturePath = path;
+    FPictureTime = modified;
+    FPicture.reset();
+    try {
+      FPicture = LoadImageFile(path);
+    } catch (const ETessellaError &) {
+      // A picture that does not load shows as missing.
+    }
+  }
+  return FPicture;
+}
+
+void TEditorBinding::ShowElementPicture(const QString &file) {
   const bool hasSource = !SourceFile.isEmpty();
   const QString located = LocateResourceFile(file, AppFolders().SearchFolders,
                                              hasSource ? SourceFile : ImageFolder,
                                              hasSource ? ImageFolder : QString());
-  IGPImage picture;
-  try {
-    if (!located.isEmpty())
-      picture = LoadImageFile(located);
-  } catch (const ETessellaError &) {
-    // A picture that does not load shows as missing.
-  }
-  if (!picture && missingShowsPicture && QFileInfo::exists(AppFolders().MissingImagePicture)) {
-    try {
-      picture = LoadImageFile(AppFolders().MissingImagePicture);
-    } catch (const ETessellaError &) {
-    }
-  }
+  IGPImage picture = located.isEmpty() ? IGPImage() : PictureOf(located);
+  if (!picture && QFileInfo::exists(AppFolders().MissingImagePicture))
+    picture = PictureOf(AppFolders().MissingImagePicture);
   FParts.Image->ShowPicture(picture);
 }
 

@@ -5,6 +5,7 @@
 // chain name stay as the file gave them.
 #include "watermark/watermark_item.h"
 
+#include <QDateTime>
 #include <array>
 
 namespace tessella::app {
@@ -46,14 +47,18 @@ public:
   // Fills the controls; the element indices become the ones shown (-1 without elements).
   void WatermarkToEditor(const TWaterMarkItem &watermark, int &textIndex, int &imageIndex);
 
-  // Shows the image element's picture (the missing-image picture when it cannot be found).
-  void ShowElementPicture(const QString &file, bool missingShowsPicture = true);
-
 private:
   void ItemFromEditor(TWaterMarkItem &watermark);
   void ShowTextElement(const TWaterMarkText &element);
   void ShowImageElement(const TWaterMarkImage &element);
+  // Shows the image element's picture (the missing-image picture when it cannot be found).
+  void ShowElementPicture(const QString &file);
+  IGPImage PictureOf(const QString &path);
   TEditorParts FParts;
+  // The picture last read for the image page, and the file it came from.
+  QString FPicturePath;
+  QDateTime FPictureTime;
+  IGPImage FPicture;
 };
 
 } // namespace tessella::app

@@ -67,6 +67,8 @@ void TImagePage::ShowBackColor(TColor color) {
 }
 
 void TImagePage::ShowPicture(const IGPImage &picture) {
+  if (picture && picture == FPicture)
+    return; // shown already
   FPicture = picture;
   ShowView();
 }

@@ -37,8 +37,6 @@ QStringList TImageFileList::Paths() const {
   return paths;
 }
 
-bool TImageFileList::Contains(const QString &path) const { return FPaths.contains(ListPath(path)); }
-
 void TImageFileList::ReplaceWith(const QStringList &paths) {
   Clear();
   FItems.reserve(size_t(paths.size()));

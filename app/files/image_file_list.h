@@ -20,7 +20,6 @@ public:
   int Count() const { return int(FItems.size()); }
   const TMyListItem &operator[](int row) const { return FItems[size_t(row)]; }
   QStringList Paths() const;
-  bool Contains(const QString &path) const;
 
   // The list becomes the existing files among paths, in order, without a duplicate test.
   void ReplaceWith(const QStringList &paths);

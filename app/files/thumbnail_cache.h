@@ -22,8 +22,6 @@ public:
   QImage Thumbnail(const QString &path);
   // Drops the waiting work (the list changed); made thumbnails stay.
   void CancelWaiting();
-  // Waits for the work under way (tests).
-  void WaitForDone() { FPool.waitForDone(); }
 
 signals:
   void Ready(const QString &path);

@@ -47,7 +47,6 @@ public:
   uint64_t Request(std::unique_ptr<TPreviewRequest> request);
   // Drops waiting and running work: nothing rendered so far is delivered.
   uint64_t Cancel();
-  uint64_t LatestGeneration() const { return FLatest; }
 
 signals:
   // Delivered on the renderer's owner thread, only for the latest request.
