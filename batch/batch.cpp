@@ -77,6 +77,10 @@ QString ErrorText(std::exception_ptr error) {
   }
 }
 
+// The number the counter tags give a file: its place in the list, from 1, whichever worker
+// composes it, so texts and names agree and any number of workers numbers alike.
+int CounterOf(size_t index) { return int(index) + 1; }
+
 unsigned WorkerCount(const TBatchRequest &request) {
   const unsigned wanted = request.Workers ? request.Workers : unsigned(UsableCoreCount());
   return std::max<unsigned>(1, std::min<unsigned>(wanted, std::max<qsizetype>(1, request.Files.size())));
@@ -144,11 +148,12 @@ public:
       TBatchJob job;
       job.Path = FRequest.Files[int(i)];
       job.Exists = QFileInfo(job.Path).isFile();
+      states[worker]->Context.Counter = CounterOf(i);
       if (job.Exists)
         Prepare(FRequest, *states[worker], job);
       return job;
     };
-    stages.Commit = [&](size_t, TBatchJob &job) { Commit(job); };
+    stages.Commit = [&](size_t i, TBatchJob &job) { Commit(i, job); };
     stages.Publish = [&](size_t i, TBatchJob &job) { return Publish(i, job); };
 
     const TPipelineOutcome pipeline = RunOrderedPipeline<TBatchJob>(size_t(FRequest.Files.size()), workers, stages);
@@ -164,14 +169,14 @@ public:
 
 private:
   // In list order: the run's store, the output name, the question.
-  void Commit(TBatchJob &job) {
+  void Commit(size_t index, TBatchJob &job) {
     if (!job.Exists) {
       job.SaveAs = FLastSaveAs;
       return;
     }
     CaptureExif(job.Metadata, &FStore);
     TSaveOption options = FRequest.Options;
-    options.SaveAs = ExpandRenameMacros(options.RenameMask, FStore.ExifValues(), job.Path, true);
+    options.SaveAs = ExpandRenameMacros(options.RenameMask, FStore.ExifValues(), job.Path, true, CounterOf(index));
     job.SaveAs = FLastSaveAs = options.SaveAs;
     if (job.Bytes.isEmpty())
       return;

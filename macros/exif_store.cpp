@@ -1,6 +1,7 @@
 #include "macros/exif_store.h"
 
 #include "core/base/translate.h"
+#include "core/io/exif_metadata.h"
 
 #include <QLocale>
 #include <cstring>
@@ -8,6 +9,18 @@
 namespace tessella {
 
 namespace {
+
+constexpr uint32_t kLensModel = 42036;
+
+// The photo's lens: LensModel, or else the one its maker's notes name.
+QString LensText(const TGPImage &image) {
+  if (const TPropertyItem *item = image.GetPropertyItem(kLensModel)) {
+    const QString text = PropertyItemText(*item).trimmed();
+    if (!text.isEmpty())
+      return text;
+  }
+  return MakerNoteLensName(image);
+}
 
 template <typename T> bool ReadFirst(const QByteArray &value, T &out) {
   if (value.size() < qsizetype(sizeof(T)))
@@ -92,11 +105,14 @@ bool TExifStore::GetExif(const IGPImage &ADest) {
 bool TExifStore::SetExif(const IGPImage &ASource) {
   if (!ASource)
     return false;
+  const QString lens = LensText(*ASource);
   std::lock_guard lock(FMutex);
   for (const TPropertyItem &item : ASource->PropertyItems) {
     FImg->SetPropertyItem(item);
     FExif[item.Id] = TextOf(item.Id);
   }
+  if (!lens.isEmpty())
+    FExif[kLensModel] = lens;
   return true;
 }
 

@@ -22,7 +22,8 @@ public:
   virtual bool GetExif(const IGPImage &ADest) = 0;
   // Captures every property item of ASource with its text; false when ASource is missing.
   virtual bool SetExif(const IGPImage &ASource) = 0;
-  // The texts by tag number (a snapshot).
+  // The texts by tag number (a snapshot). LensModel (42036) holds the lens the maker's notes
+  // name when a photo has no LensModel of its own.
   virtual TExifValues ExifValues() const = 0;
   // The text of one captured tag.
   virtual QString ExifText(uint32_t tag) const = 0;

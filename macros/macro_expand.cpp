@@ -29,6 +29,7 @@ constexpr std::array kExifMacros = {
     TExifMacro{14, 37380, "", "EV"},   // exposure bias
     TExifMacro{15, 37386, "", "mm"},   // focal length
     TExifMacro{16, 41989, "", "mm"},   // 35 mm equivalent
+    TExifMacro{17, 42036, "", ""},     // lens (LensModel, or the maker's lens the store read)
 };
 constexpr uint32_t kDateTimeOriginal = 36867;
 
@@ -130,7 +131,7 @@ void SetFileValues(TTagValues &values, const QFileInfo &file) {
   SetDateValues(values, mtFileDateFirst, FileDateParts(modified));
 }
 
-// The camera values, the counters and lens (always empty) and the EXIF dates.
+// The camera values and the EXIF dates; without a run's number the counters go empty.
 void SetExifValues(TTagValues &values, const TExifValues &exif, const QDateTime &now) {
   for (int i = mtCounterFirst; i <= mtCounterLast; ++i)
     values[i] = QString();
@@ -140,18 +141,25 @@ void SetExifValues(TTagValues &values, const TExifValues &exif, const QDateTime 
                              ? QString()
                              : QLatin1String(m.Prefix) + it->second + QLatin1String(m.Suffix);
   }
-  values[mtLens] = QString();
   const auto date = exif.find(kDateTimeOriginal);
   const QString stamp = date != exif.end() ? date->second : now.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
   SetDateValues(values, mtExifDateFirst, ExifDateParts(stamp));
 }
 
-TTagValues MacroValues(const TExifValues *exif, const QFileInfo &file, const QDateTime &now) {
+// "<0/>" .. "<0000/>": the number padded with zeros to the tag's digits, never cut.
+void SetCounterValues(TTagValues &values, int counter) {
+  for (int i = mtCounterFirst; i <= mtCounterLast; ++i)
+    values[i] = QStringLiteral("%1").arg(counter, i - mtCounterFirst + 1, 10, QLatin1Char('0'));
+}
+
+TTagValues MacroValues(const TExifValues *exif, const QFileInfo &file, const QDateTime &now, int counter) {
   TTagValues values;
   if (exif)
     SetExifValues(values, *exif, now);
   if (file.isFile())
     SetFileValues(values, file);
+  if (counter > 0)
+    SetCounterValues(values, counter);
   return values;
 }
 
@@ -174,14 +182,14 @@ bool HasInvalidPathCharacters(const QString &path) {
 } // namespace
 
 QString ExpandTextMacros(const QString &text, const TExifValues *exif, const QString &sourcePath,
-                         const QDateTime &now) {
-  return SubstituteTags(text, MacroValues(exif, QFileInfo(sourcePath), now));
+                         const QDateTime &now, int counter) {
+  return SubstituteTags(text, MacroValues(exif, QFileInfo(sourcePath), now, counter));
 }
 
 QString ExpandRenameMacros(const QString &rule, const TExifValues &exif, const QString &sourcePath,
-                           bool keepPath) {
+                           bool keepPath, int counter) {
   const QFileInfo file(sourcePath);
-  TTagValues values = MacroValues(&exif, file, QDateTime::currentDateTime());
+  TTagValues values = MacroValues(&exif, file, QDateTime::currentDateTime(), counter);
   for (int i = 0; i < kMacroTagCount; ++i)
     if (values[i] && i != mtPath)
       values[i] = AsNamePart(*values[i]);

@@ -8,13 +8,15 @@
 
 namespace tessella {
 
-// Replaces the tags of a watermark text in one pass: the counter, EXIF and date tags with the
-// store's values when exif is given (missing values give the empty text; dates come from
+// Replaces the tags of a watermark text in one pass: the EXIF and date tags with the store's
+// values when exif is given (missing values give the empty text; dates come from
 // DateTimeOriginal, or from now), then the folder, name, extension, stamp and date tags with
 // facts of the source file when it exists. Tags without a value stay as they are, and a
 // value is inserted as it is: a value holding a tag is not expanded again.
+// counter is the file's number in its run (from 1): the tags "<0/>" .. "<0000/>" give it
+// zero-padded to their digits. 0 numbers nothing: the EXIF pass then removes those tags.
 QString ExpandTextMacros(const QString &text, const TExifValues *exif, const QString &sourcePath,
-                         const QDateTime &now = QDateTime::currentDateTime());
+                         const QDateTime &now = QDateTime::currentDateTime(), int counter = 0);
 
 // The output path of a rename rule: both passes at once, then (unless the result is rooted or
 // holds characters no path may hold) the source folder in front; with keepPath false only the
@@ -22,6 +24,6 @@ QString ExpandTextMacros(const QString &text, const TExifValues *exif, const QSt
 // source folder) is a name, its separators and ".." replaced by "_", so it never leaves the
 // folders the rule names. Without a source file the file tags stay and no folder is added.
 QString ExpandRenameMacros(const QString &rule, const TExifValues &exif, const QString &sourcePath,
-                           bool keepPath);
+                           bool keepPath, int counter = 0);
 
 } // namespace tessella

@@ -102,7 +102,8 @@ void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProce
 // A text element's text with the photo's macros expanded.
 QString ExpandedText(const TWaterMarkText &element, const IExifStore *exif, const TJobContext &context) {
   const TExifValues values = exif ? exif->ExifValues() : TExifValues();
-  return ExpandTextMacros(element.Text, exif ? &values : nullptr, context.CurrentSourcePath);
+  return ExpandTextMacros(element.Text, exif ? &values : nullptr, context.CurrentSourcePath,
+                          QDateTime::currentDateTime(), context.Counter);
 }
 
 void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,

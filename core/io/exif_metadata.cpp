@@ -180,6 +180,21 @@ void ReadMetadata(const QByteArray &encoded, TGPImage &image) {
   }
 }
 
+QString MakerNoteLensName(const TGPImage &image) {
+  if (image.ExtraExifItems.empty())
+    return {};
+  InitMetadataLibrary();
+  try {
+    Exiv2::ExifData exif;
+    for (const TPropertyItem &item : image.ExtraExifItems)
+      AddItem(exif, item);
+    const auto lens = Exiv2::lensName(exif);
+    return lens == exif.end() ? QString() : QString::fromStdString(lens->print(&exif)).trimmed();
+  } catch (const Exiv2::AnyError &) {
+    return {}; // an unreadable maker note names no lens
+  }
+}
+
 bool HasMetadata(const TGPImage &image) {
   return !image.PropertyItems.empty() || !image.ExtraExifItems.empty() ||
          !image.IccProfile.isEmpty() || !image.XmpPacket.isEmpty() || !image.IptcData.isEmpty();

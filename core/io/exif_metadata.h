@@ -5,12 +5,17 @@
 #include "core/raster/gp_image.h"
 
 #include <QByteArray>
+#include <QString>
 
 namespace tessella {
 
 // Fills the image's property items, extra EXIF entries, ICC profile, XMP packet and IPTC data
 // from an encoded JPEG or TIFF file. Raises ETessellaError when the metadata cannot be read.
 void ReadMetadata(const QByteArray &encoded, TGPImage &image);
+
+// The lens the maker's notes name, as the metadata library reads them; empty when they name
+// none. For photos whose EXIF has no LensModel.
+QString MakerNoteLensName(const TGPImage &image);
 
 // Whether the image has anything that WriteMetadata would write.
 bool HasMetadata(const TGPImage &image);

@@ -1,10 +1,12 @@
 #include "batch/batch.h"
 #include "core/base/errors.h"
 #include "support/image_fixtures.h"
+#include "support/scanners.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <ZXing/BarcodeFormat.h>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -158,6 +160,35 @@ TEST(Batch, OneAndThreeWorkersWriteTheSameBytes) {
   for (const QString &name : names) {
     SCOPED_TRACE(name.toStdString());
     EXPECT_EQ(ReadFile(f.Dir.file("one/" + name)), ReadFile(f.Dir.file("three/" + name)));
+  }
+}
+
+// The counter tags number each file by its place in the list: the same number in its text (a
+// symbol read back from the output) and its name, whatever the number of workers.
+TEST(Batch, CountersFollowTheListInTextsAndNamesWithOneOrTwoWorkers) {
+  for (unsigned workers : {1u, 2u}) {
+    SCOPED_TRACE(workers);
+    TBatchFixture f;
+    TWaterMarkText &t = *f.Watermark.Texts[0];
+    t.Text = R"(<widget type="barcode" encode="DataMatrix" width="72" height="72" framesize="6"><name/>-<000/></widget>)";
+    t.FG = RGBToColor(0, 0, 0);
+    t.BG = RGBToColor(255, 255, 255);
+    t.Location = ptCenter;
+    const QStringList files = {f.Photo("p0.jpg"), f.Photo("p1.jpg"), f.Dir.file("in/gone.jpg"),
+                               f.Photo("p3.jpg"), f.Photo("p4.png")};
+    TBatchRequest r = f.Request(files, workers);
+    r.Options.RenameMask = f.Dir.path() + "/out/<name/>_<000/><ext/>";
+    EXPECT_EQ(f.Run(r).Processed, 4);
+    const struct {
+      const char *Output, *Text;
+    } expected[] = {{"p0_001.jpg", "p0-001"}, {"p1_002.jpg", "p1-002"}, {"p3_004.jpg", "p3-004"},
+                    {"p4_005.jpg", "p4-005"}};
+    for (const auto &e : expected) {
+      SCOPED_TRACE(e.Output);
+      const QImage output(f.Out(e.Output));
+      ASSERT_FALSE(output.isNull());
+      EXPECT_EQ(ScanZXing(output, int(ZXing::BarcodeFormat::DataMatrix)), e.Text);
+    }
   }
 }
 

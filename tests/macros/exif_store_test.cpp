@@ -105,3 +105,39 @@ TEST(ExifStore, CapturesAccumulateAndNeverRemove) {
   CaptureExif(pngImage, &store);
   EXPECT_EQ(store.ExifValues().at(0x0110), "Model A");
 }
+
+// The lens is LensModel; without it, the lens the maker's notes name. The maker note here is a
+// minimal one of its kind: its header and one entry, the lens group and number.
+TEST(ExifStore, LensFromLensModelElseFromTheMakersNotes) {
+  TempDir dir;
+  const QString makerNote = WriteFile(dir.file("makernote.bin"),
+                                      QByteArray("AOC\0MM\0\1\0\77\0\1\0\0\0\2\4\1\0\0\0\0\0\0", 24));
+  const auto photo = [&](const QString &name, const QStringList &tags) {
+    const QString path = SaveWithQt(BlockPattern(2, 2, 8), dir.file(name));
+    WriteTags(path, tags);
+    return path;
+  };
+  const QStringList pentax = {"-Make=PENTAX", "-Model=PENTAX K-5", "-MakerNotes<=" + makerNote};
+  const struct {
+    QString file;
+    const char *lens; // nullptr: none
+  } cases[] = {
+      {photo("model.jpg", {"-LensModel=EF50mm f/1.8 STM"}), "EF50mm f/1.8 STM"},
+      {photo("maker.jpg", pentax), "smc PENTAX-FA SOFT 28mm F2.8"},
+      {photo("both.jpg", pentax + QStringList{"-LensModel=Own words"}), "Own words"},
+      {photo("none.jpg", {"-Model=No lens"}), nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    TExifStore store;
+    CaptureExif(LoadImageFile(c.file), &store);
+    const TExifValues values = store.ExifValues();
+    const auto lens = values.find(42036);
+    if (c.lens) {
+      ASSERT_NE(lens, values.end());
+      EXPECT_EQ(lens->second, c.lens);
+    } else {
+      EXPECT_EQ(lens, values.end());
+    }
+  }
+}

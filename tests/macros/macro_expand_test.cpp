@@ -51,7 +51,7 @@ TEST(ExpandRenameMacros, RulesAsDataRows) {
 TEST(ExpandTextMacros, CameraValuesPrefixesAndRemovedTags) {
   const TExifValues camera = {{271, "Canon"}, {272, "EOS 5D"}, {33437, "2.8"}, {33434, "1/250"},
                               {37380, "-1/3"}, {37386, "50.0"}, {41989, "80"},
-                              {36867, "2021:07:04 13:05:09"}};
+                              {42036, "EF50mm f/1.8 STM"}, {36867, "2021:07:04 13:05:09"}};
   const struct {
     const char *text;
     const char *expected;
@@ -59,7 +59,8 @@ TEST(ExpandTextMacros, CameraValuesPrefixesAndRemovedTags) {
       {"<maker/> <model/>", "Canon EOS 5D"},
       {"<a/> <t/> <ev/> <focal/> <focal35/>", "F2.8 1/250s -1/3EV 50.0mm 80mm"},
       {"[<iso/>]", "[]"},
-      {"<0/><00/><000/><0000/><lens/>x", "x"},
+      {"<0/><00/><000/><0000/>x", "x"},
+      {"<lens/>", "EF50mm f/1.8 STM"},
       {"<YYYY-MM-DD/> <HH:MM:SS/>", "2021-07-04 13:05:09"},
       {"<ddmmyyyy/>_<hhmm/>", "04072021_1305"},
       {"<name/>", "<name/>"},
@@ -72,6 +73,33 @@ TEST(ExpandTextMacros, CameraValuesPrefixesAndRemovedTags) {
   const TExifValues none;
   EXPECT_EQ(ExpandTextMacros("<YYYYMMDD/>-<name/>", &none, QString(), now), "20261213-<name/>")
       << "no DateTimeOriginal: the time of expansion";
+}
+
+// A run numbers its files: the counter tags pad the number to their digits and never cut it,
+// with or without an EXIF pass, in texts as in rename rules.
+TEST(ExpandMacros, CountersPadTheRunsNumber) {
+  TempDir dir;
+  const QString photo = MakeFile(dir, "Pics/a.jpg");
+  const TExifValues exif;
+  const QDateTime now = QDateTime::currentDateTime();
+  const struct {
+    int counter;
+    bool withExif;
+    const char *expected;
+  } cases[] = {
+      {7, true, "7|07|007|0007"},
+      {7, false, "7|07|007|0007"},
+      {42, true, "42|42|042|0042"},
+      {12345, false, "12345|12345|12345|12345"},
+      {0, false, "<0/>|<00/>|<000/>|<0000/>"}, // no run, no EXIF pass: the tags stay
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.counter);
+    EXPECT_EQ(ExpandTextMacros("<0/>|<00/>|<000/>|<0000/>", c.withExif ? &exif : nullptr, photo, now, c.counter),
+              c.expected);
+  }
+  EXPECT_EQ(ExpandRenameMacros("<name/>_<000/>", exif, photo, false, 9), "a_009");
+  EXPECT_EQ(ExpandRenameMacros("<name/>_<000/>", exif, photo, false), "a_") << "no run: removed";
 }
 
 TEST(ExpandTextMacros, FileDatesInLocalTimeAndUnchangedForMissingFiles) {

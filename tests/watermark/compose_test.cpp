@@ -157,7 +157,7 @@ TEST(Compose, MissingPicturesAndEmptyTextsDrawNothing) {
   TempDir dir;
   TWaterMarkItem w;
   AddText(w, "Hi", ptTopLeft).FG = RGBToColor(0, 0, 0);
-  AddText(w, "<lens/>", ptBottomRight); // removed by the EXIF pass on a JPEG
+  AddText(w, "<lens/>", ptBottomRight); // empty: the photo names no lens
   AddPicture(w, dir.file("absent.png"), ptCenter);
   const QString jpeg = testsupport::SaveWithQt(testsupport::BlockPattern(4, 4, 25), dir.file("cam.jpg"));
   testsupport::WriteTags(jpeg, {"-Make=Lumen"});
