@@ -3,6 +3,7 @@
 #include "barcode/barcode_renderer.h"
 #include "barcode/datamatrix.h"
 #include "barcode/linear_encoders.h"
+#include "barcode/qr_code.h"
 
 #include <array>
 
@@ -59,7 +60,7 @@ constexpr std::array kDispatch{
     TDispatchRow{btTELEPEN, "btTELEPEN", EncodeTelepen, nullptr},
     TDispatchRow{btFIM, "btFIM", EncodeFIM, nullptr},
     TDispatchRow{btDataMatrix, "btDataMatrix", nullptr, GenerateDataMatrix},
-    TDispatchRow{btQRCode, "btQRCode", nullptr, nullptr},
+    TDispatchRow{btQRCode, "btQRCode", nullptr, GenerateQRCode},
 };
 static_assert(kDispatch.size() == kBarcodeTypeCount, "one dispatch row per symbology");
 

@@ -7,8 +7,8 @@
 
 namespace tessella {
 
-// The barcode bitmap of the request, or no image (nullptr) for btUNSPECIFIED, btQRCode and
-// values outside the enumeration. Works on its own copy of the request; encoder and renderer
+// The barcode bitmap of the request, or no image (nullptr) for btUNSPECIFIED and values
+// outside the enumeration. Works on its own copy of the request; encoder and renderer
 // errors (EBarcodeError, EConvertError) leave it unchanged.
 IGPImage GenerateBarcode(TBarCodeParams1D params);
 

@@ -68,6 +68,9 @@ enum class TLabelPositions : uint8_t {
 
 enum class TAlignmentPositions : uint8_t { CENTER, LEFT, RIGHT };
 
+// How much of a QR code may be lost and still read: about 7, 15, 25 or 30 %.
+enum class TQRErrorCorrection : uint8_t { L, M, Q, H };
+
 // A rectangle of whole pixels.
 struct TGPRect {
   int32_t X = 0, Y = 0, Width = 0, Height = 0;
@@ -91,6 +94,7 @@ struct TBarCodeParams1D {
   TBarcodeImageFormat ImageFormat = TBarcodeImageFormat::Jpeg;
   TAlignmentPositions Alignment = TAlignmentPositions::CENTER;
   int32_t FrameWidth = 0;
+  TQRErrorCorrection ErrorCorrection = TQRErrorCorrection::M; // QR codes only
 };
 
 // Sets every field to its default for the symbology: 300 x 150 at (0, 0), frame 5, black on

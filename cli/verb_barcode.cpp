@@ -4,6 +4,7 @@
 #include "barcode/barcode_renderer.h"
 #include "barcode/barcode_request.h"
 #include "barcode/datamatrix.h"
+#include "barcode/qr_code.h"
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
 #include "core/base/color_text.h"
@@ -20,12 +21,12 @@ namespace tessella::cli {
 
 namespace {
 
-constexpr int kExitNoBarcode = 3; // the symbology draws nothing (QRCode, UNSPECIFIED, unknown)
+constexpr int kExitNoBarcode = 3; // the symbology draws nothing (UNSPECIFIED, unknown)
 
 constexpr const char *kUsage =
     "--type TYPE --data DATA [--width W] [--height H] [--frame F] [--label] "
     "[--label-position POS] [--align center|left|right] [--fg COLOR] [--bg COLOR|None] "
-    "[-o OUT.png] [--json]";
+    "[--ecc L|M|Q|H] [-o OUT.png] [--json]";
 
 struct TBarcodeOptions {
   QString Type;
@@ -35,6 +36,7 @@ struct TBarcodeOptions {
   TLabelPositions LabelPosition = TLabelPositions::BOTTOMCENTER;
   TAlignmentPositions Alignment = TAlignmentPositions::CENTER;
   TGPColor Fore = 0xFF000000, Back = 0xFFFFFFFF;
+  TQRErrorCorrection ErrorCorrection = TQRErrorCorrection::M;
   QString Output;
   bool Json = false;
 };
@@ -72,7 +74,7 @@ TBarcodeOptions ParseOptions(const QStringList &args) {
   const auto flag = [](const char *name) { return TOptionDecl{name, false, false, {}}; };
   const TCliArgs a(args, {value("type"), value("data"), value("width"), value("height"),
                           value("frame"), flag("label"), value("label-position"), value("align"),
-                          value("fg"), value("bg"), TOptionDecl{"output", true, false, "o"},
+                          value("fg"), value("bg"), value("ecc"), TOptionDecl{"output", true, false, "o"},
                           flag("json")});
   a.RequirePositional(0, 0, QStringLiteral("barcode %1").arg(QLatin1String(kUsage)));
   if (!a.Has("type") || !a.Has("data"))
@@ -93,6 +95,12 @@ TBarcodeOptions ParseOptions(const QStringList &args) {
     o.Fore = ParseColor(a.Value("fg"), "fg");
   if (a.Has("bg"))
     o.Back = ParseColor(a.Value("bg"), "bg");
+  if (a.Has("ecc")) {
+    const auto level = QRErrorCorrectionFromName(a.Value("ecc"));
+    if (!level)
+      throw ECliUsage(QStringLiteral("--ecc takes one of L, M, Q, H"));
+    o.ErrorCorrection = *level;
+  }
   o.Output = a.Value("output");
   o.Json = a.Has("json");
   return o;
@@ -110,6 +118,7 @@ TBarCodeParams1D MakeRequest(const TBarcodeOptions &o, TBarcodeType1D type) {
   p.Alignment = o.Alignment;
   p.ForeColor = o.Fore;
   p.BackColor = o.Back;
+  p.ErrorCorrection = o.ErrorCorrection;
   return p;
 }
 
@@ -135,6 +144,12 @@ QJsonObject Describe(const TBarCodeParams1D &encoded, const TGPImage &image) {
     json.insert("rows", symbol.Rows);
     json.insert("columns", symbol.Cols);
     json.insert("codewords", codewords);
+  }
+  if (encoded.EncodedType == btQRCode) {
+    const TQRCodeSymbol symbol = EncodeQRCodeSymbol(encoded.RawData, encoded.ErrorCorrection);
+    json.insert("version", symbol.Version);
+    json.insert("modules", symbol.Size);
+    json.insert("ecc", QRErrorCorrectionName(encoded.ErrorCorrection));
   }
   return json;
 }

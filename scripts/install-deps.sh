@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-image-formats-plugins libqt6opengl6-dev
-  libturbojpeg0-dev libjpeg62-turbo-dev libexiv2-dev zlib1g-dev libpng-dev
+  libturbojpeg0-dev libjpeg62-turbo-dev libexiv2-dev zlib1g-dev libpng-dev libqrencode-dev
   gettext fonts-dejavu-core fontconfig
   libgtest-dev
   libzxing-dev libzbar-dev zbar-tools libdmtx-dev

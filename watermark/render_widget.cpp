@@ -2,6 +2,7 @@
 
 #include "barcode/barcode_error.h"
 #include "barcode/barcode_request.h"
+#include "barcode/qr_code.h"
 #include "core/raster/drawing.h"
 
 namespace tessella {
@@ -25,6 +26,8 @@ IGPImage RenderWidget(const TWidget &widget, const TTextStyle &style) {
   params.IncludeLabel = widget.Labeled;
   params.FrameWidth = widget.FrameSize;
   try {
+    if (!widget.Ecc.isEmpty())
+      params.ErrorCorrection = RequireQRErrorCorrection(widget.Ecc);
     const IGPImage image = GenerateBarcodeByName(params, widget.Encode);
     return image ? image->Clone() : nullptr;
   } catch (const EBarcodeError &) {

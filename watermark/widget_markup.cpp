@@ -68,6 +68,8 @@ void ApplyAttribute(const QString &name, const QString &value, TWidget &w) {
     w.Labeled = TextToBool(value);
   else if (is("framesize"))
     w.FrameSize = ToIntOr(value, 0);
+  else if (is("ecc"))
+    w.Ecc = value;
 }
 
 } // namespace

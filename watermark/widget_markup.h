@@ -1,7 +1,7 @@
 #pragma once
 // Widget markup in a watermark text: one <widget> element that draws a barcode instead of the
 // text, for example <widget type="barcode" encode="EAN13" width="300" height="150"
-// labeled="true" framesize="5">9501101530003</widget>.
+// labeled="true" framesize="5">9501101530003</widget>; a QR code may add ecc="L", "M", "Q" or "H".
 #include "watermark/text_style.h"
 
 #include <QString>
@@ -17,6 +17,7 @@ struct TWidget {
   int Width = 150, Height = 150;
   bool Labeled = false;
   int FrameSize = 0;
+  QString Ecc; // a QR code's error-correction level as written; empty for the default
 };
 
 // True when the text is widget markup (exactly one widget element with content), with the

@@ -9,7 +9,7 @@ namespace tessella {
 
 // Draws a barcode of the symbology named by "Type" into the rectangle X, Y, Width, Height of a
 // copy of the picture; without a picture the result is the bare barcode. Symbologies that draw
-// nothing (UNSPECIFIED, QRCode, an unknown name) leave the picture as it is. Encoder and
+// nothing (UNSPECIFIED, an unknown name) leave the picture as it is. Encoder and
 // renderer errors leave Execute as they are.
 class TImageProcessWidgetBarCode1D : public TImageProcessWidgetBase {
 public:

@@ -143,7 +143,7 @@ TEST(DrawBarcodeOn, StampsACopyOrPassesTheTargetThrough) {
   EXPECT_EQ(target->ConstScanLine(100)[100], QColor(Qt::red).rgba()) << "target unchanged";
   EXPECT_EQ(result->ConstScanLine(61)[51], 0xFFFFFFFFu) << "barcode background";
   EXPECT_EQ(result->ConstScanLine(59)[51], QColor(Qt::red).rgba()) << "outside LocRect";
-  p.EncodedType = btQRCode;
+  p.EncodedType = btUNSPECIFIED;
   EXPECT_EQ(DrawBarcodeOn(target, p), target);
   EXPECT_EQ(DrawBarcodeOn(nullptr, p), nullptr);
   p.EncodedType = btEAN13;

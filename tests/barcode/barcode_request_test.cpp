@@ -50,7 +50,7 @@ TEST(BarcodeTypeNames, AreTheEnumerationNamesMatchedWithoutCase) {
 }
 
 TEST(GenerateBarcodeByName, GivesNoImageAndNoErrorForSymbologiesThatDrawNothing) {
-  for (const char *name : {"qrcode", "QRCode", "unspecified", "nonsense", ""}) {
+  for (const char *name : {"unspecified", "UNSPECIFIED", "nonsense", ""}) {
     SCOPED_TRACE(name);
     TBarCodeParams1D p = Request(btEAN13, "400638133393");
     EXPECT_EQ(GenerateBarcodeByName(p, name), nullptr);

@@ -35,12 +35,8 @@ TEST(BarcodeFuzz, EveryEncoderSucceedsOrRaisesItsErrors) {
     SCOPED_TRACE(testing::Message() << "round " << round << " " << BarcodeTypeName(type).toStdString());
     try {
       IGPImage image = GenerateBarcode(p);
-      if (type == btQRCode) {
-        EXPECT_EQ(image, nullptr);
-        continue;
-      }
       ASSERT_TRUE(image);
-      if (type != btDataMatrix) {
+      if (type != btDataMatrix && type != btQRCode) {
         EXPECT_EQ(image->Width(), p.LocRect.Width);
       }
       ++drawn;

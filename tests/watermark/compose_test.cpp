@@ -1,9 +1,13 @@
 #include "core/base/errors.h"
+#include "core/io/image_load.h"
 #include "processing/item_catalogue.h"
 #include "support/image_fixtures.h"
+#include "support/scanners.h"
 #include "support/test_support.h"
 #include "watermark/compose.h"
 
+#include <zbar.h>
+#include <ZXing/BarcodeFormat.h>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -181,6 +185,9 @@ TEST(Compose, WidgetMarkupDrawsABarcodeAndOtherTypesNothing) {
       {"<widget type=\"calendar\">2026</widget>", false},
       {"<widget type=\"barcode\" encode=\"NoSuchCode\">1</widget>", false},
       {"<widget type=\"barcode\" encode=\"EAN13\">not digits</widget>", false}, // the error is swallowed
+      {"<widget type=\"barcode\" encode=\"QRCode\" ecc=\"H\">x</widget>", true},
+      {"<widget type=\"barcode\" encode=\"QRCode\" ecc=\"X\">x</widget>", false},
+      {"<widget type=\"barcode\" encode=\"QRCode\" width=\"20\">x</widget>", false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
@@ -192,6 +199,31 @@ TEST(Compose, WidgetMarkupDrawsABarcodeAndOtherTypesNothing) {
     ApplyWatermark(photo, result, &w, {}, context);
     EXPECT_EQ(result->Pixels != photo->Pixels, c.changesPhoto);
   }
+}
+
+// A QR code carries the photo's own data: macros are expanded before the markup is read, and
+// text beyond ASCII reads back as written.
+TEST(Compose, QRCodeWidgetCarriesExpandedMacrosInUtf8) {
+  TempDir dir;
+  const QString jpeg =
+      testsupport::SaveWithQt(testsupport::BlockPattern(6, 4, 50), dir.file(QString::fromUtf8("Straße.jpg")));
+  testsupport::WriteTags(jpeg, {QString::fromUtf8("-Model=Kamera Ü")});
+  TWaterMarkItem w;
+  TWaterMarkText &t = AddText(w,
+                              "<widget type=\"barcode\" encode=\"QRCode\" width=\"180\" height=\"180\" "
+                              "framesize=\"8\" ecc=\"Q\"><model/> · <name/> · <000/></widget>",
+                              ptCenter);
+  t.FG = RGBToColor(0, 0, 0);
+  t.BG = RGBToColor(255, 255, 255);
+  TJobContext context(1);
+  context.CurrentSourcePath = jpeg;
+  context.Counter = 12;
+  const IGPImage photo = LoadImageFile(jpeg);
+  IGPImage result;
+  ApplyWatermark(photo, result, &w, {}, context);
+  const std::string expected = "Kamera Ü · Straße · 012";
+  EXPECT_EQ(testsupport::ScanZXing(result->Pixels, int(ZXing::BarcodeFormat::QRCode)), expected);
+  EXPECT_EQ(testsupport::ScanZbar(result->Pixels, zbar::ZBAR_QRCODE), expected);
 }
 
 TEST(Compose, MultiModeLeavesOutAFailingWatermarkOnly) {

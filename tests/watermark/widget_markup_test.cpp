@@ -31,7 +31,7 @@ TEST(ParseWidget, RecognisesExactlyOneWidgetWithContent) {
 TEST(ParseWidget, AttributesInAnyCaseWithDefaults) {
   TWidget w;
   ASSERT_TRUE(ParseWidget("<widget TYPE=\"calendar\" Encode=\"Code128\" WIDTH=\"320\" height=\"abc\" "
-                          "LaBeLeD=\"TRUE\" FrameSize=\"7\" other=\"1\">x</widget>",
+                          "LaBeLeD=\"TRUE\" FrameSize=\"7\" ECC=\"q\" other=\"1\">x</widget>",
                           w));
   EXPECT_EQ(w.Widget, "calendar");
   EXPECT_EQ(w.Encode, "Code128");
@@ -39,6 +39,7 @@ TEST(ParseWidget, AttributesInAnyCaseWithDefaults) {
   EXPECT_EQ(w.Height, 150);
   EXPECT_TRUE(w.Labeled);
   EXPECT_EQ(w.FrameSize, 7);
+  EXPECT_EQ(w.Ecc, "q");
 
   TWidget d;
   ASSERT_TRUE(ParseWidget("<widget type=\"barcode\" labeled=\"0\">x</widget>", d));
@@ -47,6 +48,7 @@ TEST(ParseWidget, AttributesInAnyCaseWithDefaults) {
   EXPECT_FALSE(d.Labeled);
   EXPECT_EQ(d.FrameSize, 0);
   EXPECT_TRUE(d.Encode.isEmpty());
+  EXPECT_TRUE(d.Ecc.isEmpty());
 }
 
 TEST(ParseWidget, MalformedMarkupAndBadBooleansRaise) {

@@ -146,12 +146,12 @@ TEST(WidgetItems, BarcodeWithoutASourceIsTheBareBarcode) {
   ASSERT_TRUE(dest);
   EXPECT_EQ(dest->Pixels.size(), QSize(300, 150));
   EXPECT_EQ(AllPixels(dest), AllPixels(BareBarcode(btCODE128, "ABC", 300, 150)));
-  EXPECT_FALSE(RunItem(item, nullptr, {{"Type", "QRCode"}}));
+  EXPECT_FALSE(RunItem(item, nullptr, {{"Type", "UNSPECIFIED"}}));
 }
 
 TEST(WidgetItems, SymbologiesThatDrawNothingLeaveTheSourceItself) {
   const IGPImage source = Coordinates(60, 60);
-  for (const char *type : {"QRCode", "UNSPECIFIED", "qrcode", "NoSuchCode", ""}) {
+  for (const char *type : {"UNSPECIFIED", "unspecified", "NoSuchCode", ""}) {
     SCOPED_TRACE(type);
     TImageProcessWidgetBarCode1D item(nullptr);
     EXPECT_EQ(RunItem(item, source, {{"Type", type}, {"Data", "ABC"}}), source);
@@ -326,7 +326,9 @@ TEST(WidgetItems, CliRunsBothItems) {
   };
   const TCase cases[] = {
       {{"item", "BarCode", "--param", "Type=code128", "--param", "Data=ABC", in, out}, 0, "", false},
-      {{"item", "BarCode", "--param", "Type=QRCode", in, out}, 0, "", true},
+      {{"item", "BarCode", "--param", "Type=UNSPECIFIED", in, out}, 0, "", true},
+      {{"item", "BarCode", "--param", "Type=QRCode", "--param", "Data=https://example.org", in, out}, 0, "", false},
+      {{"item", "BarCode", "--param", "Type=QRCode", in, out}, 1, "EQRCODE-2", false},
       {{"item", "BarCode", in, out}, 1, "EEAN13-1", false},
       {{"item", "Monthly Calendar", in, out}, 0, "", true},
       {{"item", "Monthly Calendar", "--param", "CSS=" + bad, in, out}, 1, "is not well-formed XML", false},
