@@ -14,6 +14,7 @@
 #include "macros/macro_expand.h"
 #include "processing/chain_file.h"
 #include "watermark/place_watermark.h"
+#include "watermark/relative_size.h"
 #include "watermark/render_widget.h"
 #include "watermark/styled_text.h"
 #include "watermark/tint_to_color.h"
@@ -94,7 +95,8 @@ void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProce
       const IGPImage loaded = LoadImageFile(path);
       return tint != kColorNone ? TintToColor(loaded, tint) : loaded;
     });
-    Place(picture, result, *element, element->Processed ? process : nullptr, context);
+    Place(picture, result, PixelPlacement(*element, result->Pixels.size(), picture->Width()),
+          element->Processed ? process : nullptr, context);
     RecordPlacement(*element, context);
   }
 }
@@ -162,19 +164,29 @@ void DrawMultiWatermark(const std::vector<TWaterMarkItem *> &watermarks, IGPImag
 
 void PlaceStyledText(const QString &text, const TTextStyle &style, const IGPImage &photo,
                      const TWaterMarkPlacement &placement, TProcessChain *chain, TJobContext &context) {
-  if (text.isEmpty())
+  if (text.isEmpty() || !photo)
     return;
-  const IGPImage rendered = context.Renders.Get(TTextRenderKey{text, style},
-                                                [&] { return RenderStyledText(text, style); });
-  Place(rendered, photo, placement, chain, context);
+  const auto render = [&](const TTextStyle &s) {
+    return context.Renders.Get(TTextRenderKey{text, s}, [&] { return RenderStyledText(text, s); });
+  };
+  IGPImage rendered = render(style);
+  // A text of a relative width is rendered again at the font size that gives about that width.
+  const double width = RelativeWidth(placement, photo->Pixels.size());
+  if (rendered && width > 0) {
+    const TTextStyle sized = StyleForWidth(style, rendered->Width(), width);
+    if (!(sized == style))
+      rendered = render(sized);
+  }
+  if (rendered)
+    Place(rendered, photo, PixelPlacement(placement, photo->Pixels.size(), rendered->Width()), chain, context);
 }
 
 void PlaceWidget(const TWidget &widget, const TTextStyle &style, const IGPImage &photo,
                  const TWaterMarkPlacement &placement, TProcessChain *chain, TJobContext &context) {
-  if (widget.Data.isEmpty())
+  if (widget.Data.isEmpty() || !photo)
     return;
   if (const IGPImage image = RenderWidget(widget, style))
-    Place(image, photo, placement, chain, context);
+    Place(image, photo, PixelPlacement(placement, photo->Pixels.size(), image->Width()), chain, context);
 }
 
 void PrefetchTextElements(const TWaterMarkItem &watermark, const TGPImage &metadata, TJobContext &context) {

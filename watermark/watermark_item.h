@@ -20,8 +20,23 @@ struct TGPRectF {
   float X = 0, Y = 0, Width = 0, Height = 0;
 };
 
+// What an element's size and margins are measured in: pixels, or percent of the photo's width,
+// short edge or long edge, so that one watermark looks alike on photos of any size.
+enum TSizeUnit : uint8_t { suPixels, suWidth, suShortEdge, suLongEdge };
+
+// The sizes in percent of the chosen edge, used when the unit is not pixels: the element's width
+// (a text's box before Scale and rotation, an image's picture; 0 keeps its own size), the
+// margins and the tile offsets.
+struct TRelativeSize {
+  TSizeUnit SizeUnit = suPixels;
+  float RelSize = 0;
+  float RelHMargin = 0, RelVMargin = 0;
+  float RelHOffset = 0, RelVOffset = 0;
+  bool operator==(const TRelativeSize &) const = default;
+};
+
 // Placement fields common to both element kinds.
-struct TWaterMarkPlacement {
+struct TWaterMarkPlacement : TRelativeSize {
   bool Enabled = false;
   bool Processed = false;
   TPosType Location = ptCenter;
@@ -78,7 +93,7 @@ struct TWaterMarkImage : TWaterMarkPlacement, TWaterMarkDrawing {
 
 // The item-level values of a watermark: placement and text style that serve as element
 // defaults, and the output options saved with it.
-struct TWaterMarkItemValues : TWaterMarkTextStyle {
+struct TWaterMarkItemValues : TWaterMarkTextStyle, TRelativeSize {
   TWaterMarkItemValues(); // every field zero or empty
 
   QString Name;

@@ -1,5 +1,6 @@
 #include "watermark/watermark_json.h"
 
+#include "watermark/relative_size_fields.h"
 #include "watermark/text_style_fields.h"
 
 #include <QJsonArray>
@@ -41,6 +42,8 @@ void AddPlacement(QJsonObject &o, const TWaterMarkPlacement &p) {
   o[QStringLiteral("Angle")] = Num(p.Angle);
   o[QStringLiteral("Opaque")] = Num(p.Opaque);
   o[QStringLiteral("Scale")] = Num(p.Scale);
+  for (const TRelativeSizeField &field : RelativeSizeFields())
+    o[QString::fromLatin1(field.Key)] = field.Percent ? Num(p.*field.Percent) : QJsonValue(SizeUnitToText(p.SizeUnit));
 }
 
 void AddDrawing(QJsonObject &o, const TWaterMarkDrawing &d) {
@@ -95,6 +98,7 @@ QJsonObject TextToJson(const TWaterMarkText &e) {
 QJsonObject WatermarkToJson(const TWaterMarkItem &item) {
   QJsonObject o;
   TWaterMarkPlacement placement;
+  static_cast<TRelativeSize &>(placement) = item;
   placement.Enabled = item.Enabled;
   placement.Location = item.Location;
   placement.Tiled = item.Tiled;

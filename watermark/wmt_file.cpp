@@ -6,6 +6,7 @@
 #include "core/config/folders.h"
 #include "core/config/ini_file.h"
 #include "core/config/settings.h"
+#include "watermark/relative_size_fields.h"
 #include "watermark/text_style_fields.h"
 #include "watermark/wmt_value_check.h"
 
@@ -87,6 +88,31 @@ private:
   QString FSection;
 };
 
+// The relative sizes of a section over the inherited ones; a missing key, or a unit the reader
+// does not know, keeps the inherited value.
+void ReadRelativeSize(const TSectionIO &io, const TRelativeSize &inherited, TRelativeSize &r) {
+  r = inherited;
+  for (const TRelativeSizeField &field : RelativeSizeFields()) {
+    if (field.Percent)
+      io.Read(field.Key, r.*field.Percent);
+    else if (const std::optional<TSizeUnit> unit = TextToSizeUnit(io.Str(field.Key, {})))
+      r.SizeUnit = *unit;
+  }
+}
+
+// Only the keys whose values differ from what a missing key gives: a file in pixels keeps
+// exactly the keys it had.
+void WriteRelativeSize(TSectionIO &io, const TRelativeSize &r, const TRelativeSize &inherited) {
+  for (const TRelativeSizeField &field : RelativeSizeFields()) {
+    if (!field.Percent) {
+      if (r.SizeUnit != inherited.SizeUnit)
+        io.Put(field.Key, SizeUnitToText(r.SizeUnit));
+    } else if (r.*field.Percent != inherited.*field.Percent) {
+      io.Put(field.Key, r.*field.Percent);
+    }
+  }
+}
+
 // Placement keys; defaults come from the item, Location carries over between elements.
 void ReadPlacement(const TSectionIO &io, const TWaterMarkItem &item, TPosType &lastLocation,
                    TWaterMarkPlacement &p) {
@@ -101,9 +127,10 @@ void ReadPlacement(const TSectionIO &io, const TWaterMarkItem &item, TPosType &l
   p.Opaque = io.Float("Opaque", item.Opaque);
   p.Tiled = io.Bool("Tiled", item.Tiled);
   p.Processed = io.Bool("Processed", false);
+  ReadRelativeSize(io, item, p);
 }
 
-void WritePlacement(TSectionIO &io, const TWaterMarkPlacement &p) {
+void WritePlacement(TSectionIO &io, const TWaterMarkPlacement &p, const TRelativeSize &item) {
   io.Put("Enabled", p.Enabled);
   io.Put("HMargin", p.HMargin);
   io.Put("VMargin", p.VMargin);
@@ -115,6 +142,7 @@ void WritePlacement(TSectionIO &io, const TWaterMarkPlacement &p) {
   io.Put("Opaque", p.Opaque);
   io.Put("Tiled", p.Tiled);
   io.Put("Processed", p.Processed);
+  WriteRelativeSize(io, p, item);
 }
 
 // The alpha of an FG/FGA or BG/BGA pair: 0 means the colour is not set.
@@ -239,6 +267,7 @@ void ReadItemValues(TIniFile &ini, TWaterMarkItem &item) {
   item.Text = t.Str("Text", Tr("Text Watermark"));
   ReadItemTextStyle(t, item);
   item.AA = t.Bool("AA", false);
+  ReadRelativeSize(w, TRelativeSize{}, item);
 }
 
 void ReadImageElement(const TSectionIO &io, const TWaterMarkItem &item, TPosType &lastLocation,
@@ -263,16 +292,16 @@ void ReadTextElement(const TSectionIO &io, const TWaterMarkItem &item, TPosType 
   ResetDrawing(e);
 }
 
-void WriteImageElement(TSectionIO &io, TWaterMarkImage &e) {
-  WritePlacement(io, e);
+void WriteImageElement(TSectionIO &io, TWaterMarkImage &e, const TRelativeSize &item) {
+  WritePlacement(io, e, item);
   io.Put("Image", e.Image);
   WriteColorPair(io, "FG", "FGA", e.FG, e.FGA);
   WriteColorPair(io, "BG", "BGA", e.BG, e.BGA);
   io.Put("Warp", e.Warp);
 }
 
-void WriteTextElement(TSectionIO &io, TWaterMarkText &e) {
-  WritePlacement(io, e);
+void WriteTextElement(TSectionIO &io, TWaterMarkText &e, const TRelativeSize &item) {
+  WritePlacement(io, e, item);
   io.Put("Text", e.Text);
   for (const TTextStyleField &field : TextStyleFields())
     WriteStyleField(io, field, e);
@@ -365,6 +394,7 @@ void SaveWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
   w.Put("Process", FilePart(item->Process));
   w.Put("PostProcess", FilePart(item->PostProcess));
   w.Put("RenameRule", item->RenameRule);
+  WriteRelativeSize(w, *item, TRelativeSize{});
 
   TSectionIO image(ini, kImage);
   image.Put("Image", item->Image);
@@ -376,12 +406,12 @@ void SaveWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
   image.Put("Count", static_cast<int>(item->Images.size()));
   for (size_t i = 0; i < item->Images.size(); ++i) {
     TSectionIO io(ini, ElementSection(kImage, static_cast<int>(i)));
-    WriteImageElement(io, *item->Images[i]);
+    WriteImageElement(io, *item->Images[i], *item);
   }
   text.Put("Count", static_cast<int>(item->Texts.size()));
   for (size_t i = 0; i < item->Texts.size(); ++i) {
     TSectionIO io(ini, ElementSection(kText, static_cast<int>(i)));
-    WriteTextElement(io, *item->Texts[i]);
+    WriteTextElement(io, *item->Texts[i], *item);
   }
   if (!ini.UpdateFile())
     throw ETessellaError(Tr("Cannot write \"%1\".").arg(path).toStdString());

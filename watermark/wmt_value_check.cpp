@@ -17,7 +17,8 @@ const TValueRange kValueRanges[] = {
     {"Scale", 1e-4, 100},         {"Opaque", 0, 1},           {"Angle", -36000, 36000},
     {"HMargin", -65535, 65535},   {"VMargin", -65535, 65535}, {"HOffset", -65535, 65535},
     {"VOffset", -65535, 65535},   {"OutlineW", 0, 16384},     {"ShadowW", 0, 16384},
-    {"Size", 1, 16384},
+    {"Size", 1, 16384},           {"RelSize", 0, 1000},       {"RelHMargin", -1000, 1000},
+    {"RelVMargin", -1000, 1000},  {"RelHOffset", -1000, 1000}, {"RelVOffset", -1000, 1000},
 };
 
 } // namespace

@@ -335,3 +335,59 @@ TEST(WmtFile, ValuesThatMakeAnElementVanishAreReported) {
   ASSERT_EQ(item.Texts.size(), 1u);
   EXPECT_EQ(item.Texts[0]->Scale, 1000.0f) << "the value is kept; the drawing bounds it";
 }
+
+// A watermark in pixels writes none of the relative keys: its file saves byte for byte as it was.
+TEST(WmtFile, PixelFilesSaveByteForByte) {
+  const QDir data(testsupport::TestDataDir() + "/watermark");
+  TempDir dir;
+  for (const QString &path : {data.filePath("rules.saved.wmt"), QString(testsupport::BundledSettingsDir() + "/default.wmt")}) {
+    SCOPED_TRACE(path.toStdString());
+    TWaterMarkItem item = Load(path);
+    const QString first = dir.file("first.wmt"), second = dir.file("second.wmt");
+    SaveWatermarkFile(first, "first", &item);
+    const QByteArray bytes = testsupport::ReadFile(first);
+    EXPECT_FALSE(bytes.contains("SizeUnit") || bytes.contains("Rel"));
+    TWaterMarkItem again = Load(first);
+    SaveWatermarkFile(second, "second", &again);
+    EXPECT_EQ(testsupport::ReadFile(second), bytes);
+  }
+  // Written by the writer before the relative keys existed.
+  const QString before = data.filePath("rules.pixels.wmt");
+  TWaterMarkItem item = Load(data.filePath("rules.wmt"));
+  EXPECT_EQ(testsupport::ReadFile(Save(dir, item)), testsupport::ReadFile(before));
+}
+
+// Elements inherit the item's relative keys; each section holds only what differs from what it
+// would inherit, and every value comes back.
+TEST(WmtFile, RelativeSizesInheritAndRoundTrip) {
+  TempDir dir;
+  const QString path = WriteFile(dir.file("relative.wmt"),
+                                 "[Watermark]\nSizeUnit=Width\nRelSize=20\nRelHMargin=1.5\n"
+                                 "[Image]\nCount=1\n[Image_0]\nSizeUnit=long\nRelVOffset=-4\n"
+                                 "[Text]\nCount=2\n[Text_0]\nSizeUnit=px\n[Text_1]\nSizeUnit=metres\nRelSize=35.5\n");
+  TWaterMarkItem item = Load(path);
+  EXPECT_EQ(item.SizeUnit, suWidth);
+  EXPECT_EQ(item.RelSize, 20.0f);
+  const TWaterMarkImage &image = *item.Images[0];
+  EXPECT_EQ(image.SizeUnit, suLongEdge);
+  EXPECT_EQ(image.RelSize, 20.0f);
+  EXPECT_EQ(image.RelHMargin, 1.5f);
+  EXPECT_EQ(image.RelVOffset, -4.0f);
+  EXPECT_EQ(item.Texts[0]->SizeUnit, suPixels);
+  EXPECT_EQ(item.Texts[1]->SizeUnit, suWidth) << "an unknown unit inherits";
+  EXPECT_EQ(item.Texts[1]->RelSize, 35.5f);
+
+  const QString saved = Save(dir, item);
+  TIniFile ini(saved);
+  EXPECT_EQ(ini.ReadString("Watermark", "SizeUnit", {}), "width");
+  EXPECT_EQ(ini.ReadString("Image_0", "SizeUnit", {}), "long");
+  EXPECT_FALSE(ini.ValueExists("Image_0", "RelSize")) << "inherited values are not written";
+  EXPECT_EQ(ini.ReadString("Text_0", "SizeUnit", {}), "px");
+  EXPECT_FALSE(ini.ValueExists("Text_1", "SizeUnit"));
+  TWaterMarkItem back = Load(saved);
+  EXPECT_EQ(static_cast<const TRelativeSize &>(back), static_cast<const TRelativeSize &>(item));
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(static_cast<const TRelativeSize &>(*back.Texts[i]), static_cast<const TRelativeSize &>(*item.Texts[i]));
+  }
+  EXPECT_EQ(static_cast<const TRelativeSize &>(*back.Images[0]), static_cast<const TRelativeSize &>(image));
+}

@@ -1,0 +1,33 @@
+#include "watermark/relative_size_fields.h"
+
+#include <array>
+
+namespace tessella {
+
+namespace {
+using R = TRelativeSize;
+constexpr std::array<const char *, 4> kUnitNames = {"px", "width", "short", "long"}; // by TSizeUnit
+} // namespace
+
+std::span<const TRelativeSizeField> RelativeSizeFields() {
+  static const TRelativeSizeField kFields[] = {
+      {"SizeUnit", nullptr},
+      {"RelSize", &R::RelSize},
+      {"RelHMargin", &R::RelHMargin},
+      {"RelVMargin", &R::RelVMargin},
+      {"RelHOffset", &R::RelHOffset},
+      {"RelVOffset", &R::RelVOffset},
+  };
+  return kFields;
+}
+
+QString SizeUnitToText(TSizeUnit unit) { return QLatin1String(kUnitNames[size_t(unit)]); }
+
+std::optional<TSizeUnit> TextToSizeUnit(const QString &text) {
+  for (size_t i = 0; i < kUnitNames.size(); ++i)
+    if (text.trimmed().compare(QLatin1String(kUnitNames[i]), Qt::CaseInsensitive) == 0)
+      return TSizeUnit(i);
+  return std::nullopt;
+}
+
+} // namespace tessella
