@@ -27,6 +27,7 @@ TColor Shown(TColor color, float alpha) { return alpha == 0 ? kColorNone : color
 
 // The placement fields that items and elements share, copied by name.
 template <class TTarget> void CopyPlacement(const TWaterMarkPlacement &from, TTarget &to) {
+  static_cast<TRelativeSize &>(to) = from;
   to.Enabled = from.Enabled;
   to.Tiled = from.Tiled;
   to.Opaque = from.Opaque;

@@ -3,7 +3,9 @@
 #include "app/shell/app_icons.h"
 #include "ui_placement_panel.h"
 
+#include <QLocale>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 #include <cmath>
 
 namespace tessella::app {
@@ -14,6 +16,19 @@ int EditNumber(const QLineEdit *edit) {
   bool ok = false;
   const int value = edit->text().toInt(&ok);
   return ok ? value : 0;
+}
+
+// A percentage; the user's decimal separator or a point.
+float EditPercent(const QLineEdit *edit) {
+  QString text = edit->text();
+  text.replace(QLocale().decimalPoint(), QLatin1String("."));
+  bool ok = false;
+  const float value = text.toFloat(&ok);
+  return ok ? value : 0;
+}
+
+QString PercentText(float value) {
+  return QLocale().toString(double(value), 'g', 6).remove(QLocale().groupSeparator());
 }
 
 } // namespace
@@ -36,11 +51,11 @@ TPlacementPanel::TPlacementPanel(QWidget *parent)
   connect(ui->btnPosRandom, &QAbstractButton::clicked, this, &TPlacementPanel::RandomClicked);
   connect(ui->btnWatermarkRedraw, &QAbstractButton::clicked, this, &TPlacementPanel::RedrawClicked);
 
-  const auto digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), this);
-  for (QLineEdit *edit : {ui->edPosHMargin, ui->edPosVMargin, ui->edPosHOffset, ui->edPosVOffset}) {
-    edit->setValidator(digits);
+  for (QLineEdit *edit : {ui->edPosRelSize, ui->edPosHMargin, ui->edPosVMargin, ui->edPosHOffset, ui->edPosVOffset})
     connect(edit, &QLineEdit::textEdited, this, &TPlacementPanel::Changed);
-  }
+  ui->edPosRelSize->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,2})?")), this));
+  connect(ui->cbbSizeUnit, &QComboBox::activated, this, &TPlacementPanel::UnitChosen);
+  ShowMargins();
   for (QCheckBox *box : {ui->chkWatermarkEnabled, ui->chkTiled, ui->chkProcessed})
     connect(box, &QCheckBox::clicked, this, &TPlacementPanel::Changed);
   for (QSlider *slider : {ui->trackbarOpaque, ui->trackbarRotate, ui->trackbarScale})
@@ -58,11 +73,53 @@ TWaterMarkPlacement TPlacementPanel::Placement() const {
   p.Scale = float(ui->trackbarScale->value()) / 100.0f;
   p.Angle = float(ui->trackbarRotate->value());
   p.Location = GetPosType();
-  p.HMargin = EditNumber(ui->edPosHMargin);
-  p.VMargin = EditNumber(ui->edPosVMargin);
-  p.HOffset = EditNumber(ui->edPosHOffset);
-  p.VOffset = EditNumber(ui->edPosVOffset);
+  static_cast<TRelativeSize &>(p) = FShown;
+  p.HMargin = FShown.HMargin, p.VMargin = FShown.VMargin;
+  p.HOffset = FShown.HOffset, p.VOffset = FShown.VOffset;
+  p.SizeUnit = TSizeUnit(std::max(0, ui->cbbSizeUnit->currentIndex()));
+  if (p.SizeUnit == suPixels) {
+    p.HMargin = EditNumber(ui->edPosHMargin);
+    p.VMargin = EditNumber(ui->edPosVMargin);
+    p.HOffset = EditNumber(ui->edPosHOffset);
+    p.VOffset = EditNumber(ui->edPosVOffset);
+  } else {
+    p.RelSize = EditPercent(ui->edPosRelSize);
+    p.RelHMargin = EditPercent(ui->edPosHMargin);
+    p.RelVMargin = EditPercent(ui->edPosVMargin);
+    p.RelHOffset = EditPercent(ui->edPosHOffset);
+    p.RelVOffset = EditPercent(ui->edPosVOffset);
+  }
   return p;
+}
+
+// The edits keep their values in the unit left; they then show those of the unit chosen.
+void TPlacementPanel::UnitChosen() {
+  const TSizeUnit unit = TSizeUnit(std::max(0, ui->cbbSizeUnit->currentIndex()));
+  ui->cbbSizeUnit->setCurrentIndex(FShown.SizeUnit);
+  FShown = Placement();
+  FShown.SizeUnit = unit;
+  ui->cbbSizeUnit->setCurrentIndex(unit);
+  ShowMargins();
+  emit Changed();
+}
+
+// Pixels as whole numbers, percentages with decimals; the width only in percent.
+void TPlacementPanel::ShowMargins() {
+  const bool pixels = FShown.SizeUnit == suPixels;
+  static const QRegularExpression wholeNumber(QStringLiteral("\\d{0,4}"));
+  static const QRegularExpression percent(QStringLiteral("-?\\d{0,3}([.,]\\d{0,2})?"));
+  const std::pair<QLineEdit *, std::pair<int, float>> edits[] = {
+      {ui->edPosHMargin, {FShown.HMargin, FShown.RelHMargin}},
+      {ui->edPosVMargin, {FShown.VMargin, FShown.RelVMargin}},
+      {ui->edPosHOffset, {FShown.HOffset, FShown.RelHOffset}},
+      {ui->edPosVOffset, {FShown.VOffset, FShown.RelVOffset}},
+  };
+  for (const auto &[edit, values] : edits) {
+    edit->setValidator(new QRegularExpressionValidator(pixels ? wholeNumber : percent, edit));
+    edit->setText(pixels ? QString::number(values.first) : PercentText(values.second));
+  }
+  ui->edPosRelSize->setText(PercentText(FShown.RelSize));
+  ui->edPosRelSize->setEnabled(!pixels);
 }
 
 void TPlacementPanel::ShowPlacement(const TWaterMarkPlacement &p) {
@@ -77,10 +134,9 @@ void TPlacementPanel::ShowPlacement(const TWaterMarkPlacement &p) {
   ui->trackbarRotate->setValue(int(std::lround(p.Angle)));
   if (p.Location != GetPosType())
     SetPosType(p.Location);
-  ui->edPosHMargin->setText(QString::number(p.HMargin));
-  ui->edPosVMargin->setText(QString::number(p.VMargin));
-  ui->edPosHOffset->setText(QString::number(p.HOffset));
-  ui->edPosVOffset->setText(QString::number(p.VOffset));
+  FShown = p;
+  ui->cbbSizeUnit->setCurrentIndex(p.SizeUnit);
+  ShowMargins();
 }
 
 TPosType TPlacementPanel::GetPosType() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The "Options" and "Position" blocks: what the current element is (enabled, tiled, effected),
-// its opacity, angle and scale, its anchor among nine places or at random, and its margins and
-// tile offsets.
+// its opacity, angle and scale, its anchor among nine places or at random, and its size, margins
+// and tile offsets in pixels or in percent of the photo.
 #include "watermark/watermark_item.h"
 
 #include <QWidget>
@@ -21,7 +21,8 @@ public:
   explicit TPlacementPanel(QWidget *parent = nullptr);
   ~TPlacementPanel() override;
 
-  // The controls' values; margins and offsets that are not numbers read as 0.
+  // The controls' values; margins and offsets that are not numbers read as 0. The margin edits
+  // show pixels or percentages by the unit; the other kind keeps what was last shown.
   TWaterMarkPlacement Placement() const;
   // Shows the values; the anchor buttons change only when the anchor differs.
   void ShowPlacement(const TWaterMarkPlacement &placement);
@@ -40,7 +41,10 @@ private:
   void AnchorClicked(int index);
   void RandomClicked();
   void ShowArrows();
+  void UnitChosen();
+  void ShowMargins();
   Ui::TPlacementPanel *ui;
+  TWaterMarkPlacement FShown; // the margins of the unit not in the edits
   std::array<QAbstractButton *, 9> FAnchors{};
 };
 

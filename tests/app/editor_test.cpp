@@ -110,6 +110,10 @@ std::vector<TControlCase> ImageCases() {
   auto cases = PlacementCases(7);
   cases.push_back(Colour("btnWatermarkImageFG", RGBToColor(0x10, 0x20, 0x30)));
   cases.push_back(Colour("btnWatermarkImageBG", kColorNone));
+  // The image is sized in percent: the margin edits then hold percentages.
+  cases.push_back(Entry("cbbSizeUnit", 2));
+  cases.push_back(Edit("edPosRelSize", "12.5"));
+  cases.push_back(Edit("edPosVOffset", "-3.25"));
   return cases;
 }
 
@@ -256,6 +260,44 @@ TEST_F(EditorFixture, EveryControlHasAnAccessibleName) {
       EXPECT_FALSE(w->accessibleName().isEmpty()) << qPrintable(w->objectName());
     }
   }
+}
+
+// One set of margin edits shows pixels or percentages by the unit; switching keeps both.
+TEST_F(EditorFixture, SizeUnitSwitchesTheMarginEditsBetweenPixelsAndPercent) {
+  auto *unit = Find<QComboBox>("cbbSizeUnit");
+  auto *margin = Find<QLineEdit>("edPosHMargin");
+  auto *width = Find<QLineEdit>("edPosRelSize");
+  const auto choose = [unit](int index) {
+    unit->setCurrentIndex(index);
+    emit unit->activated(index);
+  };
+  const auto type = [](QLineEdit *edit, const char *text) {
+    edit->setText(QLatin1String(text));
+    emit edit->textEdited(QLatin1String(text));
+  };
+  const auto element = [this]() -> const TWaterMarkText & {
+    Form->EditorToCurrentWatermark();
+    return *Form->Watermark().Texts[0];
+  };
+  type(margin, "12");
+  EXPECT_FALSE(width->isEnabled());
+  choose(3);
+  EXPECT_TRUE(width->isEnabled());
+  EXPECT_EQ(margin->text(), "0");
+  type(width, "20");
+  type(margin, "2.5");
+  EXPECT_EQ(element().SizeUnit, suLongEdge);
+  EXPECT_EQ(element().RelSize, 20.0f);
+  EXPECT_EQ(element().RelHMargin, 2.5f);
+  EXPECT_EQ(element().HMargin, 12);
+  choose(0);
+  EXPECT_EQ(margin->text(), "12");
+  EXPECT_FALSE(width->isEnabled());
+  EXPECT_EQ(element().SizeUnit, suPixels);
+  EXPECT_EQ(element().RelHMargin, 2.5f) << "kept for a switch back";
+  choose(1);
+  EXPECT_EQ(margin->text(), "2.5");
+  EXPECT_EQ(width->text(), "20");
 }
 
 TEST_F(EditorFixture, SwitchingElementsKeepsTheEditsOfEach) {
