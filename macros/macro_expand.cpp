@@ -186,6 +186,15 @@ QString ExpandTextMacros(const QString &text, const TExifValues *exif, const QSt
   return SubstituteTags(text, MacroValues(exif, QFileInfo(sourcePath), now, counter));
 }
 
+QString ExpandMarkupMacros(const QString &text, const TExifValues *exif, const QString &sourcePath,
+                           const QDateTime &now, int counter) {
+  TTagValues values = MacroValues(exif, QFileInfo(sourcePath), now, counter);
+  for (std::optional<QString> &value : values)
+    if (value)
+      value = value->toHtmlEscaped();
+  return SubstituteTags(text, values);
+}
+
 QString ExpandRenameMacros(const QString &rule, const TExifValues &exif, const QString &sourcePath,
                            bool keepPath, int counter) {
   const QFileInfo file(sourcePath);

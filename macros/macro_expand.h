@@ -23,6 +23,11 @@ QString ExpandTextMacros(const QString &text, const TExifValues *exif, const QSt
 // file name. The rule's own "\" and "/" are folder separators; an inserted value (but the
 // source folder) is a name, its separators and ".." replaced by "_", so it never leaves the
 // folders the rule names. Without a source file the file tags stay and no folder is added.
+// The same for a text that is widget markup: each value goes in as XML text (&, <, > and quotes
+// escaped), so that a name such as "Tom & Jerry" never breaks the markup and reads back as it is.
+QString ExpandMarkupMacros(const QString &text, const TExifValues *exif, const QString &sourcePath,
+                           const QDateTime &now, int counter);
+
 QString ExpandRenameMacros(const QString &rule, const TExifValues &exif, const QString &sourcePath,
                            bool keepPath, int counter = 0);
 

@@ -101,11 +101,13 @@ void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProce
   }
 }
 
-// A text element's text with the photo's macros expanded.
+// A text element's text with the photo's macros expanded; into widget markup as XML text.
 QString ExpandedText(const TWaterMarkText &element, const IExifStore *exif, const TJobContext &context) {
   const TExifValues values = exif ? exif->ExifValues() : TExifValues();
-  return ExpandTextMacros(element.Text, exif ? &values : nullptr, context.CurrentSourcePath,
-                          QDateTime::currentDateTime(), context.Counter);
+  const auto expand = element.Text.contains(QLatin1String("</widget>"), Qt::CaseInsensitive) ? ExpandMarkupMacros
+                                                                                            : ExpandTextMacros;
+  return expand(element.Text, exif ? &values : nullptr, context.CurrentSourcePath, QDateTime::currentDateTime(),
+                context.Counter);
 }
 
 void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,

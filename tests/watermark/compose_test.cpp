@@ -224,6 +224,14 @@ TEST(Compose, QRCodeWidgetCarriesExpandedMacrosInUtf8) {
   const std::string expected = "Kamera Ü · Straße · 012";
   EXPECT_EQ(testsupport::ScanZXing(result->Pixels, int(ZXing::BarcodeFormat::QRCode)), expected);
   EXPECT_EQ(testsupport::ScanZbar(result->Pixels, zbar::ZBAR_QRCODE), expected);
+
+  // Names that are markup themselves go in as text: the markup holds, the name reads back.
+  const QString odd = testsupport::SaveWithQt(testsupport::BlockPattern(6, 4, 50), dir.file("Tom & Jerry <1>.jpg"));
+  testsupport::WriteTags(odd, {"-Model=A&B \"Pro\""});
+  context.CurrentSourcePath = odd;
+  ApplyWatermark(LoadImageFile(odd), result, &w, {}, context);
+  EXPECT_EQ(testsupport::ScanZXing(result->Pixels, int(ZXing::BarcodeFormat::QRCode)),
+            "A&B \"Pro\" · Tom & Jerry <1> · 012");
 }
 
 TEST(Compose, MultiModeLeavesOutAFailingWatermarkOnly) {
