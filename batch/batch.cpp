@@ -60,6 +60,7 @@ private:
 // One file on its way through the run.
 struct TBatchJob {
   QString Path;
+  int Counter = 0;    // what the counter tags give: the place in the list, from 1, for any worker
   bool Exists = false;
   IGPImage Metadata;  // the composed photo's metadata (for the run's store), without pixels
   QByteArray Bytes;   // the encoded output; empty when the composition has no pixels
@@ -76,10 +77,6 @@ QString ErrorText(std::exception_ptr error) {
     return Tr("unknown error");
   }
 }
-
-// The number the counter tags give a file: its place in the list, from 1, whichever worker
-// composes it, so texts and names agree and any number of workers numbers alike.
-int CounterOf(size_t index) { return int(index) + 1; }
 
 unsigned WorkerCount(const TBatchRequest &request) {
   const unsigned wanted = request.Workers ? request.Workers : unsigned(UsableCoreCount());
@@ -110,6 +107,7 @@ IGPImage MetadataOf(const IGPImage &image) {
 // Composes and encodes the file; what stays is light enough to wait for the job's turn. The
 // output is encoded before its name is decided: those decisions take the jobs in list order.
 void Prepare(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
+  state.Context.Counter = job.Counter;
   const IGPImage result = Compose(request, state, job.Path);
   if (!result)
     return;
@@ -147,13 +145,13 @@ public:
       const TSingleThreadPixels threads(pixelThreads);
       TBatchJob job;
       job.Path = FRequest.Files[int(i)];
+      job.Counter = int(i) + 1;
       job.Exists = QFileInfo(job.Path).isFile();
-      states[worker]->Context.Counter = CounterOf(i);
       if (job.Exists)
         Prepare(FRequest, *states[worker], job);
       return job;
     };
-    stages.Commit = [&](size_t i, TBatchJob &job) { Commit(i, job); };
+    stages.Commit = [&](size_t, TBatchJob &job) { Commit(job); };
     stages.Publish = [&](size_t i, TBatchJob &job) { return Publish(i, job); };
 
     const TPipelineOutcome pipeline = RunOrderedPipeline<TBatchJob>(size_t(FRequest.Files.size()), workers, stages);
@@ -169,14 +167,14 @@ public:
 
 private:
   // In list order: the run's store, the output name, the question.
-  void Commit(size_t index, TBatchJob &job) {
+  void Commit(TBatchJob &job) {
     if (!job.Exists) {
       job.SaveAs = FLastSaveAs;
       return;
     }
     CaptureExif(job.Metadata, &FStore);
     TSaveOption options = FRequest.Options;
-    options.SaveAs = ExpandRenameMacros(options.RenameMask, FStore.ExifValues(), job.Path, true, CounterOf(index));
+    options.SaveAs = ExpandRenameMacros(options.RenameMask, FStore.ExifValues(), job.Path, true, job.Counter);
     job.SaveAs = FLastSaveAs = options.SaveAs;
     if (job.Bytes.isEmpty())
       return;

@@ -3,8 +3,7 @@
 // watermark), named by the rename rule and saved. Several workers load, compose and encode in
 // parallel; capturing metadata into the run's EXIF store, forming the output name, the overwrite
 // question and writing happen in list order, so the outputs are those of one worker taking the
-// files in turn (random placement aside). The counter tags of texts and names give each file its
-// place in the list, from 1. No more decoded photos than workers are in memory at
+// files in turn (random placement aside). No more decoded photos than workers are in memory at
 // once; photos encoded ahead of their turn wait as file bytes.
 #include "batch/batch_progress.h"
 #include "core/base/error_report.h"

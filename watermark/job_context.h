@@ -1,6 +1,6 @@
 #pragma once
 // The state one composition carries from element to element and from file to file: the source
-// photo's path, number and folder, the last untiled placement, the random generator and the elements
+// photo's path and folder, the last untiled placement, the random generator and the elements
 // rendered for earlier photos. Each job owns one, so compositions on several threads never
 // share it.
 #include "core/base/random_source.h"
