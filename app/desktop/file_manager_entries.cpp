@@ -49,7 +49,9 @@ QString ShellQuoted(const QString &text) {
   return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
 }
 
-QByteArray DesktopEntry(const TFileManagerEntries &e) {
+// The application entry every file manager offers under "Open With"; the KDE file manager
+// reads the same entry, with its own keys, as a service menu of the action.
+QByteArray DesktopEntry(const TFileManagerEntries &e, const QString &extraKeys = {}) {
   const QString exec = ExecArgument(e.Program) + QStringLiteral(" %F");
   const QString name = EntryValue(e.ActionText);
   return QStringLiteral("[Desktop Entry]\n"
@@ -60,29 +62,18 @@ QByteArray DesktopEntry(const TFileManagerEntries &e) {
                         "MimeType=%3\n"
                         "NoDisplay=true\n"
                         "Actions=AddWatermark;\n"
-                        "\n"
-                        "[Desktop Action AddWatermark]\n"
-                        "Name=%1\n"
-                        "Exec=%2\n")
-      .arg(name, exec, QLatin1String(kOfferedMimeTypes))
-      .toUtf8();
-}
-
-QByteArray ServiceMenu(const TFileManagerEntries &e) {
-  return QStringLiteral("[Desktop Entry]\n"
-                        "Type=Service\n"
-                        "MimeType=%3\n"
-                        "Actions=AddWatermark;\n"
-                        "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
-                        "X-KDE-Priority=TopLevel\n"
+                        "%4"
                         "\n"
                         "[Desktop Action AddWatermark]\n"
                         "Name=%1\n"
                         "Icon=tessella\n"
                         "Exec=%2\n")
-      .arg(EntryValue(e.ActionText), ExecArgument(e.Program) + QStringLiteral(" %F"),
-           QLatin1String(kOfferedMimeTypes))
+      .arg(name, exec, QLatin1String(kOfferedMimeTypes), extraKeys)
       .toUtf8();
+}
+
+QByteArray ServiceMenu(const TFileManagerEntries &e) {
+  return DesktopEntry(e, QStringLiteral("X-KDE-ServiceTypes=KonqPopupMenu/Plugin\nX-KDE-Priority=TopLevel\n"));
 }
 
 QByteArray Script(const TFileManagerEntries &e) {
