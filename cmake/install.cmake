@@ -14,7 +14,7 @@ if(TESSELLA_BUILD_APP)
 endif()
 install(TARGETS ${TESSELLA_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/Settings ${CMAKE_SOURCE_DIR}/resources/Resources
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/tessella)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/tessella PATTERN .gitkeep EXCLUDE)
 install(DIRECTORY ${TESSELLA_BIN_DIR}/locale/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR})
 
 set(desktop ${CMAKE_SOURCE_DIR}/resources/desktop)
@@ -34,6 +34,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/completion/tessella-cli
 set(CPACK_PACKAGE_NAME tessella)
 set(CPACK_PACKAGE_VENDOR "${TESSELLA_MAKER}")
 set(CPACK_PACKAGE_CONTACT "${TESSELLA_MAIL_ADDRESS}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TESSELLA_MAKER} <${TESSELLA_MAIL_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Watermark photographs in batches")
 set(CPACK_PACKAGE_DESCRIPTION
     "Composes watermarks from texts, logos and barcodes and adds them to lists of photos, with image operations before and after, in a window (tessella) or from the command line (tessella-cli).")
