@@ -1,5 +1,6 @@
 // tessella: the desktop program. Opens the main window with the image files and folders named
-// on the command line (-r descends into sub-folders).
+// on the command line (-r descends into sub-folders). While a window of the same user runs, a
+// start hands its files and folders to that window instead and ends.
 //
 // For scripts: TESSELLA_PALETTE=dark shows the window in a dark palette; TESSELLA_SCREENSHOT=FILE
 // saves the window to FILE once it is painted and quits (with TESSELLA_SCREENSHOT_ITEM=NAME, the
@@ -7,6 +8,7 @@
 // TESSELLA_REPORT_FIRST_PAINT=1 prints
 // "first-paint-ns N" (the wall clock in nanoseconds) once the window is painted and quits.
 #include "app/chains/chain_page.h"
+#include "app/desktop/handoff.h"
 #include "app/dialogs/frame_picker.h"
 #include "app/dialogs/window_dialog_host.h"
 #include "app/main_form.h"
@@ -79,6 +81,20 @@ void SaveItemDialog(TMainForm &form, const QString &item, const QString &file) {
   QApplication::exit(saved ? 0 : 1);
 }
 
+// A script's run opens its own window, whatever else runs.
+bool IsScriptedRun() {
+  return qEnvironmentVariableIsSet("TESSELLA_SCREENSHOT") || qEnvironmentVariableIsSet("TESSELLA_REPORT_FIRST_PAINT");
+}
+
+// The paths of the command line, switches left out.
+QStringList PathArguments() {
+  QStringList paths;
+  for (const QString &argument : QApplication::arguments().mid(1))
+    if (!argument.startsWith(QLatin1Char('-')))
+      paths << argument;
+  return paths;
+}
+
 // What a script asked to happen once the window is painted; nothing for a person.
 std::function<void()> ScriptedAction(TMainForm &form) {
   const QString screenshot = qEnvironmentVariable("TESSELLA_SCREENSHOT");
@@ -113,6 +129,8 @@ std::function<void()> ScriptedAction(TMainForm &form) {
 int main(int argc, char **argv) {
   SetUpWindowProcess();
   QApplication app(argc, argv);
+  if (!IsScriptedRun() && HandOffToRunningWindow(PathArguments()))
+    return 0;
   tessella::SetUpFolders();
   ApplyRequestedPalette(qEnvironmentVariable("TESSELLA_PALETTE"));
   TDialogQuestions questions;
@@ -120,6 +138,10 @@ int main(int argc, char **argv) {
   questions.SetParent(&form);
   if (auto action = ScriptedAction(form))
     new TFirstPaint(form, std::move(action));
+  THandOffServer handOff;
+  QObject::connect(&handOff, &THandOffServer::PathsArrived, &form, &TMainForm::AcceptHandOff);
+  if (!IsScriptedRun())
+    handOff.Listen();
   form.show();
   const int code = app.exec();
   form.ShutDown();

@@ -2,6 +2,7 @@
 
 #include "app/batch/batch_runner.h"
 #include "app/chains/chain_page.h"
+#include "app/desktop/file_manager_registration.h"
 #include "app/dialogs/window_dialog_host.h"
 #include "app/editor/color_button.h"
 #include "app/editor/hints.h"
@@ -85,6 +86,9 @@ void TMainForm::ComposePanels() {
     FChains[size_t(i)] = new TChainPage(QLatin1String(kChainPages[i][0]),
                                         QLatin1String(kChainPages[i][1]), this);
   FOutput = new TOutputPage(*FMacros, this);
+  FRegistration = std::make_unique<TFileManagerRegistration>(FQuestions);
+  connect(FOutput, &TOutputPage::RegisterInFileManagersClicked, this,
+          [this](bool on) { FRegistration->Apply(on); });
   for (QWidget *page : {static_cast<QWidget *>(FText), static_cast<QWidget *>(FImage),
                         static_cast<QWidget *>(FMulti), static_cast<QWidget *>(FChains[0]),
                         static_cast<QWidget *>(FChains[1]), static_cast<QWidget *>(FChains[2]),
@@ -222,6 +226,7 @@ void TMainForm::UISetting(const QStringList &arguments) {
   FTextIndex = FImageIndex = -1;
   SelectSavedWatermark();
   ApplyOutputSettings();
+  FRegistration->Apply(FOutput->RegisterInFileManagers());
   QStringList files;
   CollectCommandLineFiles(arguments, kImageFilter, files);
   FFiles->ClearList();
@@ -293,6 +298,15 @@ void TMainForm::dropEvent(QDropEvent *event) {
       paths << url.toLocalFile();
   FFiles->DropPaths(paths);
   event->acceptProposedAction();
+}
+
+void TMainForm::AcceptHandOff(const QStringList &paths) {
+  FFiles->DropPaths(paths);
+  UpdateStatus();
+  if (isMinimized())
+    showNormal();
+  raise();
+  activateWindow();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {

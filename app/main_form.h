@@ -25,6 +25,7 @@ namespace tessella::app {
 class IUserQuestions;
 class TChainPage;
 class TFileListPanel;
+class TFileManagerRegistration;
 class THintFilter;
 class TImagePage;
 class TMacroMenu;
@@ -86,6 +87,9 @@ public:
   void CheckImageProcessListState();
   // The items' dialogs.
   TWindowDialogHost &Dialogs() { return *FDialogHost; }
+  // Files and folders a second start of the program handed over: added as a drop adds them,
+  // and the window comes to the front.
+  void AcceptHandOff(const QStringList &paths);
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -156,6 +160,7 @@ private:
   std::unique_ptr<TWindowDialogHost> FDialogHost;
   std::unique_ptr<TPreviewRenderer> FRenderer;
   std::unique_ptr<TBatchRunner> FBatch;
+  std::unique_ptr<TFileManagerRegistration> FRegistration;
   uint64_t FAwaitedPreview = 0; // the generation of the preview being rendered, 0 for none
 };
 

@@ -15,6 +15,7 @@ PACKAGES=(
   libtiff-dev
   imagemagick graphicsmagick libvips-tools bc time
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -14,6 +14,7 @@ TOutputPage::TOutputPage(TMacroMenu &macros, QWidget *parent)
   ui->setupUi(this);
   ui->btnOutputRenameMask->setIcon(AppIcon(TGlyph::Macro));
   ui->btnOutputRenameMask->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  connect(ui->chkRegToWLPG, &QCheckBox::clicked, this, &TOutputPage::RegisterInFileManagersClicked);
   connect(ui->trackbarJPEGQ, &QSlider::valueChanged, ui->lblJPEGQValue,
           [this](int value) { ui->lblJPEGQValue->setNum(value); });
   // The Macro button opens the menu from its face, its arrow or its context menu; so does the

@@ -37,6 +37,10 @@ public:
   void SetRegisterInFileManagers(bool on);
   QLineEdit *RenameEdit() const;
 
+signals:
+  // The user ticked or unticked the file-manager switch.
+  void RegisterInFileManagersClicked(bool on);
+
 private:
   void OpenMacros(const QPoint &globalPosition);
   Ui::TOutputPage *ui;

@@ -1,6 +1,7 @@
 #include "core/config/folders.h"
 
 #include "core/base/translate.h"
+#include "core/config/install_layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,6 @@ namespace {
 TAppFolders gFolders;
 
 QString ProgramFilePath() {
-  const QString home = qEnvironmentVariable("TESSELLA_HOME");
   QString exe = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                              : QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
   if (exe.isEmpty())
@@ -23,8 +23,21 @@ QString ProgramFilePath() {
   if (name.startsWith(QStringLiteral("tessella")) || name.startsWith(QStringLiteral("test_")) ||
       name.startsWith(QStringLiteral("bench")))
     name = QStringLiteral("tessella");
-  const QString folder = home.isEmpty() ? QFileInfo(exe).absolutePath() : QDir(home).absolutePath();
-  return JoinPath(folder, name);
+  return JoinPath(QFileInfo(exe).absolutePath(), name);
+}
+
+// An installed copy searches the user's own resources before the bundled ones: every folder
+// inside the bundled Resources is preceded by its twin in the user's Resources.
+QStringList WithUserResourcesFirst(const QStringList &folders, const QString &bundled, const QString &user) {
+  if (user.isEmpty())
+    return folders;
+  QStringList result;
+  for (const QString &folder : folders) {
+    if (folder == bundled || folder.startsWith(bundled + QLatin1Char('/')))
+      result << user + folder.mid(bundled.size());
+    result << folder;
+  }
+  return result;
 }
 
 } // namespace
@@ -39,13 +52,18 @@ QString JoinPath(const QString &folder, const QString &name) {
 
 void InitFolders() {
   TAppFolders &f = gFolders;
-  const QFileInfo program(ProgramFilePath());
-  f.ProgramFolder = program.absolutePath() + QLatin1Char('/');
+  const QString programFile = ProgramFilePath();
+  const TInstallLayout layout = DecideInstallLayout(CurrentEnvironment(programFile));
+  const QFileInfo program(programFile);
+  f.Installed = layout.Installed;
+  f.ProgramFolder = layout.ProgramFolder;
   f.ProgramName = program.fileName();
   f.ProgramBaseName = program.completeBaseName();
-  f.SettingsFile = f.ProgramFolder + f.ProgramBaseName + QStringLiteral(".ini");
-  f.SettingsFolder = f.ProgramFolder + QStringLiteral("Settings");
-  f.ResourcesFolder = f.ProgramFolder + QStringLiteral("Resources");
+  f.SettingsFile = layout.SettingsFile;
+  f.SettingsFolder = layout.SettingsFolder;
+  f.ResourcesFolder = layout.ResourcesFolder;
+  f.UserResourcesFolder = layout.UserResourcesFolder;
+  f.StartFolder = layout.StartFolder;
   if (f.FramesFolder.isEmpty())
     f.FramesFolder = JoinPath(f.ResourcesFolder, QStringLiteral("Frames"));
   if (f.ScalableFramesFolder.isEmpty())
@@ -54,20 +72,22 @@ void InitFolders() {
     f.FixedFramesFolder = JoinPath(f.FramesFolder, QStringLiteral("Fixed"));
   f.WidgetsFolder = JoinPath(f.ResourcesFolder, QStringLiteral("Widgets"));
   f.CalendarsFolder = JoinPath(f.WidgetsFolder, QStringLiteral("Calendars"));
-  f.SearchFolders = {QStringLiteral("."),
-                     QStringLiteral(".."),
-                     JoinPath(f.ResourcesFolder, QStringLiteral("Watermarks")),
-                     JoinPath(f.ResourcesFolder, QStringLiteral("Images")),
-                     f.ScalableFramesFolder,
-                     f.FixedFramesFolder,
-                     f.FramesFolder,
-                     f.CalendarsFolder,
-                     f.WidgetsFolder,
-                     f.ResourcesFolder,
-                     f.SettingsFolder,
-                     f.ProgramFolder};
-  f.MissingImagePicture = JoinPath(f.SettingsFolder, QStringLiteral("error_404.png"));
-  InitTranslation(f.ProgramFolder + QStringLiteral("locale"));
+  f.SearchFolders = WithUserResourcesFirst({QStringLiteral("."),
+                                            QStringLiteral(".."),
+                                            JoinPath(f.ResourcesFolder, QStringLiteral("Watermarks")),
+                                            JoinPath(f.ResourcesFolder, QStringLiteral("Images")),
+                                            f.ScalableFramesFolder,
+                                            f.FixedFramesFolder,
+                                            f.FramesFolder,
+                                            f.CalendarsFolder,
+                                            f.WidgetsFolder,
+                                            f.ResourcesFolder,
+                                            f.SettingsFolder,
+                                            f.ProgramFolder},
+                                           f.ResourcesFolder, f.UserResourcesFolder);
+  f.MissingImagePicture = JoinPath(layout.BundledSettingsFolder, QStringLiteral("error_404.png"));
+  SeedUserFolders(layout);
+  InitTranslation(layout.LocaleFolder);
 }
 
 void SetFrameFolders(const QString &scalable, const QString &fixed) {

@@ -1,6 +1,6 @@
 #pragma once
-// Where the program keeps its files. Everything lives in the program folder: the executable's
-// folder, or TESSELLA_HOME when set (tests, installed copies). Built once at start-up by
+// Where the program keeps its files: beside the program file for a portable copy, in the XDG
+// folders for an installed one (install_layout.h decides). Built once at start-up by
 // InitFolders; the frame folders may be replaced from the settings file before a second call.
 #include <QString>
 #include <QStringList>
@@ -8,19 +8,24 @@
 namespace tessella {
 
 struct TAppFolders {
+  bool Installed = false;
   QString ProgramFolder;   // with a trailing separator
   QString ProgramName;     // the program file's name
   QString ProgramBaseName; // without extension; names the message catalogue
   QString SettingsFile;    // the program path with ".ini"
   QString SettingsFolder;
   QString ResourcesFolder;
+  QString UserResourcesFolder; // installed copies only: searched before ResourcesFolder
+  QString StartFolder;         // the image folder of a first start
   QString FramesFolder;
   QString ScalableFramesFolder;
   QString FixedFramesFolder;
   QString WidgetsFolder;
   QString CalendarsFolder;
   QString MissingImagePicture;
-  QStringList SearchFolders; // the twelve folders tried for relative names, in order
+  // The folders tried for relative names, in order: twelve, and for an installed copy the
+  // user's twin of each bundled resource folder before it.
+  QStringList SearchFolders;
 };
 
 // The image filter: a file is an image when its lower-cased extension occurs in it.

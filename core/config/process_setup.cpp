@@ -14,12 +14,17 @@ namespace tessella {
 
 namespace {
 
-// Qt wants a private runtime folder and warns on every start when the session has none.
+// Qt wants a private runtime folder and warns on every start when the session has none. A
+// folder of that name that another user made, or that others can enter, is not used.
 void EnsureRuntimeFolder() {
   if (std::getenv("XDG_RUNTIME_DIR"))
     return;
   const QByteArray folder = QByteArray("/tmp/tessella-runtime-") + QByteArray::number(getuid());
-  if (mkdir(folder.constData(), 0700) == 0 || errno == EEXIST)
+  if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+    return;
+  struct stat info {};
+  if (lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+      (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
     setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
 }
 

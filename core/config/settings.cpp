@@ -26,7 +26,7 @@ TSettings::TSettings() {
     return TSettingItem{type, section, QString::fromLatin1(name), def, def};
   };
   Items = {
-      item(sitString, kApplication, "LastFolder", f.ProgramFolder),
+      item(sitString, kApplication, "LastFolder", f.StartFolder),
       item(sitString, kApplication, "LastWatermark", QStringLiteral("default")),
       item(sitString, kOutput, "Quality", QStringLiteral("75")),
       item(sitBoolean, kOutput, "KeepExif", true),

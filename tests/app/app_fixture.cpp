@@ -114,6 +114,8 @@ void TScriptedQuestions::ShowModal(QWidget &dialog) {
 void AppFixture::SetUp() {
   ASSERT_TRUE(Home.isValid());
   qputenv("TESSELLA_HOME", Home.path().toUtf8());
+  // The file managers' entries land in the test's folder, never in the user's.
+  qputenv("XDG_DATA_HOME", QDir(Home.path()).filePath(QStringLiteral("data")).toUtf8());
   // The bundled resources and catalogues are read only; links keep the folder small.
   for (const char *shared : {"Resources", "locale"})
     QFile::link(QDir(QStringLiteral(TESSELLA_TEST_HOME)).filePath(QLatin1String(shared)),

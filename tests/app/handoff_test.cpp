@@ -1,0 +1,152 @@
+// One window per session: a second start of the real program hands its files to the window
+// running here, and the socket refuses what does not come from the window's own user.
+#include "app_fixture.h"
+
+#include "app/desktop/handoff.h"
+#include "app/files/file_list_panel.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace tessella;
+using namespace tessella::apptest;
+
+namespace {
+
+class HandOffFixture : public AppFixture {
+protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    ASSERT_TRUE(Runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", Runtime.path().toUtf8());
+    for (const char *name : {"trip/a.jpg", "trip/day2/b.png", "trip/notes.txt", "c.jpg", "d.txt"})
+      testsupport::WriteFile(Photos.file(name), "not decoded here");
+    MakeProgramFolder(true);
+    Open();
+    QObject::connect(&Server, &app::THandOffServer::PathsArrived, Form.get(), &app::TMainForm::AcceptHandOff);
+  }
+
+  // Starts the real program as a second start would, and waits for it to end.
+  int SecondStart(const QStringList &arguments) {
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(Photos.path());
+    program.start(QDir(QStringLiteral(TESSELLA_TEST_HOME)).filePath(QStringLiteral("tessella")), arguments);
+    const bool ended = QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000);
+    if (!ended) {
+      program.kill();
+      program.waitForFinished();
+      return -1;
+    }
+    QTest::qWait(100); // the message is read once the sender has gone
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+  }
+
+  QStringList Listed() const {
+    QStringList names;
+    for (const QString &file : Form->Files().Files())
+      names << QDir(Photos.path()).relativeFilePath(file);
+    names.sort();
+    return names;
+  }
+
+  QTemporaryDir Runtime;
+  testsupport::TempDir Photos;
+  app::THandOffServer Server;
+};
+
+} // namespace
+
+TEST_F(HandOffFixture, ASecondStartHandsItsFilesToTheRunningWindowAndEnds) {
+  ASSERT_TRUE(Server.Listen());
+  // A folder (expanded with its sub-folders), a photo named twice and by a relative path, and a
+  // file that is not an image.
+  EXPECT_EQ(SecondStart({"trip", Photos.file("c.jpg"), "c.jpg", "d.txt"}), 0);
+  EXPECT_EQ(Listed(), QStringList({"c.jpg", "trip/a.jpg", "trip/day2/b.png"}));
+  // The same hand-over again lists nothing twice.
+  EXPECT_EQ(SecondStart({"trip", "c.jpg"}), 0);
+  EXPECT_EQ(Listed(), QStringList({"c.jpg", "trip/a.jpg", "trip/day2/b.png"}));
+}
+
+TEST_F(HandOffFixture, OnlyTheWindowsOwnUserIsHeard) {
+  ASSERT_TRUE(Server.Listen());
+  QSignalSpy arrived(&Server, &app::THandOffServer::PathsArrived);
+  Server.SetOwner(getuid() + 1); // as if this process belonged to someone else
+  app::HandOffToRunningWindow({Photos.file("c.jpg")});
+  QTest::qWait(300);
+  EXPECT_EQ(arrived.count(), 0);
+
+  Server.SetOwner(getuid());
+  ASSERT_TRUE(app::HandOffToRunningWindow({Photos.file("c.jpg")}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return arrived.count() == 1; }, 5000));
+  EXPECT_EQ(Listed(), QStringList({"c.jpg"}));
+}
+
+TEST_F(HandOffFixture, GarbageAndOversizedMessagesAreDroppedAndTheWindowListensOn) {
+  ASSERT_TRUE(Server.Listen());
+  QSignalSpy arrived(&Server, &app::THandOffServer::PathsArrived);
+  const QByteArray oversized = app::EncodeHandOff({Photos.file("c.jpg")}) +
+                               QByteArray(app::THandOffServer::kMaxMessageBytes, 'x') + '\0';
+  const QByteArray messages[] = {
+      "GET / HTTP/1.0\r\n\r\n",
+      QByteArray(4096, '\xff'),
+      app::EncodeHandOff({"relative/c.jpg"}),
+      app::EncodeHandOff({Photos.file("c.jpg")}).chopped(1), // cut short
+      oversized,
+  };
+  for (const QByteArray &message : messages) {
+    QLocalSocket socket;
+    socket.connectToServer(app::HandOffSocketPath());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    socket.write(message);
+    // The server reads while this side writes; an oversized message is cut off by it.
+    while (socket.bytesToWrite() > 0 && socket.state() == QLocalSocket::ConnectedState) {
+      QTest::qWait(1);
+      socket.waitForBytesWritten(10);
+    }
+    socket.disconnectFromServer();
+    QTest::qWait(100);
+  }
+  QTest::qWait(200);
+  EXPECT_EQ(arrived.count(), 0);
+  EXPECT_TRUE(Listed().isEmpty());
+
+  ASSERT_TRUE(app::HandOffToRunningWindow({Photos.file("c.jpg")}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return arrived.count() == 1; }, 5000));
+}
+
+TEST_F(HandOffFixture, ASocketLeftByACrashedWindowIsReplaced) {
+  // A bound socket whose process is gone: the file stays, nobody answers.
+  const QByteArray path = QFile::encodeName(app::HandOffSocketPath());
+  const int stale = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+  ASSERT_EQ(bind(stale, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+  close(stale);
+  ASSERT_TRUE(QFileInfo::exists(QFile::decodeName(path)));
+
+  ASSERT_TRUE(Server.Listen());
+  EXPECT_EQ(SecondStart({"c.jpg"}), 0);
+  EXPECT_EQ(Listed(), QStringList({"c.jpg"}));
+}
+
+TEST_F(HandOffFixture, ARuntimeFolderOthersCanEnterIsNotUsed) {
+  ASSERT_TRUE(QFile::setPermissions(Runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                        QFileDevice::ExeOther));
+  EXPECT_TRUE(app::HandOffSocketPath().isEmpty());
+  EXPECT_FALSE(Server.Listen());
+  EXPECT_FALSE(app::HandOffToRunningWindow({Photos.file("c.jpg")}));
+}
