@@ -1,9 +1,13 @@
 #pragma once
 // Runs a list of jobs on several workers so that the outcome is the one of a single worker
-// taking them in order. Each job passes three stages:
-//   Prepare  (parallel)  - the heavy part that needs nothing of other jobs (load, compose, encode);
-//   Commit   (in order)  - decisions that depend on the jobs before it (names, questions);
+// taking them in order. Each job passes these stages:
+//   Prepare  (parallel)  - the part that needs nothing of other jobs (load, compose, encode);
+//   Plan     (in order, optional) - decisions taken before the heavy part, on what Prepare found;
+//   Render   (parallel, optional) - the heavy part, once the job is planned;
+//   Commit   (in order, optional) - decisions that depend on the jobs before it (names, questions);
 //   Publish  (in order)  - makes the result visible and reports progress; returns false to stop.
+// Plan lets a run decide from a file's metadata alone, in list order, whether its pixels are
+// needed at all.
 // A worker that has prepared a job hands it over and takes the next one: whichever worker holds
 // the turn commits and publishes every job that is ready in order. At most `workers` jobs are
 // being prepared, and at most twice as many are between the turn and the newest job, so a
@@ -35,6 +39,8 @@ struct TPipelineOutcome {
 
 template <typename TJob> struct TPipelineStages {
   std::function<TJob(size_t index, unsigned worker)> Prepare;
+  std::function<void(size_t index, TJob &job)> Plan;
+  std::function<void(size_t index, unsigned worker, TJob &job)> Render;
   std::function<void(size_t index, TJob &job)> Commit;
   std::function<bool(size_t index, TJob &job)> Publish;
   std::function<void(size_t index, TJob &job)> Discard;
@@ -51,6 +57,7 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
   std::mutex mutex;
   std::condition_variable turnChanged;
   size_t nextJob = 0, turn = 0;
+  size_t planTurn = 0; // the next job to plan
   size_t stopAt = count; // no job at or after this index commits or publishes
   bool draining = false; // a worker is committing and publishing the ready jobs
   std::map<size_t, TPrepared> ready;
@@ -72,7 +79,8 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
     try {
       if (prepared.Error)
         std::rethrow_exception(prepared.Error);
-      stages.Commit(index, *prepared.Job);
+      if (stages.Commit)
+        stages.Commit(index, *prepared.Job);
     } catch (...) {
       discard(index, prepared);
       fail(index);
@@ -130,6 +138,29 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
       TPrepared prepared;
       try {
         prepared.Job.emplace(stages.Prepare(index, worker));
+      } catch (...) {
+        prepared.Error = std::current_exception();
+      }
+      if (stages.Plan) {
+        lock.lock();
+        turnChanged.wait(lock, [&] { return planTurn == index || index >= stopAt; });
+        const bool plan = index < stopAt && !prepared.Error;
+        lock.unlock();
+        try {
+          if (plan)
+            stages.Plan(index, *prepared.Job);
+        } catch (...) {
+          prepared.Error = std::current_exception();
+        }
+        lock.lock();
+        if (planTurn == index)
+          ++planTurn;
+        turnChanged.notify_all();
+        lock.unlock();
+      }
+      try {
+        if (stages.Render && !prepared.Error)
+          stages.Render(index, worker, *prepared.Job);
       } catch (...) {
         prepared.Error = std::current_exception();
       }

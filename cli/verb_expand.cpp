@@ -16,6 +16,11 @@ namespace {
 
 const QString kUsage = QStringLiteral("expand [--rename] TEXT FILE");
 
+const QList<TOptionDecl> kOptions = {
+    {"rename", false, false, {}, {}, "expands TEXT as a rename rule (the output path) instead of a watermark text",
+     "a watermark text"},
+};
+
 struct TExpandOptions {
   bool Rename = false;
   QString Text;
@@ -23,7 +28,7 @@ struct TExpandOptions {
 };
 
 TExpandOptions ParseExpand(const QStringList &args) {
-  const TCliArgs parsed(args, {{"rename", false}});
+  const TCliArgs parsed(args, kOptions);
   parsed.RequirePositional(2, 2, kUsage);
   return {parsed.Has("rename"), parsed.Positional()[0], parsed.Positional()[1]};
 }
@@ -49,7 +54,7 @@ int RunExpand(const QStringList &args) {
 
 const TCliVerbRegistrar kRegistrar{{"expand", "[--rename] TEXT FILE",
                                     "prints a watermark text (or a rename rule) after its macro passes for FILE",
-                                    RunExpand}};
+                                    RunExpand, kOptions, "--rename 'web/<name/>_<model/><ext/>' photo.jpg"}};
 
 } // namespace
 

@@ -19,6 +19,12 @@ namespace {
 constexpr const char *kUsage =
     "\"NAME\" [--param \"KEY=VALUE\"]... [--seed N] IN OUT | --list";
 
+const QList<TOptionDecl> kOptions = {
+    {"param", true, true, {}, "KEY=VALUE", "sets a parameter of the item (repeatable)", "the item's defaults"},
+    {"seed", true, false, {}, "N", "makes the item's random numbers repeatable", "a new seed each run"},
+    {"list", false, false, {}, {}, "lists every item with its parameters, kinds, defaults and limits"},
+};
+
 struct TItemOptions {
   QString Name;
   QStringList Params;
@@ -75,9 +81,7 @@ void PrintCatalogue() {
 }
 
 TItemOptions ParseOptions(const QStringList &args) {
-  const TCliArgs parsed(args, {{QStringLiteral("param"), true, true, {}},
-                               {QStringLiteral("seed"), true, false, {}},
-                               {QStringLiteral("list"), false, false, {}}});
+  const TCliArgs parsed(args, kOptions);
   TItemOptions options;
   options.List = parsed.Has(QStringLiteral("list"));
   if (options.List)
@@ -114,6 +118,7 @@ int RunItem(const QStringList &args) {
     PrintCatalogue();
     return kExitOk;
   }
+  FormatOfPath(options.Output); // an extension it cannot write is refused before any work
   const auto item = CreateCatalogueItem(options.Name);
   if (!item)
     throw ECliUsage(QStringLiteral("unknown item \"%1\"; the items are: %2")
@@ -127,13 +132,14 @@ int RunItem(const QStringList &args) {
   item->SetDest(source);
   item->SetRandomSource(random ? &*random : nullptr);
   item->Execute();
-  SavePng(item->GetDest(), options.Output);
+  SaveResult(item->GetDest(), options.Output);
   return kExitOk;
 }
 
 const TCliVerbRegistrar kRegistrar({"item", kUsage,
-                                    "runs one processing item over a picture, writes PNG",
-                                    RunItem});
+                                    "runs one processing item over a picture and writes the result in the format of "
+                                    "OUT's extension (.png, .jpg, .jpeg, .bmp)",
+                                    RunItem, kOptions, "\"Gaussian Blur\" --param Radius=4 photo.jpg blurred.jpg"});
 
 } // namespace
 

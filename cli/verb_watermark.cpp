@@ -1,5 +1,6 @@
 // tessella-cli watermark show NAME | save [--overwrite] NAME NEWNAME: saved watermarks for scripts.
 #include "cli/cli_args.h"
+#include "cli/cli_loading.h"
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
 #include "watermark/watermark_json.h"
@@ -27,12 +28,16 @@ void RequireUsableName(const QString &name) {
                                    "hold control characters or \"/\" or \"\\\"").arg(name));
 }
 
+const QList<TOptionDecl> kOptions = {
+    {"overwrite", false, false, {}, {}, "save: replaces an existing NEWNAME", "ask on a terminal, else keep it"},
+};
+
 int RunWatermark(const QStringList &args) {
-  const TCliArgs parsed(args, {{"overwrite", false}});
+  const TCliArgs parsed(args, kOptions);
   const QStringList &pos = parsed.Positional();
   if (pos.size() == 2 && pos[0] == QLatin1String("show")) {
-    TWaterMarkItem item;
-    LoadWatermarkItem(pos[1], &item);
+    const auto loaded = LoadWatermarkArg(pos[1]);
+    TWaterMarkItem &item = *loaded;
     std::fputs(QJsonDocument(WatermarkToJson(item)).toJson(QJsonDocument::Indented).constData(), stdout);
     return kExitOk;
   }
@@ -40,9 +45,8 @@ int RunWatermark(const QStringList &args) {
     RequireUsableName(pos[2]);
     if (!MayWrite("watermark", WatermarkFileName(pos[2]), parsed.Has("overwrite")))
       return kExitOk;
-    TWaterMarkItem item;
-    LoadWatermarkItem(pos[1], &item);
-    SaveWatermarkItem(pos[2], &item);
+    const auto item = LoadWatermarkArg(pos[1]);
+    SaveWatermarkItem(pos[2], item.get());
     std::printf("%s\n", qPrintable(WatermarkFileName(pos[2])));
     return kExitOk;
   }
@@ -51,7 +55,9 @@ int RunWatermark(const QStringList &args) {
 
 const TCliVerbRegistrar kRegistrar{{"watermark", "show NAME | save [--overwrite] NAME NEWNAME",
                                     "prints a saved watermark as JSON, or saves it under a new name",
-                                    RunWatermark}};
+                                    RunWatermark, kOptions, "show showcase",
+                                    "NAME is a saved watermark's name in the Settings folder, or a .wmt file by its "
+                                    "path; a NAME that does not exist is an error."}};
 
 } // namespace
 

@@ -45,7 +45,7 @@ TEST(CliWatermark, ArgumentsAndExitStatuses) {
       {{"watermark"}, 2, "usage"},
       {{"watermark", "show"}, 2, "usage"},
       {{"nosuchverb"}, 2, "unknown verb"},
-      {{"watermark", "show", "missing-name"}, 0, "\"Untitled\""},
+      {{"watermark", "show", "missing-name"}, 1, "missing-name"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
