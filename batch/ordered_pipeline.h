@@ -127,10 +127,21 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
     draining = false;
   };
 
+  // A waiting worker gives its pool thread back meanwhile: a thread that paints (the window's)
+  // may need the pool to finish, and a stage may be waiting on that thread (a question).
+  QThreadPool *pool = QThreadPool::globalInstance();
+  const auto waitFor = [&](std::unique_lock<std::mutex> &lock, const auto &ready) {
+    if (ready())
+      return;
+    pool->releaseThread();
+    turnChanged.wait(lock, ready);
+    pool->reserveThread();
+  };
+
   const auto work = [&](unsigned worker) {
     std::unique_lock lock(mutex);
     while (true) {
-      turnChanged.wait(lock, [&] { return nextJob < turn + window || nextJob >= stopAt; });
+      waitFor(lock, [&] { return nextJob < turn + window || nextJob >= stopAt; });
       if (nextJob >= stopAt)
         return;
       const size_t index = nextJob++;
@@ -141,25 +152,33 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
       } catch (...) {
         prepared.Error = std::current_exception();
       }
+      bool planned = !stages.Plan;
       if (stages.Plan) {
         lock.lock();
-        turnChanged.wait(lock, [&] { return planTurn == index || index >= stopAt; });
+        waitFor(lock, [&] { return planTurn == index || index >= stopAt; });
         const bool plan = index < stopAt && !prepared.Error;
         lock.unlock();
         try {
           if (plan)
             stages.Plan(index, *prepared.Job);
+          planned = plan;
         } catch (...) {
           prepared.Error = std::current_exception();
         }
         lock.lock();
+        // Jobs are planned in order: a failure here ends the run before any later job is planned.
+        if (prepared.Error && index < stopAt) {
+          stopAt = index;
+          outcome.FailedIndex = index;
+          outcome.Error = prepared.Error;
+        }
         if (planTurn == index)
           ++planTurn;
         turnChanged.notify_all();
         lock.unlock();
       }
       try {
-        if (stages.Render && !prepared.Error)
+        if (stages.Render && planned && !prepared.Error)
           stages.Render(index, worker, *prepared.Job);
       } catch (...) {
         prepared.Error = std::current_exception();
@@ -176,7 +195,6 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
     }
   };
 
-  QThreadPool *pool = QThreadPool::globalInstance();
   std::latch finished(workers);
   std::exception_ptr escaped;
   for (unsigned w = 0; w < workers; ++w) {

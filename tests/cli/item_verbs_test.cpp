@@ -77,15 +77,24 @@ TEST_F(CliFixture, SeedMakesRandomItemsRepeat) {
   EXPECT_NE(QImage(Dir.file("a.png")), QImage(Dir.file("c.png")));
 }
 
-TEST_F(CliFixture, ChainVerbRunsAFileOfTheSettingsFolder) {
+// A bare name is a file of the Settings folder; a name with a folder is read from that path.
+TEST_F(CliFixture, ChainVerbRunsAFileOfTheSettingsFolderOrAPath) {
   const QString settings = QDir(qEnvironmentVariable("TESSELLA_HOME")).filePath("Settings");
-  const QString chain = QDir(settings).filePath("cli-test-chain.ipa");
-  testsupport::WriteFile(chain, "[Order]\nCrop Image=0\n[Crop Image]\nEnabled=1\nWidth=10\n"
-                                "Height=8\n[Rotate Image]\nEnabled=1\nAngle=90\n");
-  const auto result = RunCli({"chain", "/elsewhere/cli-test-chain.ipa", In, Out});
+  const QByteArray cropThenTurn = "[Order]\nCrop Image=0\n[Crop Image]\nEnabled=1\nWidth=10\n"
+                                  "Height=8\n[Rotate Image]\nEnabled=1\nAngle=90\n";
+  const QString chain = testsupport::WriteFile(QDir(settings).filePath("cli-test-chain.ipa"), cropThenTurn);
+  const auto result = RunCli({"chain", "cli-test-chain.ipa", In, Out});
   QFile::remove(chain);
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(QImage(Out).size(), QSize(8, 10)) << "cropped first, then turned";
+
+  const QString elsewhere = testsupport::WriteFile(Dir.file("chains/turn.ipa"), cropThenTurn);
+  const auto byPath = RunCli({"chain", elsewhere, In, Dir.file("by-path.png")});
+  ASSERT_EQ(byPath.exitCode, 0) << byPath.err.toStdString();
+  EXPECT_EQ(QImage(Dir.file("by-path.png")).size(), QSize(8, 10));
+  const auto notInSettings = RunCli({"chain", "turn.ipa", In, Out});
+  EXPECT_EQ(notInSettings.exitCode, 1) << "a bare name is looked up in the Settings folder only";
+
   const auto missing = RunCli({"chain", "none.ipa", In, Out});
   EXPECT_NE(missing.exitCode, 0) << "a mistyped chain name is an error, not an empty chain";
   EXPECT_TRUE(missing.err.contains("none.ipa")) << missing.err.toStdString();
