@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <map>
+#include <mutex>
+#include <set>
 #include <memory>
 
 namespace tessella {
@@ -26,7 +28,8 @@ struct TWorkerState {
   TProcessChain PreProcess, Process, PostProcess;
   TJobContext Context;
 
-  TWorkerState(const TBatchRequest &request, uint64_t seed) : Context(seed) {
+  TWorkerState(const TBatchRequest &request, uint64_t seed, IErrorReport &warnings) : Context(seed) {
+    Context.Warnings = &warnings;
     if (request.Watermark)
       Watermark = *request.Watermark;
     for (const TWaterMarkItem *w : request.Watermarks)
@@ -118,6 +121,25 @@ void RefuseNamelessRule(const QString &rule) {
                              .toStdString());
 }
 
+// What the compositions of a run leave out is told once per run, not once per photo.
+class TOncePerRun : public IErrorReport {
+public:
+  explicit TOncePerRun(IErrorReport &errors) : FErrors(errors) {}
+  void ReportError(const QString &message) override {
+    {
+      const std::lock_guard lock(FMutex);
+      if (!FSeen.insert(message).second)
+        return;
+    }
+    FErrors.ReportError(message);
+  }
+
+private:
+  IErrorReport &FErrors;
+  std::mutex FMutex;
+  std::set<QString> FSeen;
+};
+
 class TBatchRun {
 public:
   TBatchRun(const TBatchRequest &request, const TBatchHosts &hosts)
@@ -130,7 +152,7 @@ public:
     const unsigned workers = WorkerCount(FRequest);
     std::vector<std::unique_ptr<TWorkerState>> states;
     for (unsigned w = 0; w < workers; ++w)
-      states.push_back(std::make_unique<TWorkerState>(FRequest, SeedFor(FRequest, w)));
+      states.push_back(std::make_unique<TWorkerState>(FRequest, SeedFor(FRequest, w), FWarnings));
 
     // Several workers share the cores already: their items run single-threaded. A lone worker
     // may use what the caller may.
@@ -273,6 +295,7 @@ private:
 
   const TBatchRequest &FRequest;
   const TBatchHosts &FHosts;
+  TOncePerRun FWarnings{FHosts.Errors};
   TOutputNamer FNamer; // the run's store: it only grows, in list order
   std::map<QString, QString> FWritten; // outputs written in this run, with their photos
   TBatchOutcome FOutcome;

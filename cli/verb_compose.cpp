@@ -55,6 +55,7 @@ int RunCompose(const QStringList &args) {
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
   TJobContext context(request.Seed ? uint64_t(*request.Seed) : std::random_device{}());
   context.CurrentSourcePath = request.Input;
+  context.Warnings = &TPrintedWarnings::Shared();
   IGPImage result;
   ApplyWatermark(photo, result, watermark.get(), {pre.get(), process.get(), post.get()}, context);
   SaveVerbImage("compose", result, request.Input, options);

@@ -277,16 +277,25 @@ TEST_F(TBatchScripting, QuietPrintsErrorsOnly) {
   EXPECT_EQ(failed.err, "tessella-cli batch: " + Work.file("gone.jpg") + ": no such file or folder\n");
 }
 
-// A chain that names an item no item has, or holds a value outside its limits, is warned about
-// once per run (not once per photo), naming the file and what is used instead.
-TEST_F(TBatchScripting, ChainMistakesAreWarnedAboutOncePerRun) {
+// Mistakes in the files a run reads are warned about once per run (not once per photo), naming
+// the file, the key and what is used instead: a chain section no item has, a chain value outside
+// its limits, a .wmt value that cannot be read, an element picture that is not there.
+TEST_F(TBatchScripting, MistakesInTheFilesReadAreWarnedAboutOncePerRun) {
   const QString chain = WriteFile(Work.file("chains/soft.ipa"),
                                   "[Order]\nBlur Image=0\n[Blur Image]\nEnabled=1\nRadius=1e9\n[Blurr Image]\nEnabled=1\n");
-  const CliResult r = Batch({"--rename", Rule(), "--pre", chain, "--jobs", "2", Photo("in/a.jpg"), Photo("in/b.jpg"),
-                             Photo("in/c.jpg")});
+  const QString wmt = WriteFile(Work.file("marks/odd.wmt"),
+                                "[Watermark]\nLocation=bottom-right\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\n"
+                                "Text=x\nFamily=DejaVu Sans\nSize=4%\n[Image]\nCount=1\n[Image_0]\nEnabled=1\n"
+                                "Image=no-such-logo.png\n");
+  const CliResult r = RunCli({"batch", "--watermark", wmt, "--rename", Rule(), "--pre", chain, "--jobs", "2",
+                              Photo("in/a.jpg"), Photo("in/b.jpg"), Photo("in/c.jpg")},
+                             {}, Env);
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-  for (const QString &warned : {chain + ": [Blurr Image]: no item has this name", chain + ": [Blur Image] Radius="}) {
-    EXPECT_EQ(r.err.count(warned), 1) << r.err.toStdString();
+  for (const QString &warned :
+       {chain + ": [Blurr Image]: no item has this name", chain + ": [Blur Image] Radius=",
+        wmt + ": [Watermark] Location=bottom-right cannot be read; 4 is used",
+        wmt + ": [Text_0] Size=4% cannot be read;", QString("\"no-such-logo.png\" of an image element was not found")}) {
+    EXPECT_EQ(r.err.count(warned), 1) << warned.toStdString() << "\n" << r.err.toStdString();
   }
   EXPECT_TRUE(QFile::exists(Out("c_w.jpg")));
 }
