@@ -6,6 +6,7 @@
 #include "watermark/wmt_file.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QSet>
 #include <cstdio>
 #include <mutex>
@@ -31,6 +32,34 @@ void ReportUnknownSections(const QString &path, const TProcessChain &chain, IErr
 }
 
 } // namespace
+
+QStringList ChainFileProblems(const QString &path) {
+  TProcessChain chain;
+  BuildItemCatalogue(nullptr, &chain);
+  TCollectedErrors problems;
+  LoadChainFile(path, &chain, &problems);
+  ReportUnknownSections(path, chain, problems);
+  const TIniFile ini(path);
+  for (const auto &item : chain) {
+    if (!item)
+      continue;
+    const QString section = item->GetName();
+    for (const QString &key : ini.ReadSection(section)) {
+      if (key.compare(QLatin1String("Enabled"), Qt::CaseInsensitive) == 0)
+        continue;
+      const auto &params = item->Params();
+      const auto param = std::find_if(params.begin(), params.end(),
+                                      [&](const TIPAParamItem &p) { return p.Name.compare(key, Qt::CaseInsensitive) == 0; });
+      const QString value = ini.ReadString(section, key, {});
+      double number = 0;
+      if (param == params.end())
+        problems.ReportError(QStringLiteral("%1: [%2] %3: no parameter has this name").arg(path, section, key));
+      else if ((param->Data == pkInteger || param->Data == pkFloat) && !TextToFloat(value, number))
+        problems.ReportError(QStringLiteral("%1: [%2] %3=%4 cannot be read").arg(path, section, key, value));
+    }
+  }
+  return problems.Messages();
+}
 
 void TPrintedWarnings::ReportError(const QString &message) {
   static std::mutex mutex;

@@ -19,6 +19,10 @@ std::unique_ptr<TWaterMarkItem> LoadWatermarkArg(const QString &nameOrFile);
 // file does not exist.
 std::unique_ptr<TProcessChain> LoadChainArg(const QString &nameOrFile);
 
+// Every problem of a chain file: sections no item has, keys no parameter has, values that
+// cannot be read or lie outside their limits.
+QStringList ChainFileProblems(const QString &path);
+
 // Whether a name on the command line is a path rather than a name in the Settings folder.
 bool IsPathArg(const QString &name);
 

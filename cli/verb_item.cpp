@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
 #include "cli/item_image_io.h"
+#include "cli/item_params.h"
 #include "core/base/random_source.h"
 #include "processing/item_catalogue.h"
 
@@ -34,38 +35,6 @@ struct TItemOptions {
   bool List = false;
 };
 
-const char *KindName(const TIPAParamItem &param) {
-  if (param.IsColor())
-    return "colour";
-  switch (param.Data) {
-  case pkInteger:
-    return "integer";
-  case pkFloat:
-    return "float";
-  case pkBoolean:
-    return "Boolean";
-  case pkDate:
-    return "date";
-  default:
-    return "text";
-  }
-}
-
-// One line per parameter: name, kind, default, limits and pick list.
-QString DescribeParams(const TImageProcessItem &item) {
-  QString text;
-  for (const TIPAParamItem &param : item.Params()) {
-    text += QStringLiteral("    %1 (%2) = %3").arg(param.Name, QLatin1String(KindName(param)),
-                                                   ParamValueText(param));
-    if (param.Data == pkInteger || param.Data == pkFloat)
-      text += QStringLiteral(", %1..%2").arg(param.Min.toString(), param.Max.toString());
-    if (!param.PickList.isEmpty())
-      text += QStringLiteral(", one of %1").arg(param.PickList.join(QStringLiteral(", ")));
-    text += QLatin1Char('\n');
-  }
-  return text;
-}
-
 QString ItemNames() {
   QStringList names;
   for (const TCatalogueEntry &entry : ItemCatalogue())
@@ -96,20 +65,8 @@ TItemOptions ParseOptions(const QStringList &args) {
 }
 
 void ApplyParams(TImageProcessItem &item, const QStringList &assignments) {
-  for (const QString &assignment : assignments) {
-    const qsizetype eq = assignment.indexOf(QLatin1Char('='));
-    if (eq <= 0)
-      throw ECliUsage(QStringLiteral("--param takes KEY=VALUE, not \"%1\"").arg(assignment));
-    const QString key = assignment.left(eq);
-    TIPAParams &params = item.GetParams();
-    auto it = std::find_if(params.begin(), params.end(), [&](const TIPAParamItem &p) {
-      return p.Name.compare(key, Qt::CaseInsensitive) == 0;
-    });
-    if (it == params.end())
-      throw ECliUsage(QStringLiteral("\"%1\" has no parameter \"%2\"; its parameters are:\n%3")
-                          .arg(item.GetName(), key, DescribeParams(item)));
-    ApplyParamText(*it, assignment.mid(eq + 1));
-  }
+  for (const QString &assignment : assignments)
+    ApplyParamAssignment(item, assignment);
 }
 
 int RunItem(const QStringList &args) {

@@ -133,9 +133,13 @@ void LoadChainFile(const QString &path, TProcessChain *chain, IErrorReport *warn
 }
 
 void SaveChain(const QString &fileName, TProcessChain *chain) {
+  SaveChainFile(ChainFilePath(fileName), chain);
+}
+
+void SaveChainFile(const QString &path, TProcessChain *chain) {
   if (!chain)
     return;
-  TIniFile ini(ChainFilePath(fileName));
+  TIniFile ini(path);
   for (const QString &section : ini.ReadSections())
     ini.EraseSection(section);
   int position = 0;

@@ -25,6 +25,8 @@ void LoadChainFile(const QString &path, TProcessChain *chain, IErrorReport *warn
 
 // Rewrites the file from the chain. Raises ETessellaError when the file cannot be written.
 void SaveChain(const QString &fileName, TProcessChain *chain);
+// The same to a chain file at any path.
+void SaveChainFile(const QString &path, TProcessChain *chain);
 
 // True when an item of the chain has changed parameters.
 bool IsChainModified(const TProcessChain *chain);
