@@ -10,6 +10,7 @@
 #include "core/base/random_source.h"
 #include "processing/chain_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdint>
@@ -69,6 +70,7 @@ int New(const QString &name, const QStringList &items, bool overwrite) {
   const QString path = ChainArgPath(name);
   if (!MayWrite("chain", path, overwrite))
     return kExitOk;
+  QDir().mkpath(QFileInfo(path).absolutePath());
   SaveChainFile(path, &chain);
   std::printf("%s\n", qPrintable(path));
   return kExitOk;

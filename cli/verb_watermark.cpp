@@ -10,6 +10,7 @@
 #include "watermark/watermark_json.h"
 #include "watermark/wmt_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -65,6 +66,7 @@ int Save(const QString &from, const QString &to, bool overwrite) {
   if (!MayWrite("watermark", WatermarkFileName(to), overwrite))
     return kExitOk;
   const auto item = LoadWatermarkArg(from);
+  QDir().mkpath(QFileInfo(WatermarkFileName(to)).absolutePath());
   SaveWatermarkItem(to, item.get());
   std::printf("%s\n", qPrintable(WatermarkFileName(to)));
   return kExitOk;
@@ -81,6 +83,7 @@ int New(const QString &name, const TCliArgs &parsed) {
     item.AddText();
   for (int i = 0; i < images; ++i)
     item.AddImage();
+  QDir().mkpath(QFileInfo(WatermarkFileName(name)).absolutePath());
   SaveWatermarkItem(name, &item);
   std::printf("%s\n", qPrintable(WatermarkFileName(name)));
   return kExitOk;
