@@ -247,6 +247,18 @@ void RefuseSourceReplacement(const std::vector<TOutputPreview> &previews) {
                           .arg(p.Input));
 }
 
+// A chain the watermark names but that is not there is left out, as the window leaves it out,
+// with a warning; one named on the command line must exist.
+std::unique_ptr<TProcessChain> LoadWatermarkChain(const TWaterMarkItem &watermark, const char *key, const QString &name) {
+  if (!name.isEmpty() && !QFileInfo(ChainArgPath(name)).isFile()) {
+    TPrintedWarnings::Shared().ReportError(QStringLiteral("watermark \"%1\": %2=%3: the chain file \"%4\" is not there; "
+                                                          "no chain is used")
+                                               .arg(watermark.Name, QLatin1String(key), name, ChainArgPath(name)));
+    return nullptr;
+  }
+  return LoadChainArg(name);
+}
+
 struct TLoadedWatermarks {
   std::unique_ptr<TWaterMarkItem> Single;
   std::vector<std::unique_ptr<TWaterMarkItem>> Multi;
@@ -266,9 +278,9 @@ TLoadedWatermarks LoadWatermarks(const TBatchCommand &c, TBatchRequest &request)
     request.Watermark = loaded.Single.get();
   }
   const TWaterMarkItem *single = loaded.Single.get();
-  loaded.Pre = LoadChainArg(c.HasPre || !single ? c.Pre : single->PreProcess);
+  loaded.Pre = c.HasPre || !single ? LoadChainArg(c.Pre) : LoadWatermarkChain(*single, "PreProcess", single->PreProcess);
   loaded.Process = LoadChainArg(c.Process);
-  loaded.Post = LoadChainArg(c.HasPost || !single ? c.Post : single->PostProcess);
+  loaded.Post = c.HasPost || !single ? LoadChainArg(c.Post) : LoadWatermarkChain(*single, "PostProcess", single->PostProcess);
   request.PreProcess = loaded.Pre.get();
   request.Process = loaded.Process.get();
   request.PostProcess = loaded.Post.get();

@@ -279,12 +279,13 @@ TEST_F(TBatchScripting, QuietPrintsErrorsOnly) {
 
 // Mistakes in the files a run reads are warned about once per run (not once per photo), naming
 // the file, the key and what is used instead: a chain section no item has, a chain value outside
-// its limits, a .wmt value that cannot be read, an element picture that is not there.
+// its limits, a .wmt value that cannot be read, an element picture or a chain of the watermark
+// that is not there.
 TEST_F(TBatchScripting, MistakesInTheFilesReadAreWarnedAboutOncePerRun) {
   const QString chain = WriteFile(Work.file("chains/soft.ipa"),
                                   "[Order]\nBlur Image=0\n[Blur Image]\nEnabled=1\nRadius=1e9\n[Blurr Image]\nEnabled=1\n");
   const QString wmt = WriteFile(Work.file("marks/odd.wmt"),
-                                "[Watermark]\nLocation=bottom-right\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\n"
+                                "[Watermark]\nLocation=bottom-right\nOpaque=1\nPostProcess=gone.ipa\n[Text]\nCount=1\n[Text_0]\nEnabled=1\n"
                                 "Text=x\nFamily=DejaVu Sans\nSize=4%\n[Image]\nCount=1\n[Image_0]\nEnabled=1\n"
                                 "Image=no-such-logo.png\n");
   const CliResult r = RunCli({"batch", "--watermark", wmt, "--rename", Rule(), "--pre", chain, "--jobs", "2",
@@ -294,7 +295,8 @@ TEST_F(TBatchScripting, MistakesInTheFilesReadAreWarnedAboutOncePerRun) {
   for (const QString &warned :
        {chain + ": [Blurr Image]: no item has this name", chain + ": [Blur Image] Radius=",
         wmt + ": [Watermark] Location=bottom-right cannot be read; 4 is used",
-        wmt + ": [Text_0] Size=4% cannot be read;", QString("\"no-such-logo.png\" of an image element was not found")}) {
+        wmt + ": [Text_0] Size=4% cannot be read;", QString("\"no-such-logo.png\" of an image element was not found"),
+        QString("PostProcess=gone.ipa: the chain file")}) {
     EXPECT_EQ(r.err.count(warned), 1) << warned.toStdString() << "\n" << r.err.toStdString();
   }
   EXPECT_TRUE(QFile::exists(Out("c_w.jpg")));

@@ -2,6 +2,9 @@
 #include "support/test_support.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -20,6 +23,13 @@ TEST(CliExif, PrintsOneSortedLinePerTagWithItsName) {
   for (const QString &line : lines)
     tags << line.section('\t', 0, 0).toUInt();
   EXPECT_TRUE(std::is_sorted(tags.begin(), tags.end()));
+
+  const CliResult json = RunCli({"exif", "--json", path});
+  ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+  const QJsonArray array = QJsonDocument::fromJson(json.out.toUtf8()).array();
+  EXPECT_EQ(array.size(), lines.size());
+  EXPECT_TRUE(array.contains(QJsonObject{{"tag", 33434}, {"name", "ExposureTime"}, {"value", "1/250"}}))
+      << json.out.toStdString();
 }
 
 // Camera fields are outside text: a terminal must never act on what they hold.
