@@ -27,6 +27,12 @@ void TBatchReport::Error(const QString &text) {
   std::fprintf(stderr, "tessella-cli batch: %s\n", qPrintable(text));
 }
 
+void TBatchReport::Warning(const QString &text) {
+  const std::lock_guard lock(FMutex);
+  FProgress.ClearLine();
+  std::fprintf(stderr, "warning: %s\n", qPrintable(text));
+}
+
 void TBatchReport::Notice(const QString &text) {
   if (FQuiet || FJson)
     return;

@@ -26,6 +26,8 @@ public:
   // A notice for people: not with --quiet or --json.
   void Notice(const QString &text);
   void Error(const QString &text);
+  // Something the run left out or replaced and went on (printed even with --quiet).
+  void Warning(const QString &text);
   void Summary(const TRunCounts &counts);
   // One line of a dry run: what would happen to the input.
   void Planned(const QString &input, const QString &output, const QString &action, const QString &error);

@@ -173,23 +173,15 @@ private:
   TTerminalProgress &FProgress;
 };
 
-// Errors the engine reports along the way (an invalid name, a missing element picture): each
-// text once per run.
-class TReportedErrors : public IErrorReport {
+// What the engine reports along the way and goes on (a name the file system refuses, a missing
+// element picture) is a warning; the run tells each text once.
+class TReportedWarnings : public IErrorReport {
 public:
-  explicit TReportedErrors(TBatchReport &report) : FReport(report) {}
-  void ReportError(const QString &message) override {
-    const std::lock_guard lock(FMutex);
-    if (!FSeen.contains(message)) {
-      FSeen << message;
-      FReport.Error(message);
-    }
-  }
+  explicit TReportedWarnings(TBatchReport &report) : FReport(report) {}
+  void ReportError(const QString &message) override { FReport.Warning(message); }
 
 private:
   TBatchReport &FReport;
-  std::mutex FMutex;
-  QSet<QString> FSeen;
 };
 
 // Whether the rule names a folder: a separator outside its tags ("<name/>"), or the source's.
@@ -335,7 +327,7 @@ int RunBatch(const QStringList &args) {
   const int unreadable = ReportUndecodableNames(c.Paths, c.Recursive, report);
 
   TBatchQuestion question(progress);
-  TReportedErrors errors(report);
+  TReportedWarnings errors(report);
   QElapsedTimer timer;
   timer.start();
   const TInterruptCatcher interrupts;
