@@ -1,18 +1,19 @@
 #include "batch/batch.h"
 
 #include "batch/ordered_pipeline.h"
+#include "batch/output_names.h"
 #include "core/base/errors.h"
 #include "core/base/translate.h"
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
 #include "core/raster/parallel_rows.h"
-#include "macros/exif_capture.h"
-#include "macros/exif_store.h"
-#include "macros/macro_expand.h"
 #include "processing/chain_clone.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <map>
+#include <mutex>
+#include <set>
 #include <memory>
 
 namespace tessella {
@@ -27,7 +28,8 @@ struct TWorkerState {
   TProcessChain PreProcess, Process, PostProcess;
   TJobContext Context;
 
-  TWorkerState(const TBatchRequest &request, uint64_t seed) : Context(seed) {
+  TWorkerState(const TBatchRequest &request, uint64_t seed, IErrorReport &warnings) : Context(seed) {
+    Context.Warnings = &warnings;
     if (request.Watermark)
       Watermark = *request.Watermark;
     for (const TWaterMarkItem *w : request.Watermarks)
@@ -62,10 +64,14 @@ struct TBatchJob {
   QString Path;
   int Counter = 0;    // what the counter tags give: the place in the list, from 1, for any worker
   bool Exists = false;
-  IGPImage Metadata;  // the composed photo's metadata (for the run's store), without pixels
+  IGPImage Metadata;  // the photo's metadata, without pixels
   QByteArray Bytes;   // the encoded output; empty when the composition has no pixels
   QString SaveAs;     // the expanded rule (or the previous file's, for a missing file)
   TSaveOutcome Plan;  // where it goes and whether it is written
+  QString Error;      // why it failed, when the run goes on past failures
+  QSize Size;         // of the composed picture
+  QElapsedTimer Timer;
+  double Milliseconds = 0;
 };
 
 QString ErrorText(std::exception_ptr error) {
@@ -97,21 +103,13 @@ IGPImage Compose(const TBatchRequest &request, TWorkerState &state, const QStrin
   return result;
 }
 
-// A copy of the image's metadata with no pixels.
-IGPImage MetadataOf(const IGPImage &image) {
-  auto copy = std::make_shared<TGPImage>(*image);
-  copy->Pixels = QImage();
-  return copy;
-}
-
-// Composes and encodes the file; what stays is light enough to wait for the job's turn. The
-// output is encoded before its name is decided: those decisions take the jobs in list order.
-void Prepare(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
+// Composes and encodes the file; what stays is light enough to wait for the job's turn.
+void Render(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
   state.Context.Counter = job.Counter;
   const IGPImage result = Compose(request, state, job.Path);
   if (!result)
     return;
-  job.Metadata = MetadataOf(result);
+  job.Size = result->Pixels.size();
   if (!result->IsEmpty())
     job.Bytes = EncodeOutput(result, request.Options);
 }
@@ -125,6 +123,25 @@ void RefuseNamelessRule(const QString &rule) {
                              .toStdString());
 }
 
+// What the compositions of a run leave out is told once per run, not once per photo.
+class TOncePerRun : public IErrorReport {
+public:
+  explicit TOncePerRun(IErrorReport &errors) : FErrors(errors) {}
+  void ReportError(const QString &message) override {
+    {
+      const std::lock_guard lock(FMutex);
+      if (!FSeen.insert(message).second)
+        return;
+    }
+    FErrors.ReportError(message);
+  }
+
+private:
+  IErrorReport &FErrors;
+  std::mutex FMutex;
+  std::set<QString> FSeen;
+};
+
 class TBatchRun {
 public:
   TBatchRun(const TBatchRequest &request, const TBatchHosts &hosts)
@@ -132,51 +149,73 @@ public:
 
   TBatchOutcome Run() {
     RefuseNamelessRule(FRequest.Options.RenameMask);
+    for (const QString &rule : FRequest.RenameRules)
+      RefuseNamelessRule(rule);
     const unsigned workers = WorkerCount(FRequest);
     std::vector<std::unique_ptr<TWorkerState>> states;
     for (unsigned w = 0; w < workers; ++w)
-      states.push_back(std::make_unique<TWorkerState>(FRequest, SeedFor(FRequest, w)));
+      states.push_back(std::make_unique<TWorkerState>(FRequest, SeedFor(FRequest, w), FWarnings));
 
     // Several workers share the cores already: their items run single-threaded. A lone worker
     // may use what the caller may.
     const int pixelThreads = workers > 1 ? 1 : PixelThreadCount();
     TPipelineStages<TBatchJob> stages;
-    stages.Prepare = [&](size_t i, unsigned worker) {
-      const TSingleThreadPixels threads(pixelThreads);
+    stages.Prepare = [&](size_t i, unsigned) {
       TBatchJob job;
+      job.Timer.start();
       job.Path = FRequest.Files[int(i)];
       job.Counter = int(i) + 1;
       job.Exists = QFileInfo(job.Path).isFile();
       if (job.Exists)
-        Prepare(FRequest, *states[worker], job);
+        Guard(job, [&] { job.Metadata = LoadImageMetadata(job.Path); });
+      job.Milliseconds = job.Timer.nsecsElapsed() / 1e6;
       return job;
     };
-    stages.Commit = [&](size_t, TBatchJob &job) { Commit(job); };
+    stages.Plan = [&](size_t i, TBatchJob &job) {
+      if (job.Error.isEmpty())
+        Guard(job, [&] { Plan(int(i), job); });
+    };
+    stages.Render = [&](size_t, unsigned worker, TBatchJob &job) {
+      if (job.Plan.Result != TSaveResult::srSaved || !job.Error.isEmpty())
+        return;
+      job.Timer.restart();
+      Guard(job, [&] {
+        const TSingleThreadPixels threads(pixelThreads);
+        Render(FRequest, *states[worker], job);
+      });
+      job.Milliseconds += job.Timer.nsecsElapsed() / 1e6;
+    };
     stages.Publish = [&](size_t i, TBatchJob &job) { return Publish(i, job); };
 
     const TPipelineOutcome pipeline = RunOrderedPipeline<TBatchJob>(size_t(FRequest.Files.size()), workers, stages);
     if (pipeline.FailedIndex) {
-      FOutcome.Failed = 1;
-      FOutcome.FailedFile = FRequest.Files[int(*pipeline.FailedIndex)];
-      FOutcome.Error = ErrorText(pipeline.Error);
-      FOutcome.LastSourcePath = FOutcome.FailedFile;
+      TBatchJob failed;
+      failed.Path = FRequest.Files[int(*pipeline.FailedIndex)];
+      failed.Error = ErrorText(pipeline.Error);
+      CountFailure(failed);
+      FOutcome.LastSourcePath = failed.Path;
     }
     FOutcome.Cancelled = pipeline.Stopped;
     return FOutcome;
   }
 
 private:
-  // In list order: the run's store, the output name, the question.
-  void Commit(TBatchJob &job) {
-    if (!job.Exists) {
-      job.SaveAs = FLastSaveAs;
-      return;
+  // A failure ends the run unless the run goes on past failures: then the job keeps the reason.
+  template <typename F> void Guard(TBatchJob &job, F &&step) const {
+    try {
+      step();
+    } catch (...) {
+      if (FRequest.StopOnError)
+        throw;
+      job.Error = ErrorText(std::current_exception());
     }
-    CaptureExif(job.Metadata, &FStore);
+  }
+
+  // In list order, from the metadata alone: the run's store, the output name, the question.
+  void Plan(int index, TBatchJob &job) {
     TSaveOption options = FRequest.Options;
-    options.SaveAs = ExpandRenameMacros(options.RenameMask, FStore.ExifValues(), job.Path, true, job.Counter);
-    job.SaveAs = FLastSaveAs = options.SaveAs;
-    if (job.Bytes.isEmpty())
+    options.SaveAs = job.SaveAs = FNamer.Name(job.Path, job.Metadata, RenameRuleOf(FRequest, index), job.Counter);
+    if (!job.Exists)
       return;
     RefuseSecondWrite(job.Path, OutputPath(options));
     job.Plan = PlanOutput(job.Path, options, FHosts.Question, FHosts.Errors);
@@ -193,13 +232,57 @@ private:
                                .toStdString());
   }
 
+  void CountFailure(const TBatchJob &job) {
+    if (!FOutcome.Failed++) {
+      FOutcome.FailedFile = job.Path;
+      FOutcome.Error = job.Error;
+    }
+    Log(job, TBatchFileStatus::bfFailed);
+  }
+
+  static QString SkipReason(const TBatchJob &job) {
+    if (!job.Exists)
+      return Tr("the file is missing");
+    switch (job.Plan.Result) {
+    case TSaveResult::srDeclined:
+      return Tr("\"%1\" exists").arg(job.Plan.Path);
+    case TSaveResult::srInvalidName:
+      return Tr("the rename rule gives no valid name");
+    default:
+      return Tr("nothing to write");
+    }
+  }
+
+  void Log(const TBatchJob &job, TBatchFileStatus status) const {
+    if (!FHosts.Log)
+      return;
+    TBatchFileResult result;
+    result.Input = job.Path;
+    result.Output = job.Plan.Path;
+    result.Status = status;
+    result.Error = job.Error;
+    if (status == TBatchFileStatus::bfWritten) {
+      result.Width = job.Size.width();
+      result.Height = job.Size.height();
+    } else if (status == TBatchFileStatus::bfSkipped && result.Error.isEmpty()) {
+      result.Error = SkipReason(job);
+    }
+    result.Milliseconds = job.Milliseconds;
+    FHosts.Log->FileDone(result);
+  }
+
   // In list order: write, report, and look for a cancel.
   bool Publish(size_t index, TBatchJob &job) {
-    if (job.Plan.Result == TSaveResult::srSaved) {
-      WriteOutput(job.Plan.Path, job.Bytes);
+    if (job.Error.isEmpty() && job.Plan.Result == TSaveResult::srSaved && !job.Bytes.isEmpty())
+      Guard(job, [&] { WriteOutput(job.Plan.Path, job.Bytes); });
+    if (!job.Error.isEmpty()) {
+      CountFailure(job);
+    } else if (job.Plan.Result == TSaveResult::srSaved && !job.Bytes.isEmpty()) {
       ++FOutcome.Processed;
+      Log(job, TBatchFileStatus::bfWritten);
     } else {
       ++FOutcome.Skipped;
+      Log(job, TBatchFileStatus::bfSkipped);
     }
     FOutcome.LastSourcePath = job.Path;
     const int total = int(FRequest.Files.size());
@@ -215,8 +298,8 @@ private:
 
   const TBatchRequest &FRequest;
   const TBatchHosts &FHosts;
-  TExifStore FStore; // the run's store: it only grows, in list order
-  QString FLastSaveAs;
+  TOncePerRun FWarnings{FHosts.Errors};
+  TOutputNamer FNamer; // the run's store: it only grows, in list order
   std::map<QString, QString> FWritten; // outputs written in this run, with their photos
   TBatchOutcome FOutcome;
 };

@@ -5,6 +5,7 @@
 // question and writing happen in list order, so the outputs are those of one worker taking the
 // files in turn (random placement aside). No more decoded photos than workers are in memory at
 // once; photos encoded ahead of their turn wait as file bytes.
+#include "batch/batch_file_log.h"
 #include "batch/batch_progress.h"
 #include "core/base/error_report.h"
 #include "core/io/image_save.h"
@@ -30,16 +31,18 @@ struct TBatchRequest {
   const TProcessChain *Process = nullptr;
   const TProcessChain *PostProcess = nullptr;
   TSaveOption Options;
+  QStringList RenameRules;               // one per file in place of Options.RenameMask, when set
   QString ImageFolder;                   // base folder for relative element pictures
   unsigned Workers = 0;                  // 0: one per core
   std::optional<uint64_t> Seed;          // makes random placement reproducible
+  bool StopOnError = true;               // false: a failed file is counted and the run goes on
 };
 
 struct TBatchOutcome {
   int Processed = 0; // files written
   int Skipped = 0;   // missing files, declined overwrites, invalid names
-  int Failed = 0;    // 1 when a file stopped the run
-  QString FailedFile;
+  int Failed = 0;    // files that failed (at most 1 when the first failure stops the run)
+  QString FailedFile; // the first file that failed
   QString Error;     // why it failed
   bool Cancelled = false;
   QString LastSourcePath; // the current source path the run leaves behind
@@ -50,10 +53,14 @@ struct TBatchHosts {
   IBatchProgress &Progress;
   IOverwriteQuestion &Question;
   IErrorReport &Errors;
+  IBatchFileLog *Log = nullptr; // told of every file, in list order
 };
 
-// The run over the whole list. The run ends at the first file that fails, with the file and the
-// reason in the outcome; cancel is honoured between files, after the file in progress is saved.
+// The run over the whole list. Whether an existing output is replaced is decided, in list order,
+// from each photo's metadata before its pixels are decoded, so a declined file costs no decode.
+// With StopOnError the run ends at the first file that fails, with the file and the reason in
+// the outcome; otherwise the failure is counted and the run goes on. Cancel is honoured between
+// files, after the file in progress is saved.
 TBatchOutcome BatchWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts);
 TBatchOutcome BatchMultiWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts);
 

@@ -1,9 +1,13 @@
 #pragma once
 // Runs a list of jobs on several workers so that the outcome is the one of a single worker
-// taking them in order. Each job passes three stages:
-//   Prepare  (parallel)  - the heavy part that needs nothing of other jobs (load, compose, encode);
-//   Commit   (in order)  - decisions that depend on the jobs before it (names, questions);
+// taking them in order. Each job passes these stages:
+//   Prepare  (parallel)  - the part that needs nothing of other jobs (load, compose, encode);
+//   Plan     (in order, optional) - decisions taken before the heavy part, on what Prepare found;
+//   Render   (parallel, optional) - the heavy part, once the job is planned;
+//   Commit   (in order, optional) - decisions that depend on the jobs before it (names, questions);
 //   Publish  (in order)  - makes the result visible and reports progress; returns false to stop.
+// Plan lets a run decide from a file's metadata alone, in list order, whether its pixels are
+// needed at all.
 // A worker that has prepared a job hands it over and takes the next one: whichever worker holds
 // the turn commits and publishes every job that is ready in order. At most `workers` jobs are
 // being prepared, and at most twice as many are between the turn and the newest job, so a
@@ -35,6 +39,8 @@ struct TPipelineOutcome {
 
 template <typename TJob> struct TPipelineStages {
   std::function<TJob(size_t index, unsigned worker)> Prepare;
+  std::function<void(size_t index, TJob &job)> Plan;
+  std::function<void(size_t index, unsigned worker, TJob &job)> Render;
   std::function<void(size_t index, TJob &job)> Commit;
   std::function<bool(size_t index, TJob &job)> Publish;
   std::function<void(size_t index, TJob &job)> Discard;
@@ -51,6 +57,7 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
   std::mutex mutex;
   std::condition_variable turnChanged;
   size_t nextJob = 0, turn = 0;
+  size_t planTurn = 0; // the next job to plan
   size_t stopAt = count; // no job at or after this index commits or publishes
   bool draining = false; // a worker is committing and publishing the ready jobs
   std::map<size_t, TPrepared> ready;
@@ -72,7 +79,8 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
     try {
       if (prepared.Error)
         std::rethrow_exception(prepared.Error);
-      stages.Commit(index, *prepared.Job);
+      if (stages.Commit)
+        stages.Commit(index, *prepared.Job);
     } catch (...) {
       discard(index, prepared);
       fail(index);
@@ -119,10 +127,21 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
     draining = false;
   };
 
+  // A waiting worker gives its pool thread back meanwhile: a thread that paints (the window's)
+  // may need the pool to finish, and a stage may be waiting on that thread (a question).
+  QThreadPool *pool = QThreadPool::globalInstance();
+  const auto waitFor = [&](std::unique_lock<std::mutex> &lock, const auto &ready) {
+    if (ready())
+      return;
+    pool->releaseThread();
+    turnChanged.wait(lock, ready);
+    pool->reserveThread();
+  };
+
   const auto work = [&](unsigned worker) {
     std::unique_lock lock(mutex);
     while (true) {
-      turnChanged.wait(lock, [&] { return nextJob < turn + window || nextJob >= stopAt; });
+      waitFor(lock, [&] { return nextJob < turn + window || nextJob >= stopAt; });
       if (nextJob >= stopAt)
         return;
       const size_t index = nextJob++;
@@ -130,6 +149,37 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
       TPrepared prepared;
       try {
         prepared.Job.emplace(stages.Prepare(index, worker));
+      } catch (...) {
+        prepared.Error = std::current_exception();
+      }
+      bool planned = !stages.Plan;
+      if (stages.Plan) {
+        lock.lock();
+        waitFor(lock, [&] { return planTurn == index || index >= stopAt; });
+        const bool plan = index < stopAt && !prepared.Error;
+        lock.unlock();
+        try {
+          if (plan)
+            stages.Plan(index, *prepared.Job);
+          planned = plan;
+        } catch (...) {
+          prepared.Error = std::current_exception();
+        }
+        lock.lock();
+        // Jobs are planned in order: a failure here ends the run before any later job is planned.
+        if (prepared.Error && index < stopAt) {
+          stopAt = index;
+          outcome.FailedIndex = index;
+          outcome.Error = prepared.Error;
+        }
+        if (planTurn == index)
+          ++planTurn;
+        turnChanged.notify_all();
+        lock.unlock();
+      }
+      try {
+        if (stages.Render && planned && !prepared.Error)
+          stages.Render(index, worker, *prepared.Job);
       } catch (...) {
         prepared.Error = std::current_exception();
       }
@@ -145,7 +195,6 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
     }
   };
 
-  QThreadPool *pool = QThreadPool::globalInstance();
   std::latch finished(workers);
   std::exception_ptr escaped;
   for (unsigned w = 0; w < workers; ++w) {

@@ -26,6 +26,8 @@ using namespace tessella;
 namespace {
 
 constexpr int kWidth = 4000, kHeight = 3000, kQuality = 90;
+// The chroma sampling tessella's encoder picks at that quality, so both sides encode alike.
+constexpr int kSubsampling = kQuality >= 90 ? TJSAMP_444 : TJSAMP_420;
 
 QString gInput, gOutput, gFloorOutput;
 
@@ -78,7 +80,7 @@ struct TFloor {
   tjhandle Decoder = tjInitDecompress();
   tjhandle Encoder = tjInitCompress();
   std::vector<unsigned char> Frame = std::vector<unsigned char>(size_t(kWidth) * kHeight * 4);
-  std::vector<unsigned char> Jpeg = std::vector<unsigned char>(tjBufSize(kWidth, kHeight, TJSAMP_420));
+  std::vector<unsigned char> Jpeg = std::vector<unsigned char>(tjBufSize(kWidth, kHeight, kSubsampling));
 
   void Run() {
     std::ifstream in(gInput.toStdString(), std::ios::binary);
@@ -88,7 +90,7 @@ struct TFloor {
     unsigned char *out = Jpeg.data();
     unsigned long size = Jpeg.size();
     tjCompress2(Encoder, Frame.data(), kWidth, kWidth * 4, kHeight, TJPF_BGRA, &out, &size,
-                TJSAMP_420, kQuality, TJFLAG_NOREALLOC);
+                kSubsampling, kQuality, TJFLAG_NOREALLOC);
     std::ofstream(gFloorOutput.toStdString(), std::ios::binary)
         .write(reinterpret_cast<const char *>(out), std::streamsize(size));
   }

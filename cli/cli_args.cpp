@@ -50,6 +50,16 @@ TCliArgs::TCliArgs(const QStringList &args, const QList<TOptionDecl> &options) {
   }
 }
 
+bool AsksForHelp(const QStringList &args) {
+  for (const QString &arg : args) {
+    if (arg == QLatin1String("--"))
+      return false;
+    if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+      return true;
+  }
+  return false;
+}
+
 QString TCliArgs::Value(const QString &name, const QString &def) const {
   const QStringList v = FValues.value(name);
   return v.isEmpty() ? def : v.last();

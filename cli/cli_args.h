@@ -19,7 +19,14 @@ struct TOptionDecl {
   bool TakesValue = false; // "--quality 90" versus "--overwrite"
   bool Repeatable = false;
   QString ShortName = {}; // single letter, such as "o" for "-o"
+  // For the verb's help: the value's placeholder, what the option does, and its default.
+  QString Placeholder = {};
+  QString Help = {};
+  QString Default = {};
 };
+
+// Whether the arguments ask for help (-h or --help before a "--").
+bool AsksForHelp(const QStringList &args);
 
 class TCliArgs {
 public:

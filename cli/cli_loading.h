@@ -1,5 +1,8 @@
 #pragma once
-// Loading what the verbs name on the command line: saved watermarks and chain files.
+// Loading what the verbs name on the command line: saved watermarks and chain files. A name with
+// a folder in it (or, for a watermark, ending in ".wmt") is read from that path; a bare name from
+// the Settings folder.
+#include "core/base/error_report.h"
 #include "processing/item_catalogue.h"
 #include "watermark/watermark_item.h"
 
@@ -8,12 +11,29 @@
 
 namespace tessella::cli {
 
-// A name ending in ".wmt" is read from that path, a bare name from the Settings folder.
-// Raises ETessellaError when a named file does not exist.
+// Raises ETessellaError when the named file does not exist.
 std::unique_ptr<TWaterMarkItem> LoadWatermarkArg(const QString &nameOrFile);
 
-// A chain with the whole catalogue, set from the chain file of that name in the Settings
-// folder; null for an empty name. Raises ETessellaError when the file does not exist.
-std::unique_ptr<TProcessChain> LoadChainArg(const QString &name);
+// A chain with the whole catalogue, set from the named chain file; null for an empty name.
+// Sections that no item is named by are reported as warnings. Raises ETessellaError when the
+// file does not exist.
+std::unique_ptr<TProcessChain> LoadChainArg(const QString &nameOrFile);
+
+// Every problem of a chain file: sections no item has, keys no parameter has, values that
+// cannot be read or lie outside their limits.
+QStringList ChainFileProblems(const QString &path);
+
+// Whether a name on the command line is a path rather than a name in the Settings folder.
+bool IsPathArg(const QString &name);
+
+// The file a chain name on the command line stands for.
+QString ChainArgPath(const QString &nameOrFile);
+
+// Warnings printed on stderr, each text once per run however often it is reported.
+class TPrintedWarnings : public IErrorReport {
+public:
+  void ReportError(const QString &message) override;
+  static TPrintedWarnings &Shared();
+};
 
 } // namespace tessella::cli

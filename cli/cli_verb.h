@@ -1,6 +1,8 @@
 #pragma once
 // The verbs of tessella-cli. Each verb lives in its own file and registers itself with a
 // static TCliVerbRegistrar, so adding a verb touches no other file.
+#include "cli/cli_args.h"
+
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -12,9 +14,16 @@ struct TCliVerb {
   const char *Usage;   // one line: arguments and options
   const char *Summary; // one line: what it does
   std::function<int(const QStringList &args)> Run; // returns the exit status
+  QList<TOptionDecl> Options = {}; // as the verb parses them, with their help
+  const char *Example = "";        // a whole command line, without "tessella-cli "
+  const char *Notes = "";          // more about the arguments, when needed
 };
 
 const std::vector<TCliVerb> &CliVerbs();
+const TCliVerb *FindCliVerb(const QString &name);
+
+// The verb's help: usage, what it does, every option with its default, and an example.
+QString VerbHelp(const TCliVerb &verb);
 
 struct TCliVerbRegistrar {
   explicit TCliVerbRegistrar(TCliVerb verb);

@@ -1,5 +1,7 @@
 #pragma once
-// Reading the input picture and writing the PNG result of the item and chain verbs.
+// Reading the input picture and writing the result of the item and chain verbs, in the format
+// the output's extension names.
+#include "core/io/image_format.h"
 #include "core/raster/gp_image.h"
 
 #include <QString>
@@ -9,7 +11,11 @@ namespace tessella::cli {
 // Loads an image file as a 32-bit ARGB memory bitmap; raises ETessellaError when it cannot.
 IGPImage LoadInputImage(const QString &path);
 
-// Writes the image as PNG; raises ETessellaError when it cannot.
-void SavePng(const IGPImage &image, const QString &path);
+// The format of an output path's extension (.png, .jpg, .jpeg, .bmp, any case); raises
+// ECliUsage for any other.
+IGPImageFormat FormatOfPath(const QString &path);
+
+// Writes the image in the format of the path's extension; raises ETessellaError when it cannot.
+void SaveResult(const IGPImage &image, const QString &path);
 
 } // namespace tessella::cli

@@ -16,6 +16,7 @@ namespace {
 
 void PrintHelp() {
   std::printf("Usage: tessella-cli VERB [ARGUMENTS]\n"
+              "       tessella-cli VERB --help | help VERB\n"
               "       tessella-cli --help | --version\n\n"
               "Watermarks photographs in batches and runs the engine's pieces one at a time.\n\n"
               "Verbs:\n");
@@ -42,20 +43,31 @@ int main(int argc, char **argv) {
     std::printf("tessella-cli %s (built %s)\n", TESSELLA_VERSION, TESSELLA_BUILD_TIME);
     return kExitOk;
   }
-  const QString name = args.takeFirst();
-  for (const TCliVerb &verb : CliVerbs()) {
-    if (name != QLatin1String(verb.Name))
-      continue;
-    try {
-      return verb.Run(args);
-    } catch (const ECliUsage &e) {
-      std::fprintf(stderr, "tessella-cli %s: %s\n", verb.Name, e.what());
-      return kExitUsage;
-    } catch (const std::exception &e) {
-      std::fprintf(stderr, "tessella-cli %s: %s\n", verb.Name, e.what());
-      return kExitFailure;
+  QString name = args.takeFirst();
+  const bool helpVerb = name == QLatin1String("help");
+  if (helpVerb) {
+    if (args.isEmpty()) {
+      PrintHelp();
+      return kExitOk;
     }
+    name = args.takeFirst();
   }
-  std::fprintf(stderr, "tessella-cli: unknown verb \"%s\" (see --help)\n", qPrintable(name));
-  return kExitUsage;
+  const TCliVerb *verb = FindCliVerb(name);
+  if (!verb) {
+    std::fprintf(stderr, "tessella-cli: unknown verb \"%s\" (see --help)\n", qPrintable(name));
+    return kExitUsage;
+  }
+  if (helpVerb || AsksForHelp(args)) {
+    std::fputs(VerbHelp(*verb).toUtf8().constData(), stdout);
+    return kExitOk;
+  }
+  try {
+    return verb->Run(args);
+  } catch (const ECliUsage &e) {
+    std::fprintf(stderr, "tessella-cli %s: %s (see tessella-cli %s --help)\n", verb->Name, e.what(), verb->Name);
+    return kExitUsage;
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "tessella-cli %s: %s\n", verb->Name, e.what());
+    return kExitFailure;
+  }
 }

@@ -51,6 +51,11 @@ void TTerminalProgress::Redraw() {
   std::fflush(stderr);
 }
 
+void TTerminalProgress::ClearLine() {
+  if (FEnabled && FTotal > 0)
+    std::fputs("\r\x1b[K", stderr);
+}
+
 void TTerminalProgress::Close() {
   if (FEnabled && FTotal > 0)
     std::fputc('\n', stderr);

@@ -20,6 +20,8 @@ public:
   void SetLine(int line, const QString &text, bool compactPath) override;
   bool HasUserCancelled() override; // a SIGINT or SIGTERM noted by the interrupt catcher
   void Close() override;
+  // Clears the bar's line so that a message printed next starts at the left edge.
+  void ClearLine();
 
 private:
   void Redraw();

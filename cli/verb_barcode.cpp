@@ -28,6 +28,22 @@ constexpr const char *kUsage =
     "[--label-position POS] [--align center|left|right] [--fg COLOR] [--bg COLOR|None] "
     "[--ecc L|M|Q|H] [-o OUT.png] [--json]";
 
+const QList<TOptionDecl> kOptions = {
+    {"type", true, false, {}, "TYPE", "the symbology, such as EAN13, Code128 or DataMatrix"},
+    {"data", true, false, {}, "DATA", "the text to encode"},
+    {"width", true, false, {}, "W", "picture width in pixels", "300"},
+    {"height", true, false, {}, "H", "picture height in pixels", "150"},
+    {"frame", true, false, {}, "F", "quiet zone around the code in pixels", "5"},
+    {"label", false, false, {}, {}, "draws the human-readable text", "no text"},
+    {"label-position", true, false, {}, "POS", "where the text goes: TOPLEFT, TOPCENTER, ..., RIGHTCENTER", "BOTTOMCENTER"},
+    {"align", true, false, {}, "center|left|right", "alignment of the code in the picture", "center"},
+    {"fg", true, false, {}, "COLOR", "bar colour", "#000000"},
+    {"bg", true, false, {}, "COLOR|None", "background colour, None for transparent", "#FFFFFF"},
+    {"ecc", true, false, {}, "L|M|Q|H", "error correction of a QR code", "M"},
+    {"output", true, false, "o", "OUT.png", "writes the picture", "no picture"},
+    {"json", false, false, {}, {}, "describes the encoding as JSON"},
+};
+
 struct TBarcodeOptions {
   QString Type;
   QString Data;
@@ -70,12 +86,7 @@ TGPColor ParseColor(const QString &text, const QString &option) {
 }
 
 TBarcodeOptions ParseOptions(const QStringList &args) {
-  const auto value = [](const char *name) { return TOptionDecl{name, true, false, {}}; };
-  const auto flag = [](const char *name) { return TOptionDecl{name, false, false, {}}; };
-  const TCliArgs a(args, {value("type"), value("data"), value("width"), value("height"),
-                          value("frame"), flag("label"), value("label-position"), value("align"),
-                          value("fg"), value("bg"), value("ecc"), TOptionDecl{"output", true, false, "o"},
-                          flag("json")});
+  const TCliArgs a(args, kOptions);
   a.RequirePositional(0, 0, QStringLiteral("barcode %1").arg(QLatin1String(kUsage)));
   if (!a.Has("type") || !a.Has("data"))
     throw ECliUsage(QStringLiteral("usage: tessella-cli barcode %1").arg(QLatin1String(kUsage)));
@@ -191,7 +202,7 @@ int RunBarcode(const QStringList &args) {
 }
 
 const TCliVerbRegistrar kRegistrar({"barcode", kUsage, "draws a barcode and describes its encoding",
-                                    RunBarcode});
+                                    RunBarcode, kOptions, "--type EAN13 --data 590123412345 --label -o code.png"});
 
 } // namespace
 

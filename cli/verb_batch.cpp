@@ -1,19 +1,25 @@
 // tessella-cli batch: watermarks files and folders with a saved watermark and the output options.
 #include "batch/batch.h"
+#include "batch/output_names.h"
+#include "cli/batch_report.h"
 #include "cli/cli_args.h"
 #include "cli/cli_loading.h"
 #include "cli/cli_verb.h"
+#include "cli/input_paths.h"
 #include "cli/interrupt_signals.h"
 #include "cli/terminal_progress.h"
 #include "cli/terminal_prompts.h"
 #include "core/base/errors.h"
-#include "core/config/command_line_files.h"
 #include "core/config/folders.h"
 #include "core/config/settings.h"
 #include "core/config/undecodable_names.h"
 #include "watermark/saved_watermarks.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -21,10 +27,45 @@ namespace tessella::cli {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "batch [--watermark NAME|FILE.wmt | --multi NAME[,NAME...]] [--pre A.ipa] [--process B.ipa] "
-    "[--post C.ipa] [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite] "
-    "[--rename RULE] [--jobs N] [--seed N] [--quiet] [-r] PATH...");
+constexpr const char *kUsage =
+    "[OPTIONS] PATH...   (PATH: an image file, a folder, \"-\" for paths on stdin, @FILE for paths in FILE)";
+
+const QList<TOptionDecl> kOptions = {
+    {"watermark", true, false, {}, "NAME|FILE.wmt",
+     "the watermark to draw: a saved one by name, or a .wmt file by its path; its own output settings (format, "
+     "quality, rename rule, metadata) apply unless the options below say otherwise",
+     "the one the window starts with"},
+    {"multi", true, false, {}, "NAME[,NAME...]", "draws several saved watermarks on each photo"},
+    {"pre", true, false, {}, "CHAIN", "pre-process chain: a name in the Settings folder or a path",
+     "the watermark's own"},
+    {"process", true, false, {}, "CHAIN", "chain run between the pre-process chain and the watermark", "none"},
+    {"post", true, false, {}, "CHAIN", "post-process chain: a name in the Settings folder or a path",
+     "the watermark's own"},
+    {"format", true, false, {}, "jpeg|png|bmp", "output format", "the watermark's Format"},
+    {"quality", true, false, {}, "N", "JPEG quality 1..100 (4:4:4 colour from 90 up, 4:2:0 below)",
+     "the watermark's Quality"},
+    {"strip-exif", false, false, {}, {}, "writes outputs without metadata", "the watermark's KeepExif"},
+    {"rename", true, false, {}, "RULE",
+     "rename rule with macros; a rule without a folder is taken from the source's folder (or --output-dir)",
+     "the watermark's RenameRule"},
+    {"output-dir", true, false, "o", "DIR",
+     "writes outputs into DIR, keeping the sub-folders of a folder argument; a --rename rule holding a folder "
+     "wins",
+     "beside each source"},
+    {"overwrite", false, false, {}, {}, "replaces existing outputs without asking",
+     "ask on a terminal, else skip"},
+    {"in-place", false, false, {}, {}, "with --overwrite: allows a rule that names the source itself"},
+    {"recursive", false, false, "r", {}, "descends into the sub-folders of folder arguments"},
+    {"jobs", true, false, {}, "N", "photos worked on at once, 1..256", "one per core"},
+    {"seed", true, false, {}, "N", "makes random placement repeatable"},
+    {"stop-on-error", false, false, {}, {}, "ends the run at the first file that fails", "go on, exit 1"},
+    {"dry-run", false, false, {}, {}, "prints each input, its output name and write/skip/overwrite; writes nothing"},
+    {"json", false, false, {}, {},
+     "one JSON object a line on stdout: per file {type:\"file\", input, output, status: written|skipped|failed, "
+     "error, width, height, milliseconds}, then {type:\"summary\", processed, skipped, failed, seconds}; a dry run "
+     "prints {type:\"plan\", input, output, action, error}"},
+    {"quiet", false, false, {}, {}, "prints errors and warnings only"},
+};
 
 struct TBatchCommand {
   QStringList Paths;
@@ -34,9 +75,12 @@ struct TBatchCommand {
   QString Pre, Process, Post;
   bool HasPre = false, HasPost = false;
   TSaveOption Options;
+  bool RuleGiven = false;
+  QString OutputDir;
+  bool InPlace = false;
   unsigned Jobs = 0;
   std::optional<uint64_t> Seed;
-  bool Quiet = false;
+  bool Quiet = false, Json = false, DryRun = false, StopOnError = false;
 };
 
 // Output options default to the settings file's, as the window would use them.
@@ -50,6 +94,15 @@ TSaveOption DefaultOptions(const TSettings &settings) {
   return options;
 }
 
+// A watermark brings its own output settings, as selecting it in the window does.
+void TakeWatermarkOutput(const TWaterMarkItem &watermark, TSaveOption &options) {
+  options.Format = watermark.Format;
+  options.Quality = watermark.Quality;
+  options.KeepExif = watermark.KeepExif;
+  if (!watermark.RenameRule.trimmed().isEmpty())
+    options.RenameMask = watermark.RenameRule;
+}
+
 // The watermark the window would start with.
 QString StartupWatermark(const TSettings &settings) {
   const QString name = StartupWatermarkName(SavedWatermarkNames(), settings[siLastWatermark].ItemValue.toString());
@@ -60,16 +113,13 @@ QString StartupWatermark(const TSettings &settings) {
   return name;
 }
 
-TBatchCommand ParseBatch(const QStringList &args) {
-  const TCliArgs parsed(args, {{"watermark", true}, {"multi", true}, {"pre", true}, {"process", true},
-                               {"post", true}, {"format", true}, {"quality", true}, {"strip-exif", false},
-                               {"overwrite", false}, {"rename", true}, {"jobs", true}, {"seed", true},
-                               {"quiet", false}, {"recursive", false, false, "r"}});
-  parsed.RequirePositional(1, INT_MAX, kUsage);
+TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
+  const TCliArgs parsed(args, kOptions);
+  parsed.RequirePositional(1, INT_MAX, QStringLiteral("batch ") + QLatin1String(kUsage));
   if (parsed.Has("watermark") && parsed.Has("multi"))
     throw ECliUsage(QStringLiteral("--watermark and --multi exclude each other"));
   TBatchCommand c;
-  c.Paths = parsed.Positional();
+  c.Paths = ExpandInputLists(parsed.Positional());
   c.Recursive = parsed.Has("recursive");
   c.Watermark = parsed.Value("watermark");
   c.Multi = parsed.Value("multi").split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -78,115 +128,229 @@ TBatchCommand ParseBatch(const QStringList &args) {
   c.Post = parsed.Value("post");
   c.HasPre = parsed.Has("pre");
   c.HasPost = parsed.Has("post");
-  TSettings settings;
-  settings.LoadSettings();
   c.Options = DefaultOptions(settings);
   if (c.Watermark.isEmpty() && c.Multi.isEmpty())
     c.Watermark = StartupWatermark(settings);
-  if (parsed.Has("format") && !(c.Options.Format = FindFormat(parsed.Value("format"))))
+  if (parsed.Has("format") && !FindFormat(parsed.Value("format")))
     throw ECliUsage(QStringLiteral("--format takes jpeg, png or bmp"));
-  c.Options.Quality = parsed.Int("quality", 1, 100).value_or(c.Options.Quality);
-  if (parsed.Has("strip-exif"))
-    c.Options.KeepExif = false;
-  if (parsed.Has("overwrite"))
-    c.Options.Overwrite = true;
-  c.Options.RenameMask = parsed.Value("rename", c.Options.RenameMask);
   c.Jobs = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
   if (const auto seed = parsed.Int("seed", 0, std::numeric_limits<int>::max()))
     c.Seed = uint64_t(*seed);
+  c.RuleGiven = parsed.Has("rename");
+  c.OutputDir = parsed.Value("output-dir");
+  c.InPlace = parsed.Has("in-place");
   c.Quiet = parsed.Has("quiet");
+  c.Json = parsed.Has("json");
+  c.DryRun = parsed.Has("dry-run");
+  c.StopOnError = parsed.Has("stop-on-error");
   return c;
 }
 
-// A question on the terminal, or a skip with a notice when nobody can answer.
+// The command line's flags over whatever the options hold so far.
+void ApplyOutputFlags(const QStringList &args, TSaveOption &options) {
+  const TCliArgs parsed(args, kOptions);
+  if (parsed.Has("format"))
+    options.Format = FindFormat(parsed.Value("format"));
+  options.Quality = parsed.Int("quality", 1, 100).value_or(options.Quality);
+  if (parsed.Has("strip-exif"))
+    options.KeepExif = false;
+  if (parsed.Has("overwrite"))
+    options.Overwrite = true;
+  options.RenameMask = parsed.Value("rename", options.RenameMask);
+}
+
+// A question on the terminal; no answer (no terminal) keeps the file, reported as skipped.
 class TBatchQuestion : public IOverwriteQuestion {
 public:
+  explicit TBatchQuestion(TTerminalProgress &progress) : FProgress(progress) {}
   bool AskOverwrite(const QString &question, const QString &target) override {
-    if (FTerminal.AskOverwrite(question, target))
-      return true;
-    std::fprintf(stderr, "\nskipped: \"%s\" exists (use --overwrite)\n", qPrintable(target));
-    return false;
+    FProgress.ClearLine();
+    return FTerminal.AskOverwrite(question, target);
   }
 
 private:
   TTerminalOverwriteQuestion FTerminal;
+  TTerminalProgress &FProgress;
 };
 
-class TPrintedErrors : public IErrorReport {
+// What the engine reports along the way and goes on (a name the file system refuses, a missing
+// element picture) is a warning; the run tells each text once.
+class TReportedWarnings : public IErrorReport {
 public:
-  void ReportError(const QString &message) override {
-    std::fprintf(stderr, "\n%s\n", qPrintable(message));
-  }
+  explicit TReportedWarnings(TBatchReport &report) : FReport(report) {}
+  void ReportError(const QString &message) override { FReport.Warning(message); }
+
+private:
+  TBatchReport &FReport;
 };
 
-// Files in the named folders whose names the scan cannot take are reported as skipped.
-int ReportUndecodableNames(const QStringList &paths, bool recursive) {
+// Whether the rule names a folder: a separator outside its tags ("<name/>"), or the source's.
+bool RuleHasFolder(const QString &rule) {
+  if (rule.contains(QLatin1String("<path"), Qt::CaseInsensitive))
+    return true;
+  static const QRegularExpression tags(QStringLiteral("<[^<>]*>"));
+  const QString text = QString(rule).remove(tags);
+  return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
+}
+
+// With --output-dir, each file's rule is the rule's file part in DIR, under the file's sub-folder
+// of the folder argument it came from.
+QStringList OutputDirRules(const std::vector<TInputFile> &files, const QString &dir, const QString &rule) {
+  const QDir base(QFileInfo(dir).absoluteFilePath());
+  QStringList rules;
+  for (const TInputFile &file : files) {
+    const QString sub = file.Root.isEmpty() ? QString()
+                                            : QDir(QFileInfo(file.Root).absoluteFilePath())
+                                                  .relativeFilePath(QFileInfo(file.Path).absolutePath());
+    rules << QDir::cleanPath(base.filePath(sub)) + QLatin1Char('/') + rule;
+  }
+  return rules;
+}
+
+// Files in the named folders whose names the scan cannot take.
+int ReportUndecodableNames(const QStringList &paths, bool recursive, TBatchReport &report) {
   int count = 0;
   for (const QString &path : paths)
-    for (const QString &name : UndecodableNames(path, kImageFilter, recursive)) {
-      std::fprintf(stderr, "skipped: \"%s\": the name is not valid UTF-8\n", qPrintable(name));
-      ++count;
-    }
+    if (QFileInfo(path).isDir())
+      for (const QString &name : UndecodableNames(path, kImageFilter, recursive)) {
+        report.Error(QStringLiteral("skipped \"%1\": the name is not valid UTF-8").arg(name));
+        ++count;
+      }
   return count;
 }
 
+QString PlannedAction(const TOutputPreview &p, bool overwrite) {
+  if (!p.Error.isEmpty())
+    return QStringLiteral("fail");
+  if (!p.InputExists)
+    return QStringLiteral("skip");
+  if (!p.OutputExists)
+    return QStringLiteral("write");
+  return overwrite ? QStringLiteral("overwrite") : QStringLiteral("skip");
+}
+
+// A rule that names the source itself would replace the photo with its watermarked copy: only
+// when asked for in so many words.
+void RefuseSourceReplacement(const std::vector<TOutputPreview> &previews) {
+  for (const TOutputPreview &p : previews)
+    if (p.OutputExists && QFileInfo(p.Output).canonicalFilePath() == QFileInfo(p.Input).canonicalFilePath())
+      throw ECliUsage(QStringLiteral("the rename rule names the source \"%1\" itself; use --overwrite and "
+                                     "--in-place together to replace the sources")
+                          .arg(p.Input));
+}
+
+// A chain the watermark names but that is not there is left out, as the window leaves it out,
+// with a warning; one named on the command line must exist.
+std::unique_ptr<TProcessChain> LoadWatermarkChain(const TWaterMarkItem &watermark, const char *key, const QString &name) {
+  if (!name.isEmpty() && !QFileInfo(ChainArgPath(name)).isFile()) {
+    TPrintedWarnings::Shared().ReportError(QStringLiteral("watermark \"%1\": %2=%3: the chain file \"%4\" is not there; "
+                                                          "no chain is used")
+                                               .arg(watermark.Name, QLatin1String(key), name, ChainArgPath(name)));
+    return nullptr;
+  }
+  return LoadChainArg(name);
+}
+
+struct TLoadedWatermarks {
+  std::unique_ptr<TWaterMarkItem> Single;
+  std::vector<std::unique_ptr<TWaterMarkItem>> Multi;
+  std::unique_ptr<TProcessChain> Pre, Process, Post;
+};
+
+TLoadedWatermarks LoadWatermarks(const TBatchCommand &c, TBatchRequest &request) {
+  TLoadedWatermarks loaded;
+  if (!c.Multi.isEmpty()) {
+    for (const QString &name : c.Multi) {
+      loaded.Multi.push_back(LoadWatermarkArg(name));
+      loaded.Multi.back()->Enabled = true; // every named watermark takes part
+      request.Watermarks.push_back(loaded.Multi.back().get());
+    }
+  } else {
+    loaded.Single = LoadWatermarkArg(c.Watermark);
+    request.Watermark = loaded.Single.get();
+  }
+  const TWaterMarkItem *single = loaded.Single.get();
+  loaded.Pre = c.HasPre || !single ? LoadChainArg(c.Pre) : LoadWatermarkChain(*single, "PreProcess", single->PreProcess);
+  loaded.Process = LoadChainArg(c.Process);
+  loaded.Post = c.HasPost || !single ? LoadChainArg(c.Post) : LoadWatermarkChain(*single, "PostProcess", single->PostProcess);
+  request.PreProcess = loaded.Pre.get();
+  request.Process = loaded.Process.get();
+  request.PostProcess = loaded.Post.get();
+  return loaded;
+}
+
 int RunBatch(const QStringList &args) {
-  const TBatchCommand c = ParseBatch(args);
+  TSettings settings;
+  settings.LoadSettings();
+  TBatchCommand c = ParseBatch(args, settings);
+  TTerminalProgress progress(c.Quiet || c.Json || c.DryRun);
+  TBatchReport report(c.Json, c.Quiet, progress);
+
   TBatchRequest request;
-  QStringList arguments = c.Paths;
-  if (c.Recursive)
-    arguments << QStringLiteral("-r");
-  CollectCommandLineFiles(arguments, kImageFilter, request.Files);
-  const int unreadable = ReportUndecodableNames(c.Paths, c.Recursive);
+  const TLoadedWatermarks loaded = LoadWatermarks(c, request);
+  if (loaded.Single)
+    TakeWatermarkOutput(*loaded.Single, c.Options);
+  ApplyOutputFlags(args, c.Options);
   request.Options = c.Options;
   request.Workers = c.Jobs;
   request.Seed = c.Seed;
+  request.StopOnError = c.StopOnError;
 
-  std::unique_ptr<TWaterMarkItem> single;
-  std::vector<std::unique_ptr<TWaterMarkItem>> multi;
-  if (!c.Multi.isEmpty()) {
-    for (const QString &name : c.Multi) {
-      multi.push_back(LoadWatermarkArg(name));
-      multi.back()->Enabled = true; // every named watermark takes part
-      request.Watermarks.push_back(multi.back().get());
-    }
-  } else {
-    single = LoadWatermarkArg(c.Watermark);
-    request.Watermark = single.get();
+  const TInputs inputs = CollectInputs(c.Paths, c.Recursive);
+  for (const TInputFile &file : inputs.Files)
+    request.Files << file.Path;
+  if (!c.OutputDir.isEmpty()) {
+    if (RuleHasFolder(c.Options.RenameMask))
+      report.Notice(QStringLiteral("the rename rule \"%1\" names a folder: it wins over --output-dir")
+                        .arg(c.Options.RenameMask));
+    else
+      request.RenameRules = OutputDirRules(inputs.Files, c.OutputDir, c.Options.RenameMask);
   }
-  const auto pre = LoadChainArg(c.HasPre || !single ? c.Pre : single->PreProcess);
-  const auto process = LoadChainArg(c.Process);
-  const auto post = LoadChainArg(c.HasPost || !single ? c.Post : single->PostProcess);
-  request.PreProcess = pre.get();
-  request.Process = process.get();
-  request.PostProcess = post.get();
+  const bool mayReplaceSources = c.Options.Overwrite && c.InPlace;
+  const std::vector<TOutputPreview> previews =
+      c.DryRun || !mayReplaceSources ? PreviewOutputs(request) : std::vector<TOutputPreview>{};
+  if (!mayReplaceSources)
+    RefuseSourceReplacement(previews);
 
-  TTerminalProgress progress(c.Quiet);
-  TBatchQuestion question;
-  TPrintedErrors errors;
+  for (const TInputProblem &problem : inputs.Problems)
+    report.InputFailed(problem.Path, problem.Reason);
+  const int failedInputs = int(inputs.Problems.size());
+  if (c.DryRun) {
+    for (const TOutputPreview &p : previews)
+      report.Planned(p.Input, p.Output, PlannedAction(p, c.Options.Overwrite), p.Error);
+    return failedInputs ? kExitFailure : kExitOk;
+  }
+  if (failedInputs && c.StopOnError) {
+    report.Summary({0, 0, failedInputs, 0});
+    return kExitFailure;
+  }
+  const int unreadable = ReportUndecodableNames(c.Paths, c.Recursive, report);
+
+  TBatchQuestion question(progress);
+  TReportedWarnings errors(report);
   QElapsedTimer timer;
   timer.start();
   const TInterruptCatcher interrupts;
-  const TBatchOutcome outcome = single ? BatchWatermarkFiles(request, {progress, question, errors})
-                                       : BatchMultiWatermarkFiles(request, {progress, question, errors});
-  const double seconds = timer.elapsed() / 1000.0;
-  if (outcome.Failed)
-    std::fprintf(stderr, "tessella-cli batch: %s: %s\n", qPrintable(outcome.FailedFile), qPrintable(outcome.Error));
-  std::printf("processed %d, skipped %d, failed %d in %.2f s (%.2f images/s)\n", outcome.Processed,
-              outcome.Skipped + unreadable, outcome.Failed, seconds, seconds > 0 ? outcome.Processed / seconds : 0.0);
+  const TBatchHosts hosts{progress, question, errors, &report};
+  const TBatchOutcome outcome =
+      loaded.Single ? BatchWatermarkFiles(request, hosts) : BatchMultiWatermarkFiles(request, hosts);
+  report.Summary({outcome.Processed, outcome.Skipped + unreadable, outcome.Failed + failedInputs,
+                  timer.elapsed() / 1000.0});
   if (const int signal = InterruptSignal()) {
-    std::fprintf(stderr, "tessella-cli batch: %s: stopped after the photo in progress\n", strsignal(signal));
+    report.Error(QStringLiteral("%1: stopped after the photo in progress").arg(QLatin1String(strsignal(signal))));
     return ExitStatusForSignal(signal);
   }
-  return outcome.Failed ? kExitFailure : kExitOk;
+  return outcome.Failed || failedInputs ? kExitFailure : kExitOk;
 }
 
-const TCliVerbRegistrar kRegistrar{{"batch",
-                                    "[--watermark NAME|FILE.wmt | --multi NAME[,NAME...]] [--pre A.ipa] [--process B.ipa] "
-                                    "[--post C.ipa] [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite] "
-                                    "[--rename RULE] [--jobs N] [--seed N] [--quiet] [-r] PATH...",
-                                    "watermarks image files and folders and saves them by the rename rule",
-                                    RunBatch}};
+const TCliVerbRegistrar kRegistrar{{"batch", kUsage,
+                                    "watermarks image files and folders and saves them by the rename rule; files "
+                                    "run in the order given, folders in sorted name order",
+                                    RunBatch, kOptions,
+                                    "--watermark showcase --quality 92 -o web -r ~/Pictures/trip",
+                                    "Exit status: 0 when every file was written or skipped, 1 when an input is "
+                                    "missing or a file failed (the run goes on unless --stop-on-error), 2 for "
+                                    "wrong arguments, 128+N when signal N stopped the run."}};
 
 } // namespace
 

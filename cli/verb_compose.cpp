@@ -3,6 +3,7 @@
 #include "cli/cli_loading.h"
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
+#include "cli/item_image_io.h"
 #include "core/base/errors.h"
 #include "core/io/image_load.h"
 #include "watermark/compose.h"
@@ -16,6 +17,15 @@ namespace {
 const QString kUsage = QStringLiteral(
     "compose --watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--seed N] [--overwrite] IN OUT");
 
+const QList<TOptionDecl> kOptions = {
+    {"watermark", true, false, {}, "NAME|FILE.wmt", "the watermark: a saved one by name, or a .wmt file by its path"},
+    {"pre", true, false, {}, "CHAIN", "pre-process chain: a name in the Settings folder or a path", "none"},
+    {"process", true, false, {}, "CHAIN", "chain run between the pre-process chain and the watermark", "none"},
+    {"post", true, false, {}, "CHAIN", "post-process chain: a name in the Settings folder or a path", "none"},
+    {"seed", true, false, {}, "N", "makes random placement repeatable", "a new seed each run"},
+    {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it"},
+};
+
 struct TComposeRequest {
   QString Watermark, Pre, Process, Post, Input, Output;
   std::optional<int> Seed;
@@ -23,25 +33,13 @@ struct TComposeRequest {
 };
 
 TComposeRequest ParseCompose(const QStringList &args) {
-  const TCliArgs parsed(args, {{"watermark", true}, {"pre", true}, {"process", true}, {"post", true}, {"seed", true},
-                               {"overwrite", false}});
+  const TCliArgs parsed(args, kOptions);
   parsed.RequirePositional(2, 2, kUsage);
   if (!parsed.Has("watermark"))
     throw ECliUsage(QStringLiteral("usage: tessella-cli ") + kUsage);
   return {parsed.Value("watermark"), parsed.Value("pre"),         parsed.Value("process"),
           parsed.Value("post"),      parsed.Positional()[0],       parsed.Positional()[1],
           parsed.Int("seed", 0, std::numeric_limits<int>::max()), parsed.Has("overwrite")};
-}
-
-IGPImageFormat FormatOfPath(const QString &path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("png"))
-    return &kPngFormat;
-  if (suffix == QLatin1String("bmp"))
-    return &kBmpFormat;
-  if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-    return &kJpegFormat;
-  throw ECliUsage(QStringLiteral("OUT must end in .jpg, .jpeg, .png or .bmp"));
 }
 
 int RunCompose(const QStringList &args) {
@@ -57,15 +55,16 @@ int RunCompose(const QStringList &args) {
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
   TJobContext context(request.Seed ? uint64_t(*request.Seed) : std::random_device{}());
   context.CurrentSourcePath = request.Input;
+  context.Warnings = &TPrintedWarnings::Shared();
   IGPImage result;
   ApplyWatermark(photo, result, watermark.get(), {pre.get(), process.get(), post.get()}, context);
   SaveVerbImage("compose", result, request.Input, options);
   return kExitOk;
 }
 
-const TCliVerbRegistrar kRegistrar{{"compose", "--watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--seed N] [--overwrite] IN OUT",
+const TCliVerbRegistrar kRegistrar{{"compose", "--watermark NAME|FILE.wmt [--pre CHAIN] [--process CHAIN] [--post CHAIN] [--seed N] [--overwrite] IN OUT",
                                     "watermarks one photo and saves it (format by OUT's extension, metadata kept; an existing OUT only with --overwrite)",
-                                    RunCompose}};
+                                    RunCompose, kOptions, "--watermark showcase photo.jpg marked.jpg"}};
 
 } // namespace
 

@@ -15,14 +15,20 @@ namespace {
 const QString kUsage = QStringLiteral(
     "convert IN OUT [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite]");
 
+const QList<TOptionDecl> kOptions = {
+    {"format", true, false, {}, "jpeg|png|bmp", "output format", "jpeg"},
+    {"quality", true, false, {}, "N", "JPEG quality 1..100 (4:4:4 colour from 90 up, 4:2:0 below)", "75"},
+    {"strip-exif", false, false, {}, {}, "writes OUT without metadata", "metadata kept"},
+    {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it"},
+};
+
 struct TConvertRequest {
   QString Input;
   TSaveOption Options;
 };
 
 TConvertRequest ParseConvert(const QStringList &args) {
-  const TCliArgs parsed(args, {{"format", true, false, {}}, {"quality", true, false, {}}, {"strip-exif", false, false, {}},
-                               {"overwrite", false, false, {}}});
+  const TCliArgs parsed(args, kOptions);
   parsed.RequirePositional(2, 2, kUsage);
   TConvertRequest request;
   request.Input = parsed.Positional()[0];
@@ -47,7 +53,7 @@ int RunConvert(const QStringList &args) {
 
 const TCliVerbRegistrar kRegistrar{{"convert", "IN OUT [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite]",
                                     "turns a photo upright and writes it in the chosen format",
-                                    RunConvert}};
+                                    RunConvert, kOptions, "photo.jpg upright.png --format png"}};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "macros/exif_capture.h"
 #include "macros/exif_store.h"
 #include "macros/macro_expand.h"
+#include "macros/macro_tags.h"
 
 #include <cstdio>
 
@@ -14,18 +15,36 @@ namespace tessella::cli {
 
 namespace {
 
-const QString kUsage = QStringLiteral("expand [--rename] TEXT FILE");
+const QString kUsage = QStringLiteral("expand [--rename] TEXT FILE | --tags");
+
+const QList<TOptionDecl> kOptions = {
+    {"rename", false, false, {}, {}, "expands TEXT as a rename rule (the output path) instead of a watermark text",
+     "a watermark text"},
+    {"tags", false, false, {}, {}, "lists every macro tag, one a line"},
+};
 
 struct TExpandOptions {
   bool Rename = false;
   QString Text;
   QString File;
+  bool Tags = false;
 };
 
+// The distinct tags of the macro table, in its order.
+QStringList MacroTags() {
+  QStringList tags;
+  for (const char *tag : kMacroTags)
+    if (!tags.contains(QLatin1String(tag)))
+      tags << QLatin1String(tag);
+  return tags;
+}
+
 TExpandOptions ParseExpand(const QStringList &args) {
-  const TCliArgs parsed(args, {{"rename", false}});
+  const TCliArgs parsed(args, kOptions);
+  if (parsed.Has("tags"))
+    return {false, {}, {}, true};
   parsed.RequirePositional(2, 2, kUsage);
-  return {parsed.Has("rename"), parsed.Positional()[0], parsed.Positional()[1]};
+  return {parsed.Has("rename"), parsed.Positional()[0], parsed.Positional()[1], false};
 }
 
 // A watermark text gets the EXIF pass only when the photo's format carries EXIF; a rename
@@ -43,13 +62,19 @@ QString Expand(const TExpandOptions &o) {
 }
 
 int RunExpand(const QStringList &args) {
-  std::printf("%s\n", Expand(ParseExpand(args)).toUtf8().constData());
+  const TExpandOptions options = ParseExpand(args);
+  if (options.Tags) {
+    for (const QString &tag : MacroTags())
+      std::printf("%s\n", qPrintable(tag));
+    return kExitOk;
+  }
+  std::printf("%s\n", Expand(options).toUtf8().constData());
   return kExitOk;
 }
 
-const TCliVerbRegistrar kRegistrar{{"expand", "[--rename] TEXT FILE",
+const TCliVerbRegistrar kRegistrar{{"expand", "[--rename] TEXT FILE | --tags",
                                     "prints a watermark text (or a rename rule) after its macro passes for FILE",
-                                    RunExpand}};
+                                    RunExpand, kOptions, "--rename 'web/<name/>_<model/><ext/>' photo.jpg"}};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
 #include "cli/item_image_io.h"
+#include "cli/item_params.h"
 #include "core/base/random_source.h"
 #include "processing/item_catalogue.h"
 
@@ -19,6 +20,12 @@ namespace {
 constexpr const char *kUsage =
     "\"NAME\" [--param \"KEY=VALUE\"]... [--seed N] IN OUT | --list";
 
+const QList<TOptionDecl> kOptions = {
+    {"param", true, true, {}, "KEY=VALUE", "sets a parameter of the item (repeatable)", "the item's defaults"},
+    {"seed", true, false, {}, "N", "makes the item's random numbers repeatable", "a new seed each run"},
+    {"list", false, false, {}, {}, "lists every item with its parameters, kinds, defaults and limits"},
+};
+
 struct TItemOptions {
   QString Name;
   QStringList Params;
@@ -27,38 +34,6 @@ struct TItemOptions {
   QString Output;
   bool List = false;
 };
-
-const char *KindName(const TIPAParamItem &param) {
-  if (param.IsColor())
-    return "colour";
-  switch (param.Data) {
-  case pkInteger:
-    return "integer";
-  case pkFloat:
-    return "float";
-  case pkBoolean:
-    return "Boolean";
-  case pkDate:
-    return "date";
-  default:
-    return "text";
-  }
-}
-
-// One line per parameter: name, kind, default, limits and pick list.
-QString DescribeParams(const TImageProcessItem &item) {
-  QString text;
-  for (const TIPAParamItem &param : item.Params()) {
-    text += QStringLiteral("    %1 (%2) = %3").arg(param.Name, QLatin1String(KindName(param)),
-                                                   ParamValueText(param));
-    if (param.Data == pkInteger || param.Data == pkFloat)
-      text += QStringLiteral(", %1..%2").arg(param.Min.toString(), param.Max.toString());
-    if (!param.PickList.isEmpty())
-      text += QStringLiteral(", one of %1").arg(param.PickList.join(QStringLiteral(", ")));
-    text += QLatin1Char('\n');
-  }
-  return text;
-}
 
 QString ItemNames() {
   QStringList names;
@@ -75,9 +50,7 @@ void PrintCatalogue() {
 }
 
 TItemOptions ParseOptions(const QStringList &args) {
-  const TCliArgs parsed(args, {{QStringLiteral("param"), true, true, {}},
-                               {QStringLiteral("seed"), true, false, {}},
-                               {QStringLiteral("list"), false, false, {}}});
+  const TCliArgs parsed(args, kOptions);
   TItemOptions options;
   options.List = parsed.Has(QStringLiteral("list"));
   if (options.List)
@@ -92,20 +65,8 @@ TItemOptions ParseOptions(const QStringList &args) {
 }
 
 void ApplyParams(TImageProcessItem &item, const QStringList &assignments) {
-  for (const QString &assignment : assignments) {
-    const qsizetype eq = assignment.indexOf(QLatin1Char('='));
-    if (eq <= 0)
-      throw ECliUsage(QStringLiteral("--param takes KEY=VALUE, not \"%1\"").arg(assignment));
-    const QString key = assignment.left(eq);
-    TIPAParams &params = item.GetParams();
-    auto it = std::find_if(params.begin(), params.end(), [&](const TIPAParamItem &p) {
-      return p.Name.compare(key, Qt::CaseInsensitive) == 0;
-    });
-    if (it == params.end())
-      throw ECliUsage(QStringLiteral("\"%1\" has no parameter \"%2\"; its parameters are:\n%3")
-                          .arg(item.GetName(), key, DescribeParams(item)));
-    ApplyParamText(*it, assignment.mid(eq + 1));
-  }
+  for (const QString &assignment : assignments)
+    ApplyParamAssignment(item, assignment);
 }
 
 int RunItem(const QStringList &args) {
@@ -114,6 +75,7 @@ int RunItem(const QStringList &args) {
     PrintCatalogue();
     return kExitOk;
   }
+  FormatOfPath(options.Output); // an extension it cannot write is refused before any work
   const auto item = CreateCatalogueItem(options.Name);
   if (!item)
     throw ECliUsage(QStringLiteral("unknown item \"%1\"; the items are: %2")
@@ -127,13 +89,14 @@ int RunItem(const QStringList &args) {
   item->SetDest(source);
   item->SetRandomSource(random ? &*random : nullptr);
   item->Execute();
-  SavePng(item->GetDest(), options.Output);
+  SaveResult(item->GetDest(), options.Output);
   return kExitOk;
 }
 
 const TCliVerbRegistrar kRegistrar({"item", kUsage,
-                                    "runs one processing item over a picture, writes PNG",
-                                    RunItem});
+                                    "runs one processing item over a picture and writes the result in the format of "
+                                    "OUT's extension (.png, .jpg, .jpeg, .bmp)",
+                                    RunItem, kOptions, "\"Gaussian Blur\" --param Radius=4 photo.jpg blurred.jpg"});
 
 } // namespace
 

@@ -1,11 +1,20 @@
-// tessella-cli watermark show NAME | save [--overwrite] NAME NEWNAME: saved watermarks for scripts.
+// tessella-cli watermark: saved watermarks for scripts: show, save under a new name, and write
+// them without the window (new, set, check), with the keys a .wmt file may hold.
 #include "cli/cli_args.h"
+#include "cli/cli_loading.h"
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
+#include "cli/wmt_keys.h"
+#include "core/base/errors.h"
+#include "core/config/ini_file.h"
 #include "watermark/watermark_json.h"
 #include "watermark/wmt_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -13,7 +22,16 @@ namespace tessella::cli {
 
 namespace {
 
-const QString kUsage = QStringLiteral("watermark show NAME | watermark save [--overwrite] NAME NEWNAME");
+constexpr const char *kUsage = "show NAME | save [--overwrite] NAME NEWNAME | new [--overwrite] [--texts N] "
+                               "[--images N] NAME | set NAME [--text N | --image N] KEY=VALUE... | check NAME | keys";
+
+const QList<TOptionDecl> kOptions = {
+    {"overwrite", false, false, {}, {}, "save, new: replaces an existing watermark", "ask on a terminal, else keep it"},
+    {"texts", true, false, {}, "N", "new: text elements to start with", "0"},
+    {"images", true, false, {}, "N", "new: image elements to start with", "0"},
+    {"text", true, false, {}, "N", "set: the keys go to text element N (from 0)", "the watermark's own keys"},
+    {"image", true, false, {}, "N", "set: the keys go to image element N (from 0)", "the watermark's own keys"},
+};
 
 // A saved watermark's name becomes a file name in the Settings folder and a line of the list:
 // it must be a plain, visible name.
@@ -27,31 +45,154 @@ void RequireUsableName(const QString &name) {
                                    "hold control characters or \"/\" or \"\\\"").arg(name));
 }
 
-int RunWatermark(const QStringList &args) {
-  const TCliArgs parsed(args, {{"overwrite", false}});
-  const QStringList &pos = parsed.Positional();
-  if (pos.size() == 2 && pos[0] == QLatin1String("show")) {
-    TWaterMarkItem item;
-    LoadWatermarkItem(pos[1], &item);
-    std::fputs(QJsonDocument(WatermarkToJson(item)).toJson(QJsonDocument::Indented).constData(), stdout);
-    return kExitOk;
-  }
-  if (pos.size() == 3 && pos[0] == QLatin1String("save")) {
-    RequireUsableName(pos[2]);
-    if (!MayWrite("watermark", WatermarkFileName(pos[2]), parsed.Has("overwrite")))
-      return kExitOk;
-    TWaterMarkItem item;
-    LoadWatermarkItem(pos[1], &item);
-    SaveWatermarkItem(pos[2], &item);
-    std::printf("%s\n", qPrintable(WatermarkFileName(pos[2])));
-    return kExitOk;
-  }
-  throw ECliUsage(QStringLiteral("usage: tessella-cli ") + kUsage);
+// The file a watermark argument names; it must exist.
+QString ExistingWatermarkFile(const QString &nameOrFile) {
+  const QString path = IsPathArg(nameOrFile) || nameOrFile.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive)
+                           ? nameOrFile
+                           : WatermarkFileName(nameOrFile);
+  if (!QFileInfo(path).isFile())
+    throw ETessellaError(QStringLiteral("watermark \"%1\" not found (%2)").arg(nameOrFile, path).toStdString());
+  return path;
 }
 
-const TCliVerbRegistrar kRegistrar{{"watermark", "show NAME | save [--overwrite] NAME NEWNAME",
-                                    "prints a saved watermark as JSON, or saves it under a new name",
-                                    RunWatermark}};
+int Show(const QString &name) {
+  const auto item = LoadWatermarkArg(name);
+  std::fputs(QJsonDocument(WatermarkToJson(*item)).toJson(QJsonDocument::Indented).constData(), stdout);
+  return kExitOk;
+}
+
+int Save(const QString &from, const QString &to, bool overwrite) {
+  RequireUsableName(to);
+  if (!MayWrite("watermark", WatermarkFileName(to), overwrite))
+    return kExitOk;
+  const auto item = LoadWatermarkArg(from);
+  QDir().mkpath(QFileInfo(WatermarkFileName(to)).absolutePath());
+  SaveWatermarkItem(to, item.get());
+  std::printf("%s\n", qPrintable(WatermarkFileName(to)));
+  return kExitOk;
+}
+
+int New(const QString &name, const TCliArgs &parsed) {
+  RequireUsableName(name);
+  const int texts = parsed.Int("texts", 0, 100).value_or(0), images = parsed.Int("images", 0, 100).value_or(0);
+  if (!MayWrite("watermark", WatermarkFileName(name), parsed.Has("overwrite")))
+    return kExitOk;
+  TWaterMarkItem item;
+  LoadWatermarkFile(QString(), name, &item); // the values of an empty file
+  for (int i = 0; i < texts; ++i)
+    item.AddText();
+  for (int i = 0; i < images; ++i)
+    item.AddImage();
+  QDir().mkpath(QFileInfo(WatermarkFileName(name)).absolutePath());
+  SaveWatermarkItem(name, &item);
+  std::printf("%s\n", qPrintable(WatermarkFileName(name)));
+  return kExitOk;
+}
+
+// The section the keys go to: an element's, which must exist, or the watermark's own.
+QString TargetSection(const TIniFile &ini, const TCliArgs &parsed) {
+  if (parsed.Has("text") && parsed.Has("image"))
+    throw ECliUsage(QStringLiteral("--text and --image exclude each other"));
+  for (const char *kind : {"Text", "Image"}) {
+    const QString option = QString::fromLatin1(kind).toLower();
+    if (!parsed.Has(option))
+      continue;
+    const int count = ini.ReadInteger(QLatin1String(kind), QStringLiteral("Count"), 0);
+    const int index = parsed.Int(option, 0, std::max(0, count - 1)).value_or(0);
+    if (count == 0)
+      throw ECliUsage(QStringLiteral("the watermark has no %1 element").arg(option));
+    return QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(index);
+  }
+  return QStringLiteral("Watermark");
+}
+
+// Where a watermark-level key lives: its own section, or the item's text or image defaults.
+QString SectionOfKey(const QString &section, const QString &key, QString &spelled) {
+  const QStringList kinds = section == QLatin1String("Watermark")
+                                ? QStringList{QStringLiteral("Watermark"), QStringLiteral("Text"), QStringLiteral("Image")}
+                                : QStringList{WmtSectionKind(section)};
+  for (const QString &kind : kinds)
+    if (spelled = KnownWmtKey(kind, key); !spelled.isEmpty())
+      return kind.endsWith(QLatin1String("_N")) ? section : kind;
+  QStringList known;
+  for (const TWmtKey &k : WmtKeyTable())
+    if (kinds.contains(k.Section))
+      known << k.Key;
+  throw ECliUsage(QStringLiteral("\"%1\" is not a key of [%2]; the keys are: %3").arg(key, section, known.join(QStringLiteral(", "))));
+}
+
+// Sets the keys, then reads the result as the program would: a value it cannot read is refused,
+// naming the key, and the file is left as it was.
+int Set(const QString &name, const QStringList &assignments, const TCliArgs &parsed) {
+  const QString path = ExistingWatermarkFile(name);
+  TIniFile ini(path);
+  const QString section = TargetSection(ini, parsed);
+  QStringList written;
+  for (const QString &assignment : assignments) {
+    const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+      throw ECliUsage(QStringLiteral("keys are set as KEY=VALUE, not \"%1\"").arg(assignment));
+    QString key;
+    const QString target = SectionOfKey(section, assignment.left(eq), key);
+    ini.WriteString(target, key, assignment.mid(eq + 1));
+    written << QStringLiteral("[%1] %2=").arg(target, key);
+  }
+  QTemporaryDir dir;
+  const QString trial = dir.filePath(QFileInfo(path).fileName());
+  QFile file(trial);
+  if (!file.open(QIODevice::WriteOnly) || file.write(ini.ToText().toUtf8()) < 0)
+    throw ETessellaError(QStringLiteral("cannot write \"%1\"").arg(trial).toStdString());
+  file.close();
+  for (const QString &problem : WmtFileProblems(trial))
+    for (const QString &key : written)
+      if (problem.contains(key))
+        throw ECliUsage(QString(problem).replace(trial, path));
+  if (!ini.UpdateFile())
+    throw ETessellaError(QStringLiteral("cannot write \"%1\"").arg(path).toStdString());
+  return kExitOk;
+}
+
+int Check(const QString &name) {
+  const QStringList problems = WmtFileProblems(ExistingWatermarkFile(name));
+  for (const QString &problem : problems)
+    std::printf("%s\n", qPrintable(problem));
+  return problems.isEmpty() ? kExitOk : kExitFailure;
+}
+
+int Keys() {
+  for (const TWmtKey &k : WmtKeyTable())
+    std::printf("%s\t%s\t%s\n", qPrintable(k.Section), qPrintable(k.Key), qPrintable(k.Default));
+  return kExitOk;
+}
+
+int RunWatermark(const QStringList &args) {
+  const TCliArgs parsed(args, kOptions);
+  const QStringList &pos = parsed.Positional();
+  const QString action = pos.value(0);
+  if (action == QLatin1String("show") && pos.size() == 2)
+    return Show(pos[1]);
+  if (action == QLatin1String("save") && pos.size() == 3)
+    return Save(pos[1], pos[2], parsed.Has("overwrite"));
+  if (action == QLatin1String("new") && pos.size() == 2)
+    return New(pos[1], parsed);
+  if (action == QLatin1String("set") && pos.size() >= 3)
+    return Set(pos[1], pos.mid(2), parsed);
+  if (action == QLatin1String("check") && pos.size() == 2)
+    return Check(pos[1]);
+  if (action == QLatin1String("keys") && pos.size() == 1)
+    return Keys();
+  throw ECliUsage(QStringLiteral("usage: tessella-cli watermark ") + QLatin1String(kUsage));
+}
+
+const TCliVerbRegistrar kRegistrar{{"watermark", kUsage,
+                                    "prints a saved watermark as JSON, saves it under a new name, makes a new one, "
+                                    "sets its keys, checks its file, or lists the keys a .wmt file may hold",
+                                    RunWatermark, kOptions, "set web --text 0 Text='<model/>' Size=24",
+                                    "NAME is a saved watermark's name in the Settings folder, or a .wmt file by its "
+                                    "path; a NAME that does not exist is an error. check prints every value that "
+                                    "cannot be read and every unknown section or key, and exits with 1 if there is "
+                                    "any. keys prints SECTION<TAB>KEY<TAB>DEFAULT lines (Text_N, Image_N: the "
+                                    "elements)."}};
 
 } // namespace
 

@@ -97,9 +97,13 @@ QString ChainFilePath(const QString &fileName) {
 }
 
 void LoadChain(const QString &fileName, TProcessChain *chain, IErrorReport *warnings) {
+  LoadChainFile(ChainFilePath(fileName), chain, warnings);
+}
+
+void LoadChainFile(const QString &path, TProcessChain *chain, IErrorReport *warnings) {
   if (!chain)
     return;
-  const TIniFile ini(ChainFilePath(fileName));
+  const TIniFile ini(path);
   const int count = static_cast<int>(chain->size());
   QStringList names(count);
   for (int p = 0; p < count; ++p) {
@@ -129,9 +133,13 @@ void LoadChain(const QString &fileName, TProcessChain *chain, IErrorReport *warn
 }
 
 void SaveChain(const QString &fileName, TProcessChain *chain) {
+  SaveChainFile(ChainFilePath(fileName), chain);
+}
+
+void SaveChainFile(const QString &path, TProcessChain *chain) {
   if (!chain)
     return;
-  TIniFile ini(ChainFilePath(fileName));
+  TIniFile ini(path);
   for (const QString &section : ini.ReadSections())
     ini.EraseSection(section);
   int position = 0;

@@ -20,9 +20,13 @@ QString ChainFilePath(const QString &fileName);
 // missing keys keep the current values (a missing file disables every item). A number outside
 // its parameter's limits takes the nearest limit and is reported, naming the file and item.
 void LoadChain(const QString &fileName, TProcessChain *chain, IErrorReport *warnings = nullptr);
+// The same from a chain file at any path.
+void LoadChainFile(const QString &path, TProcessChain *chain, IErrorReport *warnings = nullptr);
 
 // Rewrites the file from the chain. Raises ETessellaError when the file cannot be written.
 void SaveChain(const QString &fileName, TProcessChain *chain);
+// The same to a chain file at any path.
+void SaveChainFile(const QString &path, TProcessChain *chain);
 
 // True when an item of the chain has changed parameters.
 bool IsChainModified(const TProcessChain *chain);

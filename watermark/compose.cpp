@@ -87,8 +87,12 @@ void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProce
     if (!element->Enabled)
       continue;
     const QString path = FindPicture(element->Image, lookup, context);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+      if (context.Warnings && !element->Image.isEmpty())
+        context.Warnings->ReportError(
+            Tr("The picture \"%1\" of an image element was not found; the element is left out.").arg(element->Image));
       continue;
+    }
     const TColor tint = element->FG;
     const IGPImage picture = context.Renders.Get(PictureKey(path, tint), [&path, tint] {
       CheckPictureSize(path);

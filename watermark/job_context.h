@@ -3,6 +3,7 @@
 // photo's path and folder, the last untiled placement, the random generator and the elements
 // rendered for earlier photos. Each job owns one, so compositions on several threads never
 // share it.
+#include "core/base/error_report.h"
 #include "core/base/random_source.h"
 #include "core/raster/gp_image.h"
 #include "watermark/render_cache.h"
@@ -24,6 +25,7 @@ struct TJobContext {
   TLastPlacement LastPlacement;
   TRandomSource Random;
   TRenderCache Renders;
+  IErrorReport *Warnings = nullptr; // told of what the composition leaves out (a missing picture)
 
   TJobContext() = default;
   explicit TJobContext(uint64_t seed) : Random(seed) {}

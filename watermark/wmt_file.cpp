@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tessella {
@@ -45,21 +46,38 @@ IGPImageFormat TextToFormat(const QString &text) {
 
 QString FilePart(const QString &path) { return QFileInfo(NormalizeSeparators(path)).fileName(); }
 
-// Typed reads and writes on one section.
+// Typed reads and writes on one section. A value that is present but cannot be read is reported
+// (file, section, key, value and what is used instead) when there is a report to tell.
 class TSectionIO {
 public:
-  TSectionIO(TIniFile &ini, QString section) : FIni(ini), FSection(std::move(section)) {}
+  TSectionIO(TIniFile &ini, QString section, IErrorReport *warnings = nullptr)
+      : FIni(ini), FSection(std::move(section)), FWarnings(warnings) {}
 
-  bool Bool(const char *key, bool def) const { return FIni.ReadBool(FSection, Key(key), def); }
-  int Int(const char *key, int def) const { return FIni.ReadInteger(FSection, Key(key), def); }
+  bool Bool(const char *key, bool def) const { return Int(key, def ? 1 : 0) != 0; }
+  int Int(const char *key, int def) const {
+    const int value = FIni.ReadInteger(FSection, Key(key), def);
+    if (FWarnings && FIni.ValueExists(FSection, Key(key)) && value == def &&
+        FIni.ReadInteger(FSection, Key(key), def + 1) != def)
+      Unreadable(key, QString::number(def));
+    return value;
+  }
   float Float(const char *key, float def) const {
-    return static_cast<float>(FIni.ReadFloat(FSection, Key(key), def));
+    const double value = FIni.ReadFloat(FSection, Key(key), def);
+    if (FWarnings && FIni.ValueExists(FSection, Key(key)) && std::isnan(FIni.ReadFloat(FSection, Key(key), NAN)))
+      Unreadable(key, QString::number(def));
+    return static_cast<float>(value);
   }
   QString Str(const char *key, const QString &def) const {
     return FIni.ReadString(FSection, Key(key), def);
   }
   TColor Color(const char *key, TColor def) const {
-    return FIni.ValueExists(FSection, Key(key)) ? TextToColor(Str(key, {})) : def;
+    if (!FIni.ValueExists(FSection, Key(key)))
+      return def;
+    const QString text = Str(key, {});
+    const TColor color = TextToColor(text);
+    if (color == kColorNone && text.trimmed().compare(QLatin1String("None"), Qt::CaseInsensitive) != 0)
+      Unreadable(key, QStringLiteral("None"));
+    return color;
   }
   // Reads the key over value; a missing key leaves it.
   void Read(const char *key, bool &value) const { value = Bool(key, value); }
@@ -72,7 +90,10 @@ public:
   }
   TPosType Location(TPosType def) const {
     const int v = Int("Location", def);
-    return v >= ptTopLeft && v <= ptNone ? static_cast<TPosType>(v) : def;
+    if (v >= ptTopLeft && v <= ptNone)
+      return static_cast<TPosType>(v);
+    Unreadable("Location", QString::number(def));
+    return def;
   }
 
   void Put(const char *key, bool v) { FIni.WriteBool(FSection, Key(key), v); }
@@ -84,8 +105,14 @@ public:
 
 private:
   static QString Key(const char *key) { return QString::fromLatin1(key); }
+  void Unreadable(const char *key, const QString &used) const {
+    if (FWarnings)
+      FWarnings->ReportError(Tr("%1: [%2] %3=%4 cannot be read; %5 is used.")
+                                 .arg(FIni.FileName(), FSection, Key(key), Str(key, {}), used));
+  }
   TIniFile &FIni;
   QString FSection;
+  IErrorReport *FWarnings;
 };
 
 // The relative sizes of a section over the inherited ones; a missing key, or a unit the reader
@@ -235,8 +262,8 @@ void ResetDrawing(TWaterMarkDrawing &d) {
   d.LayerIndex = -1;
 }
 
-void ReadItemValues(TIniFile &ini, TWaterMarkItem &item) {
-  const TSectionIO w(ini, kWatermark);
+void ReadItemValues(TIniFile &ini, TWaterMarkItem &item, IErrorReport *warnings) {
+  const TSectionIO w(ini, kWatermark, warnings);
   item.Enabled = w.Bool("Enabled", false);
   item.Caption = w.Str("Caption", Tr("Untitled"));
   const int catalog = w.Int("Catalog", 1);
@@ -263,7 +290,7 @@ void ReadItemValues(TIniFile &ini, TWaterMarkItem &item) {
 
   item.Image = TSectionIO(ini, kImage).Str("Image", {});
 
-  const TSectionIO t(ini, kText);
+  const TSectionIO t(ini, kText, warnings);
   item.Text = t.Str("Text", Tr("Text Watermark"));
   ReadItemTextStyle(t, item);
   item.AA = t.Bool("AA", false);
@@ -348,16 +375,16 @@ void LoadWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
   if (warnings)
     ReportOutOfRangeValues(ini, *warnings);
   item->Name = name;
-  ReadItemValues(ini, *item);
+  ReadItemValues(ini, *item, warnings);
   item->Images.clear();
   item->Texts.clear();
   TPosType lastLocation = item->Location;
   for (const int i : ElementIndices(ini, kImage, TSectionIO(ini, kImage).Int("Count", 0)))
-    ReadImageElement(TSectionIO(ini, ElementSection(kImage, i)), *item, lastLocation, item->AddImage());
+    ReadImageElement(TSectionIO(ini, ElementSection(kImage, i), warnings), *item, lastLocation, item->AddImage());
   const TWaterMarkTextStyle *previous = item;
   for (const int i : ElementIndices(ini, kText, TSectionIO(ini, kText).Int("Count", 0))) {
     TWaterMarkText &e = item->AddText();
-    ReadTextElement(TSectionIO(ini, ElementSection(kText, i)), *item, lastLocation, *previous, e);
+    ReadTextElement(TSectionIO(ini, ElementSection(kText, i), warnings), *item, lastLocation, *previous, e);
     previous = &e;
   }
 }

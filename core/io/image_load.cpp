@@ -140,10 +140,11 @@ bool FourthByteUnused(const QImage &pixels) {
 // its metadata. Anything larger is refused before it is read.
 constexpr qint64 kMaxPhotoFileBytes = kMaxImagePixels * 4 + (qint64(64) << 20);
 
-IGPImage LoadFile(const QString &path, const TLoadOptions &options) {
+// The file's bytes; a null array when the file does not exist.
+QByteArray ReadPhotoFile(const QString &path) {
   const QFileInfo info(path);
   if (!info.exists())
-    return nullptr;
+    return {};
   if (!info.isFile())
     FailLoad(path, Tr("not a regular file"), TGPStatus::AccessDenied);
   if (info.size() > kMaxPhotoFileBytes)
@@ -152,9 +153,15 @@ IGPImage LoadFile(const QString &path, const TLoadOptions &options) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     FailLoad(path, file.errorString(), TGPStatus::AccessDenied);
-  const QByteArray bytes = file.readAll();
-  file.close();
-  return DecodeImage(bytes, path, options);
+  QByteArray bytes = file.readAll();
+  if (bytes.isNull())
+    bytes = QByteArray(""); // an empty file exists: DecodeImage reports it
+  return bytes;
+}
+
+IGPImage LoadFile(const QString &path, const TLoadOptions &options) {
+  const QByteArray bytes = ReadPhotoFile(path);
+  return bytes.isNull() ? nullptr : DecodeImage(bytes, path, options);
 }
 
 } // namespace
@@ -163,6 +170,23 @@ IGPImage LoadImageFile(const QString &path) { return LoadFile(path, {}); }
 
 IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady) {
   return LoadFile(path, {true, metadataReady});
+}
+
+IGPImage LoadImageMetadata(const QString &path) {
+  const QByteArray bytes = ReadPhotoFile(path);
+  if (bytes.isNull())
+    return nullptr;
+  if (bytes.isEmpty())
+    FailLoad(path, Tr("the file is empty"));
+  const TRawFormat raw = SniffFormat(bytes);
+  if (raw == TRawFormat::Unknown)
+    FailLoad(path, Tr("not a decodable image"));
+  auto image = std::make_shared<TGPImage>(QImage(), raw);
+  if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff) {
+    ReadMetadataOfDecodable(bytes, *image);
+    MarkUpright(*image);
+  }
+  return image;
 }
 
 IGPImage LoadImageStream(const QByteArray &bytes) {

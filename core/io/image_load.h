@@ -22,6 +22,12 @@ using TMetadataReady = std::function<void(const TGPImage &metadata)>;
 // its upright buffer.
 IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady = {});
 
+// The file's metadata as the upright load would give it, without its pixels (an empty pixel
+// buffer): what naming an output needs, at the cost of reading the file and its headers only.
+// An empty pointer when the file does not exist; raises EGPError naming the file when it is
+// empty, unreadable or not of an image format.
+IGPImage LoadImageMetadata(const QString &path);
+
 // The same as LoadImageFile from bytes that the caller keeps owning.
 IGPImage LoadImageStream(const QByteArray &bytes);
 

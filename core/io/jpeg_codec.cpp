@@ -78,13 +78,15 @@ QByteArray EncodeJpeg(const QImage &argb, int quality) {
   const QImage pixels = argb.format() == QImage::Format_ARGB32 || argb.format() == QImage::Format_RGB32
                             ? argb
                             : argb.convertToFormat(QImage::Format_ARGB32);
-  constexpr int kSubsampling = TJSAMP_420;
+  // At high qualities colour detail is worth its bytes: no chroma subsampling from 90 up.
+  constexpr int kFullChromaQuality = 90;
+  const int subsampling = quality >= kFullChromaQuality ? TJSAMP_444 : TJSAMP_420;
   // The encoder needs room for the worst case, tens of megabytes of which a photo fills a
   // tenth: each thread keeps one such buffer, whose pages stay mapped from photo to photo.
   // (Left uninitialised, so that untouched pages cost nothing.)
   thread_local std::unique_ptr<unsigned char[]> scratch;
   thread_local size_t scratchSize = 0;
-  const size_t needed = tjBufSize(pixels.width(), pixels.height(), kSubsampling);
+  const size_t needed = tjBufSize(pixels.width(), pixels.height(), subsampling);
   if (needed > scratchSize) {
     scratch.reset(new unsigned char[needed]);
     scratchSize = needed;
@@ -92,7 +94,7 @@ QByteArray EncodeJpeg(const QImage &argb, int quality) {
   unsigned char *buffer = scratch.get();
   unsigned long size = static_cast<unsigned long>(scratchSize);
   if (tjCompress2(handle.get(), pixels.constBits(), pixels.width(), int(pixels.bytesPerLine()),
-                  pixels.height(), TJPF_BGRA, &buffer, &size, kSubsampling,
+                  pixels.height(), TJPF_BGRA, &buffer, &size, subsampling,
                   std::clamp(quality, 1, 100), TJFLAG_NOREALLOC) != 0)
     RaiseGPError(TGPStatus::GenericError, std::string("JPEG encoder: ") + tjGetErrorStr2(handle.get()));
   return QByteArray(reinterpret_cast<const char *>(buffer), qsizetype(size));

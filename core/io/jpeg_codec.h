@@ -25,8 +25,8 @@ TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name);
 QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name,
                   TQuarterTurn turn = {});
 
-// Encodes 32-bit ARGB pixels (alpha ignored) as a baseline JPEG with 4:2:0 chroma subsampling
-// at the given quality (clamped to 1..100).
+// Encodes 32-bit ARGB pixels (alpha ignored) as a baseline JPEG at the given quality (clamped to
+// 1..100): 4:2:0 chroma subsampling below 90, full-resolution chroma (4:4:4) from 90 up.
 QByteArray EncodeJpeg(const QImage &argb, int quality);
 
 } // namespace tessella

@@ -209,6 +209,40 @@ TEST(Batch, ACorruptFileEndsTheRunAndNamesIt) {
   }
 }
 
+// Told to go on, the run counts the failure, writes the files after it and tells the log of
+// every file in list order.
+TEST(Batch, GoingOnPastAFailureLogsEveryFileInOrder) {
+  struct TLog : IBatchFileLog {
+    void FileDone(const TBatchFileResult &r) override { Files.push_back(r); }
+    std::vector<TBatchFileResult> Files;
+  };
+  for (unsigned workers : {1u, 2u}) {
+    SCOPED_TRACE(workers);
+    TBatchFixture f;
+    const QString a = f.Photo("a.jpg"), c = f.Photo("c.jpg");
+    const QString bad = WriteFile(f.Dir.file("in/bad.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not really", 16));
+    WriteFile(f.Out("c_mark.jpg"), "old bytes");
+    TBatchRequest request = f.Request({a, bad, f.Dir.file("in/gone.jpg"), c}, workers);
+    request.StopOnError = false;
+    TLog log;
+    const TBatchOutcome out = BatchWatermarkFiles(request, {f.Progress, f.Question, f.Errors, &log});
+    EXPECT_EQ(out.Processed, 1);
+    EXPECT_EQ(out.Failed, 1);
+    EXPECT_EQ(out.Skipped, 2);
+    EXPECT_EQ(out.FailedFile, bad);
+    ASSERT_EQ(log.Files.size(), 4u);
+    const TBatchFileStatus expected[] = {TBatchFileStatus::bfWritten, TBatchFileStatus::bfFailed,
+                                         TBatchFileStatus::bfSkipped, TBatchFileStatus::bfSkipped};
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(log.Files[i].Input, request.Files[int(i)]);
+      EXPECT_EQ(log.Files[i].Status, expected[i]) << i;
+    }
+    EXPECT_TRUE(log.Files[1].Error.contains("bad.jpg")) << log.Files[1].Error.toStdString();
+    EXPECT_EQ(log.Files[0].Width, 120);
+    EXPECT_EQ(ReadFile(f.Out("c_mark.jpg")), "old bytes") << "declined, as the question said";
+  }
+}
+
 TEST(Batch, DeclinedOverwriteKeepsTheOldFile) {
   TBatchFixture f;
   const QString a = f.Photo("a.jpg");

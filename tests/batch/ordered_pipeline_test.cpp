@@ -1,5 +1,6 @@
 #include "batch/ordered_pipeline.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -114,5 +115,43 @@ TEST(OrderedPipeline, PublishCanStopTheRunAfterItsJob) {
     EXPECT_EQ(out.Published, 4u);
     EXPECT_EQ(r.Publishes, Range(4));
     EXPECT_EQ(r.InFlight.load(), 0);
+  }
+}
+
+// Plan sees the jobs in order, each before its Render; a job whose plan fails stops the run there.
+TEST(OrderedPipeline, PlanTakesJobsInOrderBeforeTheirRender) {
+  for (const size_t failPlanAt : {SIZE_MAX, size_t(6)}) {
+    for (unsigned workers : {1u, 3u}) {
+      SCOPED_TRACE(testing::Message() << "fail at " << failPlanAt << " workers " << workers);
+      std::mutex mutex;
+      std::vector<size_t> plans;
+      std::vector<bool> planned(20, false);
+      std::atomic<int> renderedUnplanned{0};
+      TPipelineStages<size_t> s;
+      s.Prepare = [](size_t i, unsigned) {
+        std::this_thread::sleep_for(std::chrono::microseconds(((19 - i) * 7919) % 400));
+        return i;
+      };
+      s.Plan = [&](size_t i, size_t &) {
+        std::lock_guard lock(mutex);
+        plans.push_back(i);
+        planned[i] = true;
+        if (i == failPlanAt)
+          throw std::runtime_error("plan failed");
+      };
+      s.Render = [&](size_t i, unsigned, size_t &) {
+        std::lock_guard lock(mutex);
+        if (!planned[i])
+          ++renderedUnplanned;
+      };
+      s.Publish = [](size_t, size_t &) { return true; };
+      const TPipelineOutcome out = RunOrderedPipeline<size_t>(20, workers, s);
+      const size_t published = std::min<size_t>(failPlanAt, 20);
+      EXPECT_EQ(out.Published, published);
+      EXPECT_EQ(out.FailedIndex.has_value(), failPlanAt < 20);
+      EXPECT_EQ(std::vector<size_t>(plans.begin(), plans.begin() + std::ptrdiff_t(published)), Range(published));
+      EXPECT_TRUE(std::is_sorted(plans.begin(), plans.end()));
+      EXPECT_EQ(renderedUnplanned.load(), 0);
+    }
   }
 }

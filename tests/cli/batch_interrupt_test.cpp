@@ -39,7 +39,7 @@ TEST(CliBatch, SignalsStopBetweenPhotosReportAndLeaveNoTemporaryFile) {
     env.insert("TESSELLA_HOME", home.path());
     run.setProcessEnvironment(env);
     run.start(qEnvironmentVariable("TESSELLA_CLI"), {"batch", "--watermark", "plain", "--rename",
-                                                     work.path() + "/out/<name/><ext/>", "--jobs", "1", "--quiet", in});
+                                                     work.path() + "/out/<name/><ext/>", "--jobs", "1", in});
     ASSERT_TRUE(run.waitForStarted());
     const QDir out(work.file("out"));
     while (run.state() == QProcess::Running && out.entryList(QDir::Files).isEmpty())

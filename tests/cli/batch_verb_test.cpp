@@ -51,23 +51,23 @@ struct TCliBatchFixture {
 
 TEST(CliBatch, SummaryLineOutputsAndExitStatus) {
   TCliBatchFixture f;
-  const CliResult flat = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--quiet", f.In()});
+  const CliResult flat = f.Batch({"--watermark", "plain", "--rename", f.Rule(), f.In()});
   ASSERT_EQ(flat.exitCode, 0) << flat.err.toStdString();
   EXPECT_TRUE(flat.out.startsWith("processed 2, skipped 0, failed 0 in ")) << flat.out.toStdString();
   EXPECT_TRUE(QFile::exists(f.Work.file("out/a_w.jpg")));
   EXPECT_TRUE(QFile::exists(f.Work.file("out/b_w.jpg"))) << "the default format is JPEG";
 
   const CliResult again = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--format", "png",
-                                   "-r", "--jobs", "2", "--quiet", f.In()});
+                                   "-r", "--jobs", "2", f.In()});
   EXPECT_EQ(again.exitCode, 0);
   EXPECT_TRUE(again.out.startsWith("processed 3, skipped 0, failed 0")) << again.out.toStdString();
 
-  const CliResult exists = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--quiet", f.In()});
+  const CliResult exists = f.Batch({"--watermark", "plain", "--rename", f.Rule(), f.In()});
   EXPECT_EQ(exists.exitCode, 0);
   EXPECT_TRUE(exists.out.startsWith("processed 0, skipped 2")) << exists.out.toStdString();
   EXPECT_TRUE(exists.err.contains("skipped")) << "no terminal to ask: skipped with a notice";
 
-  const CliResult forced = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--overwrite", "--quiet", f.In()});
+  const CliResult forced = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--overwrite", f.In()});
   EXPECT_TRUE(forced.out.startsWith("processed 2, skipped 0")) << forced.out.toStdString();
 }
 
@@ -113,7 +113,7 @@ TEST(CliBatch, ARunThatFailsAtOnceEndsCleanly) {
     SCOPED_TRACE(run);
     const QStringList files = run % 2 ? QStringList{truncated, good} : QStringList{truncated};
     const CliResult r =
-        f.Batch(QStringList{"--watermark", "styled", "--rename", f.Rule(), "--jobs", "1", "--quiet"} + files);
+        f.Batch(QStringList{"--watermark", "styled", "--rename", f.Rule(), "--jobs", "1", "--stop-on-error"} + files);
     ASSERT_EQ(r.exitCode, 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("cut.jpg")) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith("processed 0, skipped 0, failed 1")) << r.out.toStdString();
@@ -166,7 +166,7 @@ TEST(CliBatch, NamesThatAreNotUtf8AreReportedAsSkipped) {
   const QByteArray latin1Name = QFile::encodeName(f.Work.file("in/sub")) + "/caf\xE9.jpg";
   ASSERT_TRUE(QFile::copy(f.Work.file("in/a.jpg"), f.Work.file("in/sub/tmp.jpg")));
   ASSERT_EQ(::rename(QFile::encodeName(f.Work.file("in/sub/tmp.jpg")).constData(), latin1Name.constData()), 0);
-  const CliResult r = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--quiet", "-r", f.In()});
+  const CliResult r = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "-r", f.In()});
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.startsWith("processed 3, skipped 1,")) << r.out.toStdString();
   EXPECT_TRUE(r.err.contains("sub/caf\\xE9.jpg\": the name is not valid UTF-8")) << r.err.toStdString();

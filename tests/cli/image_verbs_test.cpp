@@ -2,23 +2,34 @@
 #include "support/test_support.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
 
-TEST(CliExif, PrintsOneSortedLinePerTag) {
+TEST(CliExif, PrintsOneSortedLinePerTagWithItsName) {
   TempDir dir;
   const QString path = SaveWithQt(BlockPattern(2, 2, 8), dir.file("tagged.jpg"));
   WriteTags(path, {"-Make=Maker", "-FNumber=2.8", "-ExposureTime=1/250", "-ISO=200", "-GPSLatitudeRef=N"});
   const CliResult r = RunCli({"exif", path});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-  for (const char *line : {"1\tN", "271\tMaker", "33434\t1/250", "33437\t2.8", "34855\t200"})
+  for (const char *line : {"1\tGPSLatitudeRef\tN", "271\tMake\tMaker", "33434\tExposureTime\t1/250",
+                           "33437\tFNumber\t2.8", "34855\tISOSpeedRatings\t200"})
     EXPECT_TRUE(lines.contains(line)) << line;
   QList<uint> tags;
   for (const QString &line : lines)
     tags << line.section('\t', 0, 0).toUInt();
   EXPECT_TRUE(std::is_sorted(tags.begin(), tags.end()));
+
+  const CliResult json = RunCli({"exif", "--json", path});
+  ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+  const QJsonArray array = QJsonDocument::fromJson(json.out.toUtf8()).array();
+  EXPECT_EQ(array.size(), lines.size());
+  EXPECT_TRUE(array.contains(QJsonObject{{"tag", 33434}, {"name", "ExposureTime"}, {"value", "1/250"}}))
+      << json.out.toStdString();
 }
 
 // Camera fields are outside text: a terminal must never act on what they hold.
@@ -29,8 +40,8 @@ TEST(CliExif, ControlCharactersAndEscapeSequencesArePrintedEscaped) {
   const CliResult r = RunCli({"exif", path});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-  EXPECT_TRUE(lines.contains("272\t\\x1B]0;title\\x07\\x1B[31mred\\tx\\\\y\\u{202E}evil")) << r.out.toStdString();
-  EXPECT_TRUE(lines.contains("271\ta\\nb")) << r.out.toStdString();
+  EXPECT_TRUE(lines.contains("272\tModel\t\\x1B]0;title\\x07\\x1B[31mred\\tx\\\\y\\u{202E}evil")) << r.out.toStdString();
+  EXPECT_TRUE(lines.contains("271\tMake\ta\\nb")) << r.out.toStdString();
   EXPECT_FALSE(r.out.contains(QChar(0x1B)) || r.out.contains(QChar(0x07)) || r.out.contains(QChar(0x202E)));
 }
 

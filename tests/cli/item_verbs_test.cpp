@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 using testsupport::RunCli;
@@ -35,7 +36,7 @@ TEST_F(CliFixture, ItemVerbArgumentsAndErrors) {
       {{"item", "Crop Image", "--param", "Width=25", "--param", "height=1000", In, Out}, 0, {},
        {25, 30}},
       {{"item", "rotate image", "--param", "Angle=90", In, Out}, 0, {}, {30, 40}},
-      {{"item", "Scale Image", "--param", "Scale=abc", In, Out}, 0, {}, {40, 30}},
+      {{"item", "Scale Image", "--param", "Scale=abc", In, Out}, 2, "\"Scale Image\" Scale: 'abc' is not a number", {}},
       {{"item", "Crop Image", "--param", "Width=0", In, Out}, 0, {}, {1, 30}},
       {{"item", "Melt", In, Out}, 2, "\"Flip Image\", \"Rotate Image\"", {}},
       {{"item", "Crop Image", "--param", "Depth=3", In, Out}, 2, "Width (integer) = 300, 1..8192", {}},
@@ -77,15 +78,24 @@ TEST_F(CliFixture, SeedMakesRandomItemsRepeat) {
   EXPECT_NE(QImage(Dir.file("a.png")), QImage(Dir.file("c.png")));
 }
 
-TEST_F(CliFixture, ChainVerbRunsAFileOfTheSettingsFolder) {
+// A bare name is a file of the Settings folder; a name with a folder is read from that path.
+TEST_F(CliFixture, ChainVerbRunsAFileOfTheSettingsFolderOrAPath) {
   const QString settings = QDir(qEnvironmentVariable("TESSELLA_HOME")).filePath("Settings");
-  const QString chain = QDir(settings).filePath("cli-test-chain.ipa");
-  testsupport::WriteFile(chain, "[Order]\nCrop Image=0\n[Crop Image]\nEnabled=1\nWidth=10\n"
-                                "Height=8\n[Rotate Image]\nEnabled=1\nAngle=90\n");
-  const auto result = RunCli({"chain", "/elsewhere/cli-test-chain.ipa", In, Out});
+  const QByteArray cropThenTurn = "[Order]\nCrop Image=0\n[Crop Image]\nEnabled=1\nWidth=10\n"
+                                  "Height=8\n[Rotate Image]\nEnabled=1\nAngle=90\n";
+  const QString chain = testsupport::WriteFile(QDir(settings).filePath("cli-test-chain.ipa"), cropThenTurn);
+  const auto result = RunCli({"chain", "cli-test-chain.ipa", In, Out});
   QFile::remove(chain);
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(QImage(Out).size(), QSize(8, 10)) << "cropped first, then turned";
+
+  const QString elsewhere = testsupport::WriteFile(Dir.file("chains/turn.ipa"), cropThenTurn);
+  const auto byPath = RunCli({"chain", elsewhere, In, Dir.file("by-path.png")});
+  ASSERT_EQ(byPath.exitCode, 0) << byPath.err.toStdString();
+  EXPECT_EQ(QImage(Dir.file("by-path.png")).size(), QSize(8, 10));
+  const auto notInSettings = RunCli({"chain", "turn.ipa", In, Out});
+  EXPECT_EQ(notInSettings.exitCode, 1) << "a bare name is looked up in the Settings folder only";
+
   const auto missing = RunCli({"chain", "none.ipa", In, Out});
   EXPECT_NE(missing.exitCode, 0) << "a mistyped chain name is an error, not an empty chain";
   EXPECT_TRUE(missing.err.contains("none.ipa")) << missing.err.toStdString();
@@ -103,6 +113,61 @@ TEST_F(CliFixture, ChainValuesOutsideTheirLimitsAreNamedAndLimited) {
   for (const char *named : {"cli-test-limits.ipa: [Scale Image] Scale=0", "[Blur Image] Radius="})
     EXPECT_TRUE(result.err.contains(QLatin1String(named))) << result.err.toStdString();
   EXPECT_EQ(QImage(Out).size(), QSize(1, 1)) << "the smallest scale the item declares";
+}
+
+} // namespace
+
+namespace {
+
+// A chain made from the command line runs its items in the order named, with what was set; its
+// mistakes are refused on setting and named by check.
+TEST_F(CliFixture, ChainNewSetCheckAndRun) {
+  const QString chain = Dir.file("chains/turn.ipa");
+  ASSERT_EQ(RunCli({"chain", "new", chain, "Crop Image", "Rotate Image"}).exitCode, 0);
+  const struct {
+    QStringList Args;
+    int ExitCode;
+    const char *InErr;
+  } sets[] = {
+      {{"Crop Image", "Width=10", "Height=8"}, 0, nullptr},
+      {{"rotate image", "Angle=90"}, 0, nullptr},
+      {{"Crop Image", "Width=abc"}, 2, "Width: 'abc' is not a valid integer value"},
+      {{"Blur Image", "Radius=1e9"}, 0, "\"Blur Image\" Radius=1e9 lies outside 0 to 255; 255 is used"},
+      {{"Blurr Image", "Radius=1"}, 2, "no item is named \"Blurr Image\""},
+      {{"Crop Image", "Nope=1"}, 2, "has no parameter \"Nope\""},
+  };
+  for (const auto &c : sets) {
+    SCOPED_TRACE(c.Args.join(' ').toStdString());
+    const auto r = RunCli(QStringList{"chain", "set", chain} + c.Args);
+    EXPECT_EQ(r.exitCode, c.ExitCode) << r.err.toStdString();
+    if (c.InErr) {
+      EXPECT_TRUE(r.err.contains(c.InErr)) << r.err.toStdString();
+    }
+  }
+  EXPECT_EQ(RunCli({"chain", "check", chain}).exitCode, 0);
+  ASSERT_EQ(RunCli({"chain", chain, In, Out}).exitCode, 0);
+  EXPECT_EQ(QImage(Out).size(), QSize(8, 10)) << "cropped first, then turned";
+
+  testsupport::WriteFile(chain, testsupport::ReadFile(chain) + "[Crop Image]\nWidht=3\n[Crop Imag]\nEnabled=1\n");
+  const auto check = RunCli({"chain", "check", chain});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_TRUE(check.out.contains("[Crop Image] Widht: no parameter has this name")) << check.out.toStdString();
+  EXPECT_TRUE(check.out.contains("[Crop Imag]: no item has this name")) << check.out.toStdString();
+}
+
+// chain and item write the format their output's extension names, and refuse one they cannot.
+TEST_F(CliFixture, ResultsAreWrittenInTheFormatOfTheExtension) {
+  const struct {
+    const char *Name;
+    const char *Format; // as Qt's reader tells it; null when refused
+  } cases[] = {{"out.png", "png"}, {"out.JPG", "jpeg"}, {"out.jpeg", "jpeg"}, {"out.bmp", "bmp"}, {"out.gif", nullptr}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString out = Dir.file(c.Name);
+    const auto r = RunCli({"item", "Flip Image", In, out});
+    EXPECT_EQ(r.exitCode, c.Format ? 0 : 2) << r.err.toStdString();
+    EXPECT_EQ(QImageReader(out).format(), QByteArray(c.Format ? c.Format : ""));
+  }
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(CliWatermark, ArgumentsAndExitStatuses) {
       {{"watermark"}, 2, "usage"},
       {{"watermark", "show"}, 2, "usage"},
       {{"nosuchverb"}, 2, "unknown verb"},
-      {{"watermark", "show", "missing-name"}, 0, "\"Untitled\""},
+      {{"watermark", "show", "missing-name"}, 1, "missing-name"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -78,4 +78,65 @@ TEST(CliWatermark, SaveKeepsAnExistingWatermarkAndRefusesUnusableNames) {
     EXPECT_TRUE(refused.err.contains("cannot name a watermark")) << refused.err.toStdString();
   }
   EXPECT_EQ(QDir(home.file("Settings")).entryList(QDir::Files | QDir::Hidden), QStringList({"one.wmt", "two.wmt"}));
+}
+
+// A watermark made and set from the command line shows what was set, at the level it was set
+// on; a key the file cannot hold or a value the program cannot read is refused, naming the key,
+// and the file stays as it was.
+TEST(CliWatermark, NewSetShowRoundTripAndRefusals) {
+  TempDir home;
+  const QStringList env = {"TESSELLA_HOME=" + home.path()};
+  ASSERT_EQ(RunCli({"watermark", "new", "web", "--texts", "2", "--images", "1"}, {}, env).exitCode, 0);
+  const struct {
+    QStringList Args;
+    int ExitCode;
+    const char *InError;
+  } sets[] = {
+      {{"Location=8", "Quality=92", "Format=PNG", "Family=DejaVu Sans"}, 0, nullptr},
+      {{"--text", "1", "Text=<model/>", "size=24", "FG=#FF0000"}, 0, nullptr},
+      {{"--image", "0", "Image=logo.png", "Opaque=0.5"}, 0, nullptr},
+      {{"Quality=high"}, 2, "[Watermark] Quality=high cannot be read"},
+      {{"--text", "0", "Size=4%"}, 2, "[Text_0] Size=4% cannot be read"},
+      {{"Bogus=1"}, 2, "\"Bogus\" is not a key of [Watermark]"},
+      {{"--text", "2", "Size=10"}, 2, "--text takes a whole number from 0 to 1"},
+      {{"--image", "0", "Text=x"}, 2, "\"Text\" is not a key of [Image_0]"},
+  };
+  for (const auto &c : sets) {
+    SCOPED_TRACE(c.Args.join(' ').toStdString());
+    const QByteArray before = testsupport::ReadFile(home.file("Settings/web.wmt"));
+    const auto r = RunCli(QStringList{"watermark", "set", "web"} + c.Args, {}, env);
+    EXPECT_EQ(r.exitCode, c.ExitCode) << r.err.toStdString();
+    if (c.InError) {
+      EXPECT_TRUE(r.err.contains(c.InError)) << r.err.toStdString();
+      EXPECT_EQ(testsupport::ReadFile(home.file("Settings/web.wmt")), before);
+    }
+  }
+  const auto show = RunCli({"watermark", "show", "web"}, {}, env);
+  ASSERT_EQ(show.exitCode, 0) << show.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(show.out.toUtf8()).object();
+  EXPECT_EQ(o["Location"].toInt(), 8);
+  EXPECT_EQ(o["Quality"].toInt(), 92);
+  EXPECT_EQ(o["Family"].toString(), "DejaVu Sans") << "a text default lives in the item's [Text] section";
+  const QJsonArray texts = o["Texts"].toArray();
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts[1].toObject()["Text"].toString(), "<model/>");
+  EXPECT_EQ(texts[1].toObject()["Size"].toDouble(), 24);
+  EXPECT_EQ(texts[1].toObject()["FG"].toString(), "#FF0000");
+  EXPECT_NE(texts[0].toObject()["Size"].toDouble(), 24) << "only the element named";
+  EXPECT_EQ(o["Images"].toArray()[0].toObject()["Image"].toString(), "logo.png");
+  EXPECT_EQ(RunCli({"watermark", "check", "web"}, {}, env).exitCode, 0);
+}
+
+TEST(CliWatermark, CheckNamesEveryUnreadableValueAndUnknownKey) {
+  TempDir home;
+  const QString path = testsupport::WriteFile(home.file("odd.wmt"),
+                                              "[Watermark]\nLocation=bottom-right\nColour=red\n[Text]\nCount=1\n"
+                                              "[Text_0]\nSize=4%\nOutlineW=2\n[Txt_0]\nSize=1\n");
+  const auto r = RunCli({"watermark", "check", path});
+  EXPECT_EQ(r.exitCode, 1);
+  const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(lines.size(), 4) << r.out.toStdString();
+  for (const char *named : {"[Watermark] Location=bottom-right cannot be read", "[Watermark] Colour: unknown key",
+                            "[Text_0] Size=4% cannot be read", "[Txt_0]: no watermark has this section"})
+    EXPECT_EQ(lines.filter(named).size(), 1) << named;
 }

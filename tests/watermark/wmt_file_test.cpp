@@ -325,8 +325,8 @@ TEST(WmtFile, ValuesThatMakeAnElementVanishAreReported) {
   TWaterMarkItem item;
   LoadWatermarkFile(path, "w", &item, &warnings);
   const QStringList messages = warnings.Messages();
-  ASSERT_EQ(messages.size(), 3) << messages.join('\n').toStdString();
-  for (const char *expected : {"Opaque=1e30", "Scale=1000", "HOffset=-2147483648"})
+  ASSERT_EQ(messages.size(), 4) << messages.join('\n').toStdString();
+  for (const char *expected : {"Opaque=1e30", "Scale=1000", "HOffset=-2147483648", "OutlineW=abc cannot be read; 0 is used"})
     EXPECT_EQ(messages.filter(QLatin1String(expected)).size(), 1) << expected;
   for (const QString &message : messages) {
     EXPECT_TRUE(message.contains(path)) << message.toStdString();

@@ -1,0 +1,29 @@
+#pragma once
+// What became of each file of a batch, reported in list order as the run goes: for scripts that
+// read a line per file, and for summaries that name every failure.
+#include <QString>
+
+namespace tessella {
+
+enum class TBatchFileStatus {
+  bfWritten, // the output was written (new or replaced)
+  bfSkipped, // an existing output kept, a missing file or a name the file system refuses
+  bfFailed,  // the file could not be read, composed or written
+};
+
+struct TBatchFileResult {
+  QString Input;
+  QString Output;          // the file written or kept; empty when no name was formed
+  TBatchFileStatus Status = TBatchFileStatus::bfSkipped;
+  QString Error;           // why it failed or was skipped, when known
+  int Width = 0, Height = 0; // of the output picture, when one was made
+  double Milliseconds = 0; // loading, composing and encoding the file
+};
+
+class IBatchFileLog {
+public:
+  virtual ~IBatchFileLog() = default;
+  virtual void FileDone(const TBatchFileResult &result) = 0;
+};
+
+} // namespace tessella

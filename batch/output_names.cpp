@@ -1,0 +1,50 @@
+#include "batch/output_names.h"
+
+#include "batch/batch.h"
+#include "core/io/image_load.h"
+#include "macros/exif_capture.h"
+#include "macros/macro_expand.h"
+
+#include <QFileInfo>
+
+namespace tessella {
+
+QString TOutputNamer::Name(const QString &path, const IGPImage &metadata, const QString &rule, int counter) {
+  if (!metadata)
+    return FLast;
+  CaptureExif(metadata, &FStore);
+  return FLast = ExpandRenameMacros(rule, FStore.ExifValues(), path, true, counter);
+}
+
+QString RenameRuleOf(const TBatchRequest &request, int index) {
+  return index < request.RenameRules.size() ? request.RenameRules[index] : request.Options.RenameMask;
+}
+
+std::vector<TOutputPreview> PreviewOutputs(const TBatchRequest &request) {
+  std::vector<TOutputPreview> previews;
+  TOutputNamer namer;
+  for (int i = 0; i < request.Files.size(); ++i) {
+    TOutputPreview preview;
+    preview.Input = request.Files[i];
+    IGPImage metadata;
+    try {
+      metadata = LoadImageMetadata(preview.Input);
+    } catch (const std::exception &e) {
+      preview.InputExists = true;
+      preview.Error = QString::fromUtf8(e.what());
+      previews.push_back(preview);
+      continue;
+    }
+    preview.InputExists = metadata != nullptr;
+    TSaveOption options = request.Options;
+    options.SaveAs = namer.Name(preview.Input, metadata, RenameRuleOf(request, i), i + 1);
+    if (!options.SaveAs.isEmpty()) {
+      preview.Output = OutputPath(options);
+      preview.OutputExists = QFileInfo::exists(preview.Output);
+    }
+    previews.push_back(preview);
+  }
+  return previews;
+}
+
+} // namespace tessella

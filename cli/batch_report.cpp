@@ -1,0 +1,90 @@
+#include "cli/batch_report.h"
+
+#include <QJsonDocument>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace tessella::cli {
+
+namespace {
+
+constexpr std::array kStatusNames = {"written", "skipped", "failed"};
+
+QString StatusName(TBatchFileStatus status) { return QLatin1String(kStatusNames[size_t(status)]); }
+
+} // namespace
+
+void TBatchReport::PrintJson(const QJsonObject &object) {
+  std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void TBatchReport::Error(const QString &text) {
+  const std::lock_guard lock(FMutex);
+  FProgress.ClearLine();
+  std::fprintf(stderr, "tessella-cli batch: %s\n", qPrintable(text));
+}
+
+void TBatchReport::Warning(const QString &text) {
+  const std::lock_guard lock(FMutex);
+  FProgress.ClearLine();
+  std::fprintf(stderr, "warning: %s\n", qPrintable(text));
+}
+
+void TBatchReport::Notice(const QString &text) {
+  if (FQuiet || FJson)
+    return;
+  const std::lock_guard lock(FMutex);
+  FProgress.ClearLine();
+  std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+void TBatchReport::FileDone(const TBatchFileResult &r) {
+  if (r.Status == TBatchFileStatus::bfFailed)
+    Error(QStringLiteral("%1: %2").arg(r.Input, r.Error));
+  else if (r.Status == TBatchFileStatus::bfSkipped)
+    Notice(QStringLiteral("skipped: \"%1\": %2").arg(r.Input, r.Error));
+  if (!FJson)
+    return;
+  PrintJson({{"type", "file"},
+             {"input", r.Input},
+             {"output", r.Output},
+             {"status", StatusName(r.Status)},
+             {"error", r.Error},
+             {"width", r.Width},
+             {"height", r.Height},
+             {"milliseconds", std::round(r.Milliseconds * 10) / 10}});
+}
+
+void TBatchReport::InputFailed(const QString &path, const QString &reason) {
+  FileDone({path, {}, TBatchFileStatus::bfFailed, reason, 0, 0, 0});
+}
+
+void TBatchReport::Summary(const TRunCounts &c) {
+  if (FJson) {
+    PrintJson({{"type", "summary"},
+               {"processed", c.Processed},
+               {"skipped", c.Skipped},
+               {"failed", c.Failed},
+               {"seconds", std::round(c.Seconds * 1000) / 1000}});
+    return;
+  }
+  if (!FQuiet)
+    std::printf("processed %d, skipped %d, failed %d in %.2f s (%.2f images/s)\n", c.Processed, c.Skipped,
+                c.Failed, c.Seconds, c.Seconds > 0 ? c.Processed / c.Seconds : 0.0);
+}
+
+void TBatchReport::Planned(const QString &input, const QString &output, const QString &action, const QString &error) {
+  if (FJson) {
+    PrintJson({{"type", "plan"}, {"input", input}, {"output", output}, {"action", action}, {"error", error}});
+    return;
+  }
+  if (error.isEmpty())
+    std::printf("%s -> %s (%s)\n", qPrintable(input), qPrintable(output), qPrintable(action));
+  else
+    std::printf("%s (%s: %s)\n", qPrintable(input), qPrintable(action), qPrintable(error));
+}
+
+} // namespace tessella::cli

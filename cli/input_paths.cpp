@@ -1,0 +1,86 @@
+#include "cli/input_paths.h"
+
+#include "cli/cli_args.h"
+#include "core/config/command_line_files.h"
+#include "core/config/folders.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+
+namespace tessella::cli {
+
+namespace {
+
+QStringList ReadList(QFile &file) {
+  QStringList paths;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (!line.trimmed().isEmpty())
+      paths << line;
+  }
+  return paths;
+}
+
+QStringList ListFrom(const QString &arg) {
+  QFile file;
+  if (arg == QLatin1String("-")) {
+    if (!file.open(stdin, QIODevice::ReadOnly))
+      throw ECliUsage(QStringLiteral("cannot read the list of paths on stdin"));
+    return ReadList(file);
+  }
+  file.setFileName(arg.mid(1));
+  if (!file.open(QIODevice::ReadOnly))
+    throw ECliUsage(QStringLiteral("cannot read the list of paths \"%1\": %2").arg(file.fileName(), file.errorString()));
+  return ReadList(file);
+}
+
+// Why a named input cannot be used; empty when it can.
+QString InputProblem(const QFileInfo &info) {
+  if (!info.exists())
+    return QStringLiteral("no such file or folder");
+  if (!info.isReadable())
+    return info.isDir() ? QStringLiteral("the folder cannot be read") : QStringLiteral("the file cannot be read");
+  // The same test as the folder scan's, so a file named directly is taken as a folder's would be.
+  if (info.isFile() && (info.suffix().isEmpty() || !kImageFilter.toLower().contains(QLatin1Char('.') + info.suffix().toLower())))
+    return QStringLiteral("not an image file (the extensions taken are %1)").arg(kImageFilter);
+  if (!info.isFile() && !info.isDir())
+    return QStringLiteral("not a file or folder");
+  return {};
+}
+
+} // namespace
+
+QStringList ExpandInputLists(const QStringList &args) {
+  QStringList paths;
+  for (const QString &arg : args)
+    if (arg == QLatin1String("-") || (arg.startsWith(QLatin1Char('@')) && arg.size() > 1))
+      paths << ListFrom(arg);
+    else
+      paths << arg;
+  return paths;
+}
+
+TInputs CollectInputs(const QStringList &paths, bool recursive) {
+  TInputs inputs;
+  QStringList all;
+  for (const QString &path : paths) {
+    const QFileInfo info(path);
+    if (const QString problem = InputProblem(info); !problem.isEmpty()) {
+      inputs.Problems.push_back({path, problem});
+      continue;
+    }
+    QStringList arguments{path};
+    if (recursive)
+      arguments << QStringLiteral("-r");
+    const qsizetype before = all.size();
+    CollectCommandLineFiles(arguments, kImageFilter, all);
+    for (qsizetype i = before; i < all.size(); ++i)
+      inputs.Files.push_back({all[i], info.isDir() ? path : QString()});
+  }
+  return inputs;
+}
+
+} // namespace tessella::cli

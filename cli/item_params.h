@@ -1,0 +1,21 @@
+#pragma once
+// Parameters of processing items as the command line names and sets them: "KEY=VALUE" checked
+// against the parameter's kind, limits and pick list.
+#include "processing/process_item.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tessella::cli {
+
+// The parameter's kind as the help and the reference page name it ("integer", "colour" ...).
+const char *ParamKindName(const TIPAParamItem &param);
+
+// One line per parameter: name, kind, default, limits and pick list.
+QString DescribeParams(const TImageProcessItem &item);
+
+// Sets "KEY=VALUE" on the item. An unknown key or a value of the wrong kind raises ECliUsage
+// naming the key; a number outside the limits takes the nearest limit and is warned about.
+void ApplyParamAssignment(TImageProcessItem &item, const QString &assignment);
+
+} // namespace tessella::cli
