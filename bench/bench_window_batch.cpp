@@ -62,6 +62,9 @@ int main(int argc, char **argv) {
               home.filePath(QStringLiteral("Settings/showcase.wmt")));
   QFile::link(bin + QStringLiteral("/Resources"), home.filePath(QStringLiteral("Resources")));
   setenv("TESSELLA_HOME", home.path().toUtf8().constData(), 1);
+  // The window brings the file managers' entries in line with its settings: keep it off the
+  // user's own.
+  setenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8().constData(), 1);
   SetUpWindowProcess();
   QApplication app(argc, argv);
   InitFolders();
