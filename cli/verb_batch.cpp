@@ -1,6 +1,7 @@
 // tessella-cli batch: watermarks files and folders with a saved watermark and the output options.
 #include "batch/batch.h"
 #include "cli/cli_args.h"
+#include "cli/output_flags.h"
 #include "cli/cli_loading.h"
 #include "cli/cli_verb.h"
 #include "cli/interrupt_signals.h"
@@ -23,7 +24,7 @@ namespace {
 
 const QString kUsage = QStringLiteral(
     "batch [--watermark NAME|FILE.wmt | --multi NAME[,NAME...]] [--pre A.ipa] [--process B.ipa] "
-    "[--post C.ipa] [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite] "
+    "[--post C.ipa] [--format jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic] [--quality N] [--max-size 300k] [--strip-exif] [--strip-gps] [--keep-copyright] [--raw-preview] [--overwrite] "
     "[--rename RULE] [--jobs N] [--seed N] [--quiet] [-r] PATH...");
 
 struct TBatchCommand {
@@ -61,10 +62,10 @@ QString StartupWatermark(const TSettings &settings) {
 }
 
 TBatchCommand ParseBatch(const QStringList &args) {
-  const TCliArgs parsed(args, {{"watermark", true}, {"multi", true}, {"pre", true}, {"process", true},
+  const TCliArgs parsed(args, QList<TOptionDecl>{{"watermark", true}, {"multi", true}, {"pre", true}, {"process", true},
                                {"post", true}, {"format", true}, {"quality", true}, {"strip-exif", false},
                                {"overwrite", false}, {"rename", true}, {"jobs", true}, {"seed", true},
-                               {"quiet", false}, {"recursive", false, false, "r"}});
+                               {"quiet", false}, {"recursive", false, false, "r"}} + OutputFlagDecls());
   parsed.RequirePositional(1, INT_MAX, kUsage);
   if (parsed.Has("watermark") && parsed.Has("multi"))
     throw ECliUsage(QStringLiteral("--watermark and --multi exclude each other"));
@@ -83,8 +84,7 @@ TBatchCommand ParseBatch(const QStringList &args) {
   c.Options = DefaultOptions(settings);
   if (c.Watermark.isEmpty() && c.Multi.isEmpty())
     c.Watermark = StartupWatermark(settings);
-  if (parsed.Has("format") && !(c.Options.Format = FindFormat(parsed.Value("format"))))
-    throw ECliUsage(QStringLiteral("--format takes jpeg, png or bmp"));
+  ApplyOutputFlags(parsed, c.Options);
   c.Options.Quality = parsed.Int("quality", 1, 100).value_or(c.Options.Quality);
   if (parsed.Has("strip-exif"))
     c.Options.KeepExif = false;
@@ -183,7 +183,7 @@ int RunBatch(const QStringList &args) {
 
 const TCliVerbRegistrar kRegistrar{{"batch",
                                     "[--watermark NAME|FILE.wmt | --multi NAME[,NAME...]] [--pre A.ipa] [--process B.ipa] "
-                                    "[--post C.ipa] [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite] "
+                                    "[--post C.ipa] [--format jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic] [--quality N] [--max-size 300k] [--strip-exif] [--strip-gps] [--keep-copyright] [--raw-preview] [--overwrite] "
                                     "[--rename RULE] [--jobs N] [--seed N] [--quiet] [-r] PATH...",
                                     "watermarks image files and folders and saves them by the rename rule",
                                     RunBatch}};

@@ -1,6 +1,7 @@
 // tessella-cli convert IN OUT: loads a photo, turns it upright and writes it with the output
 // options.
 #include "cli/cli_args.h"
+#include "cli/output_flags.h"
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
 #include "core/base/errors.h"
@@ -13,7 +14,7 @@ namespace tessella::cli {
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "convert IN OUT [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite]");
+    "convert IN OUT [--format jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic] [--quality N] [--max-size 300k] [--strip-exif] [--strip-gps] [--keep-copyright] [--raw-preview] [--overwrite]");
 
 struct TConvertRequest {
   QString Input;
@@ -21,15 +22,14 @@ struct TConvertRequest {
 };
 
 TConvertRequest ParseConvert(const QStringList &args) {
-  const TCliArgs parsed(args, {{"format", true, false, {}}, {"quality", true, false, {}}, {"strip-exif", false, false, {}},
-                               {"overwrite", false, false, {}}});
+  const TCliArgs parsed(args, QList<TOptionDecl>{{"format", true, false, {}}, {"quality", true, false, {}},
+                                                {"strip-exif", false, false, {}}, {"overwrite", false, false, {}}} +
+                                  OutputFlagDecls());
   parsed.RequirePositional(2, 2, kUsage);
   TConvertRequest request;
   request.Input = parsed.Positional()[0];
   request.Options.SaveAs = parsed.Positional()[1];
-  request.Options.Format = FindFormat(parsed.Value("format", QStringLiteral("jpeg")));
-  if (!request.Options.Format)
-    throw ECliUsage(QStringLiteral("--format takes jpeg, png or bmp"));
+  ApplyOutputFlags(parsed, request.Options);
   request.Options.Quality = parsed.Int("quality", 1, 100).value_or(request.Options.Quality);
   request.Options.KeepExif = !parsed.Has("strip-exif");
   request.Options.Overwrite = parsed.Has("overwrite");
@@ -45,7 +45,7 @@ int RunConvert(const QStringList &args) {
   return kExitOk;
 }
 
-const TCliVerbRegistrar kRegistrar{{"convert", "IN OUT [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite]",
+const TCliVerbRegistrar kRegistrar{{"convert", "IN OUT [--format jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic] [--quality N] [--max-size 300k] [--strip-exif] [--strip-gps] [--keep-copyright] [--raw-preview] [--overwrite]",
                                     "turns a photo upright and writes it in the chosen format",
                                     RunConvert}};
 

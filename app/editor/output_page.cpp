@@ -2,6 +2,7 @@
 
 #include "app/editor/macro_menu.h"
 #include "app/shell/app_icons.h"
+#include "core/base/translate.h"
 #include "core/config/settings.h"
 #include "ui_output_page.h"
 
@@ -12,6 +13,10 @@ namespace tessella::app {
 TOutputPage::TOutputPage(TMacroMenu &macros, QWidget *parent)
     : QWidget(parent), ui(new Ui::TOutputPage), FMacros(macros) {
   ui->setupUi(this);
+  // The format list is the encoder table's; formats this machine cannot write stay out of it.
+  for (IGPImageFormat format : kOutputFormats)
+    if (CanWriteFormat(format))
+      ui->cbbOutputFormat->addItem(Tr(format->Caption), QVariant::fromValue(static_cast<const void *>(format)));
   ui->btnOutputRenameMask->setIcon(AppIcon(TGlyph::Macro));
   ui->btnOutputRenameMask->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(ui->chkRegToWLPG, &QCheckBox::clicked, this, &TOutputPage::RegisterInFileManagersClicked);
@@ -39,9 +44,8 @@ TOutputValues TOutputPage::Values() const {
   v.Overwrite = ui->chkOverwrite->isChecked();
   v.Quality = ui->trackbarJPEGQ->value();
   v.RenameRule = ui->edOutputRenameRule->text();
-  const int entry = ui->cbbOutputFormat->currentIndex();
-  v.Format = entry >= 0 && entry < int(kOutputFormats.size()) ? kOutputFormats[size_t(entry)]
-                                                              : &kJpegFormat;
+  const auto *format = static_cast<IGPImageFormat>(ui->cbbOutputFormat->currentData().value<const void *>());
+  v.Format = format ? format : &kJpegFormat;
   return v;
 }
 
@@ -50,9 +54,8 @@ void TOutputPage::ShowValues(const TOutputValues &v) {
   ui->chkOverwrite->setChecked(v.Overwrite);
   ui->trackbarJPEGQ->setValue(v.Quality);
   ui->edOutputRenameRule->setText(v.RenameRule.isEmpty() ? DefaultRenameMask() : v.RenameRule);
-  const auto found = std::find(kOutputFormats.begin(), kOutputFormats.end(), v.Format);
-  ui->cbbOutputFormat->setCurrentIndex(
-      found == kOutputFormats.end() ? 0 : int(found - kOutputFormats.begin()));
+  const int entry = ui->cbbOutputFormat->findData(QVariant::fromValue(static_cast<const void *>(v.Format)));
+  ui->cbbOutputFormat->setCurrentIndex(std::max(entry, 0));
 }
 
 bool TOutputPage::RegisterInFileManagers() const { return ui->chkRegToWLPG->isChecked(); }

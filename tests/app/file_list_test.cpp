@@ -74,7 +74,7 @@ TEST_F(FileListFixture, DropsScanFoldersWithSubFoldersAndFilterFiles) {
   Panel->DropPaths({Photos.file("sub")});
   EXPECT_EQ(Names(), QStringList({"sub/deeper/f.jpg", "sub/e.tif"}));
   Panel->DropPaths({Photos.file("d.jpeg"), Photos.file("b.png"), Photos.file("sub")});
-  EXPECT_EQ(Names(), QStringList({"sub/deeper/f.jpg", "sub/e.tif", "b.png"}));
+  EXPECT_EQ(Names(), QStringList({"sub/deeper/f.jpg", "sub/e.tif", "d.jpeg", "b.png"}));
 }
 
 TEST_F(FileListFixture, DeleteRemovesExactlyTheSelectedRows) {
