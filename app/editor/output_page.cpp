@@ -20,6 +20,9 @@ TOutputPage::TOutputPage(TMacroMenu &macros, QWidget *parent)
   ui->btnOutputRenameMask->setIcon(AppIcon(TGlyph::Macro));
   ui->btnOutputRenameMask->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(ui->chkRegToWLPG, &QCheckBox::clicked, this, &TOutputPage::RegisterInFileManagersClicked);
+  // Copyright is kept only from camera data that is being removed.
+  ui->chkKeepCopyright->setEnabled(ui->chkOutputExif->isChecked());
+  connect(ui->chkOutputExif, &QCheckBox::toggled, ui->chkKeepCopyright, &QWidget::setEnabled);
   connect(ui->trackbarJPEGQ, &QSlider::valueChanged, ui->lblJPEGQValue,
           [this](int value) { ui->lblJPEGQValue->setNum(value); });
   // The Macro button opens the menu from its face, its arrow or its context menu; so does the
@@ -41,6 +44,9 @@ TOutputPage::~TOutputPage() { delete ui; }
 TOutputValues TOutputPage::Values() const {
   TOutputValues v;
   v.KeepExif = !ui->chkOutputExif->isChecked();
+  v.StripGps = ui->chkStripGps->isChecked();
+  v.KeepCopyright = ui->chkKeepCopyright->isChecked();
+  v.MaxKilobytes = ui->edMaxSize->value();
   v.Overwrite = ui->chkOverwrite->isChecked();
   v.Quality = ui->trackbarJPEGQ->value();
   v.RenameRule = ui->edOutputRenameRule->text();
@@ -51,6 +57,9 @@ TOutputValues TOutputPage::Values() const {
 
 void TOutputPage::ShowValues(const TOutputValues &v) {
   ui->chkOutputExif->setChecked(!v.KeepExif);
+  ui->chkStripGps->setChecked(v.StripGps);
+  ui->chkKeepCopyright->setChecked(v.KeepCopyright);
+  ui->edMaxSize->setValue(v.MaxKilobytes);
   ui->chkOverwrite->setChecked(v.Overwrite);
   ui->trackbarJPEGQ->setValue(v.Quality);
   ui->edOutputRenameRule->setText(v.RenameRule.isEmpty() ? DefaultRenameMask() : v.RenameRule);
