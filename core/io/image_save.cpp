@@ -7,6 +7,7 @@
 #include "core/io/heif_codec.h"
 #include "core/io/image_metadata.h"
 #include "core/io/jpeg_codec.h"
+#include "core/io/png_encoder.h"
 #include "core/io/webp_codec.h"
 
 #include <QBuffer>
@@ -70,7 +71,8 @@ QByteArray Encode(const TGPImage &image, IGPImageFormat format, int quality) {
     break;
   }
   QByteArray bytes = format->Encoder == TEncoder::Jpeg ? EncodeJpeg(image.Pixels, quality)
-                                                       : EncodeWithQt(image.Pixels, format);
+                     : format == &kPngFormat          ? EncodePng(image.Pixels)
+                                                      : EncodeWithQt(image.Pixels, format);
   if (format->HoldsMetadata && HasMetadata(image))
     bytes = WriteMetadata(bytes, image);
   return bytes;

@@ -259,3 +259,19 @@ TEST(TargetSize, TheFileFitsOrTheFailureIsReported) {
     EXPECT_THROW(EncodeOutput(image->Clone(), options), ETessellaError);
   }
 }
+
+// Opaque photos are written as RGB, pictures with transparency as RGBA; the pixels read back.
+TEST(WriteFormats, PngKeepsAlphaOnlyWhereThePictureHasIt) {
+  QImage translucent = BlockPattern(3, 3, 5).convertToFormat(QImage::Format_ARGB32);
+  translucent.setPixel(1, 1, 0x80112233u);
+  const QImage opaque = BlockPattern(3, 3, 5).convertToFormat(QImage::Format_ARGB32);
+  const struct {
+    QImage Pixels;
+    char ColourType; // the header's colour type: 2 RGB, 6 RGBA
+  } cases[] = {{opaque, 2}, {translucent, 6}};
+  for (const auto &c : cases) {
+    const QByteArray png = EncodeOutput(std::make_shared<TGPImage>(c.Pixels), Options({}, &kPngFormat));
+    EXPECT_EQ(png.at(25), c.ColourType);
+    EXPECT_EQ(LoadImageStream(png)->Pixels, c.Pixels);
+  }
+}
