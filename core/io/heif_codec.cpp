@@ -4,6 +4,7 @@
 #include "core/base/translate.h"
 #include "core/io/auto_orient.h"
 #include "core/io/exif_metadata.h"
+#include "core/io/load_error.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <libheif/heif.h>
@@ -25,14 +26,9 @@ using THandle = std::unique_ptr<heif_image_handle, TDeleter<const heif_image_han
 using TImage = std::unique_ptr<heif_image, TDeleter<const heif_image, heif_image_release>>;
 using TEncoderPtr = std::unique_ptr<heif_encoder, TDeleter<heif_encoder, heif_encoder_release>>;
 
-[[noreturn]] void FailHeif(const QString &name, const QString &reason,
-                           TGPStatus status = TGPStatus::UnknownImageFormat) {
-  RaiseGPError(status, Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
-}
-
 void CheckRead(const heif_error &error, const QString &name) {
   if (error.code != heif_error_Ok)
-    FailHeif(name, Tr("the file is damaged (%1)").arg(QString::fromUtf8(error.message)));
+    FailLoad(name, Tr("the file is damaged (%1)").arg(QString::fromUtf8(error.message)));
 }
 
 void CheckWrite(const heif_error &error) {
@@ -102,7 +98,7 @@ IGPImage DecodeHeif(const QByteArray &bytes, const QString &name) {
   const int width = heif_image_handle_get_width(rawHandle);
   const int height = heif_image_handle_get_height(rawHandle);
   if (!IsAcceptableImageSize(width, height))
-    FailHeif(name, Tr("image size %1 x %2 is too large").arg(width).arg(height), TGPStatus::ValueOverflow);
+    FailLoad(name, Tr("image size %1 x %2 is too large").arg(width).arg(height), TGPStatus::ValueOverflow);
   heif_image *rawImage = nullptr;
   CheckRead(heif_decode_image(rawHandle, &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr),
             name);
@@ -112,7 +108,7 @@ IGPImage DecodeHeif(const QByteArray &bytes, const QString &name) {
   const int w = heif_image_get_width(rawImage, heif_channel_interleaved);
   const int h = heif_image_get_height(rawImage, heif_channel_interleaved);
   if (!plane || !IsAcceptableImageSize(w, h))
-    FailHeif(name, Tr("the file is damaged"));
+    FailLoad(name, Tr("the file is damaged"));
   QImage pixels = AllocateArgbImage(w, h);
   for (int y = 0; y < h; ++y) {
     const uint8_t *in = plane + ptrdiff_t(y) * stride;

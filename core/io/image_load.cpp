@@ -5,6 +5,7 @@
 #include "core/io/auto_orient.h"
 #include "core/io/bitmap_fourth_byte.h"
 #include "core/io/exif_metadata.h"
+#include "core/io/load_error.h"
 #include "core/io/heif_codec.h"
 #include "core/io/image_format.h"
 #include "core/io/image_metadata.h"
@@ -60,11 +61,6 @@ TRawFormat RawFormatOf(const QByteArray &bytes, const QString &name) {
   if (sniffed == TRawFormat::Tiff && IsRawExtension(QFileInfo(name).suffix()))
     return TRawFormat::CameraRaw;
   return sniffed;
-}
-
-[[noreturn]] void FailLoad(const QString &name, const QString &reason,
-                           TGPStatus status = TGPStatus::UnknownImageFormat) {
-  RaiseGPError(status, Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
 }
 
 // Qt's readers for everything but JPEG. The declared size is checked before the pixels are read.

@@ -4,6 +4,7 @@
 #include "core/base/translate.h"
 #include "core/io/auto_orient.h"
 #include "core/io/exif_metadata.h"
+#include "core/io/load_error.h"
 #include "core/io/jpeg_codec.h"
 #include "core/raster/pixel_buffer.h"
 
@@ -18,14 +19,9 @@ namespace {
 
 std::atomic<TRawDecode> gRawDecode{TRawDecode::Demosaic};
 
-[[noreturn]] void FailRaw(const QString &name, const QString &reason,
-                          TGPStatus status = TGPStatus::UnknownImageFormat) {
-  RaiseGPError(status, Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
-}
-
 void Check(int code, const QString &name) {
   if (code != LIBRAW_SUCCESS)
-    FailRaw(name, Tr("not a readable camera raw file (%1)").arg(QString::fromUtf8(libraw_strerror(code))));
+    FailLoad(name, Tr("not a readable camera raw file (%1)").arg(QString::fromUtf8(libraw_strerror(code))));
 }
 
 struct TProcessedFree {
@@ -36,7 +32,7 @@ using TProcessed = std::unique_ptr<libraw_processed_image_t, TProcessedFree>;
 QImage FromRgb(const libraw_processed_image_t &rgb, const QString &name) {
   if (rgb.type != LIBRAW_IMAGE_BITMAP || rgb.colors != 3 || rgb.bits != 8 ||
       rgb.data_size < unsigned(rgb.width) * rgb.height * 3)
-    FailRaw(name, Tr("the file is damaged"));
+    FailLoad(name, Tr("the file is damaged"));
   QImage pixels = AllocateArgbImage(rgb.width, rgb.height);
   const uint8_t *in = rgb.data;
   for (int y = 0; y < rgb.height; ++y) {
@@ -85,7 +81,7 @@ IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode
   Check(raw->open_buffer(const_cast<char *>(bytes.constData()), size_t(bytes.size())), name);
   const auto &sizes = raw->imgdata.sizes;
   if (!IsAcceptableImageSize(sizes.raw_width, sizes.raw_height) || !IsAcceptableImageSize(sizes.width, sizes.height))
-    FailRaw(name, Tr("image size %1 x %2 is too large").arg(sizes.raw_width).arg(sizes.raw_height),
+    FailLoad(name, Tr("image size %1 x %2 is too large").arg(sizes.raw_width).arg(sizes.raw_height),
             TGPStatus::ValueOverflow);
   auto image = std::make_shared<TGPImage>(QImage(), TRawFormat::CameraRaw);
   ReadRawMetadata(bytes, *image);

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/translate.h"
 #include "core/io/exif_metadata.h"
+#include "core/io/load_error.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <webp/decode.h>
@@ -17,11 +18,6 @@
 namespace tessella {
 
 namespace {
-
-[[noreturn]] void FailWebp(const QString &name, const QString &reason,
-                           TGPStatus status = TGPStatus::UnknownImageFormat) {
-  RaiseGPError(status, Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
-}
 
 QByteArray ChunkOf(const WebPDemuxer *demux, const char *fourcc) {
   WebPChunkIterator chunk;
@@ -89,16 +85,16 @@ IGPImage DecodeWebp(const QByteArray &bytes, const QString &name) {
   const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
   WebPBitstreamFeatures features;
   if (WebPGetFeatures(data, size_t(bytes.size()), &features) != VP8_STATUS_OK)
-    FailWebp(name, Tr("the file is damaged"));
+    FailLoad(name, Tr("the file is damaged"));
   if (features.has_animation)
-    FailWebp(name, Tr("animated WebP files are not supported"));
+    FailLoad(name, Tr("animated WebP files are not supported"));
   if (!IsAcceptableImageSize(features.width, features.height))
-    FailWebp(name, Tr("image size %1 x %2 is too large").arg(features.width).arg(features.height),
+    FailLoad(name, Tr("image size %1 x %2 is too large").arg(features.width).arg(features.height),
              TGPStatus::ValueOverflow);
   QImage pixels = AllocateArgbImage(features.width, features.height);
   if (!WebPDecodeBGRAInto(data, size_t(bytes.size()), pixels.bits(), size_t(pixels.sizeInBytes()),
                           int(pixels.bytesPerLine())))
-    FailWebp(name, Tr("the file is damaged"));
+    FailLoad(name, Tr("the file is damaged"));
   auto image = std::make_shared<TGPImage>(std::move(pixels), TRawFormat::Webp);
   ReadWebpMetadata(bytes, *image);
   return image;
