@@ -38,6 +38,9 @@ void TMainForm::RunBatch(const QStringList &files) {
   request.Mode = FBinding->WatermarkDrawMode;
   request.Options.Format = output.Format;
   request.Options.KeepExif = output.KeepExif;
+  request.Options.StripGps = output.StripGps;
+  request.Options.KeepCopyright = output.KeepCopyright;
+  request.Options.MaxBytes = qint64(output.MaxKilobytes) * 1000;
   request.Options.Overwrite = output.Overwrite;
   request.Options.Quality = output.Quality;
   request.Options.RenameMask = output.RenameRule;

@@ -6,18 +6,8 @@
 #include "core/io/image_save.h"
 
 #include <QFileInfo>
-#include <array>
 
 namespace tessella::cli {
-
-namespace {
-struct TSuffixFormat {
-  const char *Suffix;
-  IGPImageFormat Format;
-};
-const std::array kSuffixFormats = {TSuffixFormat{"png", &kPngFormat}, TSuffixFormat{"jpg", &kJpegFormat},
-                                   TSuffixFormat{"jpeg", &kJpegFormat}, TSuffixFormat{"bmp", &kBmpFormat}};
-} // namespace
 
 IGPImage LoadInputImage(const QString &path) {
   IGPImage image = LoadImageFile(path);
@@ -27,11 +17,10 @@ IGPImage LoadInputImage(const QString &path) {
 }
 
 IGPImageFormat FormatOfPath(const QString &path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  for (const TSuffixFormat &f : kSuffixFormats)
-    if (suffix == QLatin1String(f.Suffix))
-      return f.Format;
-  throw ECliUsage(QStringLiteral("\"%1\": the output must end in .png, .jpg, .jpeg or .bmp").arg(path));
+  const IGPImageFormat format = FindFormatByExtension(QFileInfo(path).suffix());
+  if (format && CanWriteFormat(format))
+    return format;
+  throw ECliUsage(QStringLiteral("\"%1\": the output's extension names no format this program writes").arg(path));
 }
 
 void SaveResult(const IGPImage &image, const QString &path) {

@@ -5,6 +5,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_loading.h"
 #include "cli/cli_verb.h"
+#include "cli/output_flags.h"
 #include "cli/input_paths.h"
 #include "cli/interrupt_signals.h"
 #include "cli/terminal_progress.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr const char *kUsage =
     "[OPTIONS] PATH...   (PATH: an image file, a folder, \"-\" for paths on stdin, @FILE for paths in FILE)";
 
-const QList<TOptionDecl> kOptions = {
+const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
     {"watermark", true, false, {}, "NAME|FILE.wmt",
      "the watermark to draw: a saved one by name, or a .wmt file by its path; its own output settings (format, "
      "quality, rename rule, metadata) apply unless the options below say otherwise",
@@ -41,10 +42,11 @@ const QList<TOptionDecl> kOptions = {
     {"process", true, false, {}, "CHAIN", "chain run between the pre-process chain and the watermark", "none"},
     {"post", true, false, {}, "CHAIN", "post-process chain: a name in the Settings folder or a path",
      "the watermark's own"},
-    {"format", true, false, {}, "jpeg|png|bmp", "output format", "the watermark's Format"},
-    {"quality", true, false, {}, "N", "JPEG quality 1..100 (4:4:4 colour from 90 up, 4:2:0 below)",
+    {"format", true, false, {}, "jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic", "output format", "the watermark's Format"},
+    {"quality", true, false, {}, "N", "quality 1..100 of jpeg, webp, avif and heic (JPEG: 4:4:4 colour from 90 up)",
      "the watermark's Quality"},
-    {"strip-exif", false, false, {}, {}, "writes outputs without metadata", "the watermark's KeepExif"},
+    {"strip-exif", false, false, {}, {}, "writes outputs without EXIF, IPTC and XMP (the colour profile stays)",
+     "the watermark's KeepExif"},
     {"rename", true, false, {}, "RULE",
      "rename rule with macros; a rule without a folder is taken from the source's folder (or --output-dir)",
      "the watermark's RenameRule"},
@@ -65,7 +67,7 @@ const QList<TOptionDecl> kOptions = {
      "error, width, height, milliseconds}, then {type:\"summary\", processed, skipped, failed, seconds}; a dry run "
      "prints {type:\"plan\", input, output, action, error}"},
     {"quiet", false, false, {}, {}, "prints errors and warnings only"},
-};
+} + OutputFlagDecls();
 
 struct TBatchCommand {
   QStringList Paths;
@@ -131,8 +133,8 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
   c.Options = DefaultOptions(settings);
   if (c.Watermark.isEmpty() && c.Multi.isEmpty())
     c.Watermark = StartupWatermark(settings);
-  if (parsed.Has("format") && !FindFormat(parsed.Value("format")))
-    throw ECliUsage(QStringLiteral("--format takes jpeg, png or bmp"));
+  if (parsed.Has("format") && (!FindFormat(parsed.Value("format")) || !CanWriteFormat(FindFormat(parsed.Value("format")))))
+    throw ECliUsage(QStringLiteral("--format takes %1").arg(FormatChoices()));
   c.Jobs = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
   if (const auto seed = parsed.Int("seed", 0, std::numeric_limits<int>::max()))
     c.Seed = uint64_t(*seed);
@@ -147,10 +149,9 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
 }
 
 // The command line's flags over whatever the options hold so far.
-void ApplyOutputFlags(const QStringList &args, TSaveOption &options) {
+void ApplyCommandLineFlags(const QStringList &args, TSaveOption &options) {
   const TCliArgs parsed(args, kOptions);
-  if (parsed.Has("format"))
-    options.Format = FindFormat(parsed.Value("format"));
+  ApplyOutputFlags(parsed, options);
   options.Quality = parsed.Int("quality", 1, 100).value_or(options.Quality);
   if (parsed.Has("strip-exif"))
     options.KeepExif = false;
@@ -290,7 +291,7 @@ int RunBatch(const QStringList &args) {
   const TLoadedWatermarks loaded = LoadWatermarks(c, request);
   if (loaded.Single)
     TakeWatermarkOutput(*loaded.Single, c.Options);
-  ApplyOutputFlags(args, c.Options);
+  ApplyCommandLineFlags(args, c.Options);
   request.Options = c.Options;
   request.Workers = c.Jobs;
   request.Seed = c.Seed;

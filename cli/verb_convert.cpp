@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
+#include "cli/output_flags.h"
 #include "core/base/errors.h"
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
@@ -12,15 +13,16 @@ namespace tessella::cli {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "convert IN OUT [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite]");
+const QString kUsage = QStringLiteral("convert IN OUT [OPTIONS]");
 
-const QList<TOptionDecl> kOptions = {
-    {"format", true, false, {}, "jpeg|png|bmp", "output format", "jpeg"},
-    {"quality", true, false, {}, "N", "JPEG quality 1..100 (4:4:4 colour from 90 up, 4:2:0 below)", "75"},
-    {"strip-exif", false, false, {}, {}, "writes OUT without metadata", "metadata kept"},
-    {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it"},
-};
+const QList<TOptionDecl> kOptions =
+    QList<TOptionDecl>{
+        {"format", true, false, {}, "jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic", "output format", "jpeg"},
+        {"quality", true, false, {}, "N", "quality 1..100 of jpeg, webp, avif and heic (JPEG: 4:4:4 colour from 90 up)", "75"},
+        {"strip-exif", false, false, {}, {}, "writes OUT without EXIF, IPTC and XMP (the colour profile stays)", "metadata kept"},
+        {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it"},
+    } +
+    OutputFlagDecls();
 
 struct TConvertRequest {
   QString Input;
@@ -33,9 +35,7 @@ TConvertRequest ParseConvert(const QStringList &args) {
   TConvertRequest request;
   request.Input = parsed.Positional()[0];
   request.Options.SaveAs = parsed.Positional()[1];
-  request.Options.Format = FindFormat(parsed.Value("format", QStringLiteral("jpeg")));
-  if (!request.Options.Format)
-    throw ECliUsage(QStringLiteral("--format takes jpeg, png or bmp"));
+  ApplyOutputFlags(parsed, request.Options);
   request.Options.Quality = parsed.Int("quality", 1, 100).value_or(request.Options.Quality);
   request.Options.KeepExif = !parsed.Has("strip-exif");
   request.Options.Overwrite = parsed.Has("overwrite");
@@ -51,7 +51,7 @@ int RunConvert(const QStringList &args) {
   return kExitOk;
 }
 
-const TCliVerbRegistrar kRegistrar{{"convert", "IN OUT [--format jpeg|png|bmp] [--quality N] [--strip-exif] [--overwrite]",
+const TCliVerbRegistrar kRegistrar{{"convert", "IN OUT [OPTIONS]",
                                     "turns a photo upright and writes it in the chosen format",
                                     RunConvert, kOptions, "photo.jpg upright.png --format png"}};
 

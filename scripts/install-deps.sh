@@ -13,6 +13,7 @@ PACKAGES=(
   libimage-exiftool-perl
   libbenchmark-dev
   libtiff-dev
+  libwebp-dev libheif-dev libheif-examples libraw-dev
   imagemagick graphicsmagick libvips-tools bc time
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file

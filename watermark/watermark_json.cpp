@@ -26,9 +26,7 @@ QJsonArray StyleBits(TGPFontStyle style) {
   return bits;
 }
 
-const char *FormatName(IGPImageFormat f) {
-  return f == &kPngFormat ? "PNG" : f == &kBmpFormat ? "BMP" : "JPEG";
-}
+const char *FormatName(IGPImageFormat f) { return f ? f->FileName : kJpegFormat.FileName; }
 
 void AddPlacement(QJsonObject &o, const TWaterMarkPlacement &p) {
   o[QStringLiteral("Enabled")] = p.Enabled;

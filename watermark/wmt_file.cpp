@@ -23,25 +23,14 @@ const QString kWatermark = QStringLiteral("Watermark");
 const QString kImage = QStringLiteral("Image");
 const QString kText = QStringLiteral("Text");
 
-// The names the file gives the three shared output formats.
-struct TFormatName {
-  IGPImageFormat Format;
-  const char *Name;
-};
-const TFormatName kFormatNames[] = {{&kJpegFormat, "JPEG"}, {&kPngFormat, "PNG"}, {&kBmpFormat, "BMP"}};
-
 QString FormatToText(IGPImageFormat format) {
-  for (const TFormatName &f : kFormatNames)
-    if (f.Format == format)
-      return QString::fromLatin1(f.Name);
-  return QStringLiteral("JPG");
+  return format ? QString::fromLatin1(format->FileName) : QStringLiteral("JPG");
 }
 
+// Unknown names (and the old "JPG") read as JPEG.
 IGPImageFormat TextToFormat(const QString &text) {
-  for (const TFormatName &f : kFormatNames)
-    if (text.compare(QLatin1String(f.Name), Qt::CaseInsensitive) == 0)
-      return f.Format;
-  return &kJpegFormat;
+  const IGPImageFormat format = FindFormatByFileName(text);
+  return format ? format : &kJpegFormat;
 }
 
 QString FilePart(const QString &path) { return QFileInfo(NormalizeSeparators(path)).fileName(); }

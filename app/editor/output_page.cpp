@@ -2,6 +2,7 @@
 
 #include "app/editor/macro_menu.h"
 #include "app/shell/app_icons.h"
+#include "core/base/translate.h"
 #include "core/config/settings.h"
 #include "ui_output_page.h"
 
@@ -12,9 +13,16 @@ namespace tessella::app {
 TOutputPage::TOutputPage(TMacroMenu &macros, QWidget *parent)
     : QWidget(parent), ui(new Ui::TOutputPage), FMacros(macros) {
   ui->setupUi(this);
+  // The format list is the encoder table's; formats this machine cannot write stay out of it.
+  for (IGPImageFormat format : kOutputFormats)
+    if (CanWriteFormat(format))
+      ui->cbbOutputFormat->addItem(Tr(format->Caption), QVariant::fromValue(static_cast<const void *>(format)));
   ui->btnOutputRenameMask->setIcon(AppIcon(TGlyph::Macro));
   ui->btnOutputRenameMask->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(ui->chkRegToWLPG, &QCheckBox::clicked, this, &TOutputPage::RegisterInFileManagersClicked);
+  // Copyright is kept only from camera data that is being removed.
+  ui->chkKeepCopyright->setEnabled(ui->chkOutputExif->isChecked());
+  connect(ui->chkOutputExif, &QCheckBox::toggled, ui->chkKeepCopyright, &QWidget::setEnabled);
   connect(ui->trackbarJPEGQ, &QSlider::valueChanged, ui->lblJPEGQValue,
           [this](int value) { ui->lblJPEGQValue->setNum(value); });
   // The Macro button opens the menu from its face, its arrow or its context menu; so does the
@@ -36,23 +44,27 @@ TOutputPage::~TOutputPage() { delete ui; }
 TOutputValues TOutputPage::Values() const {
   TOutputValues v;
   v.KeepExif = !ui->chkOutputExif->isChecked();
+  v.StripGps = ui->chkStripGps->isChecked();
+  v.KeepCopyright = ui->chkKeepCopyright->isChecked();
+  v.MaxKilobytes = ui->edMaxSize->value();
   v.Overwrite = ui->chkOverwrite->isChecked();
   v.Quality = ui->trackbarJPEGQ->value();
   v.RenameRule = ui->edOutputRenameRule->text();
-  const int entry = ui->cbbOutputFormat->currentIndex();
-  v.Format = entry >= 0 && entry < int(kOutputFormats.size()) ? kOutputFormats[size_t(entry)]
-                                                              : &kJpegFormat;
+  const auto *format = static_cast<IGPImageFormat>(ui->cbbOutputFormat->currentData().value<const void *>());
+  v.Format = format ? format : &kJpegFormat;
   return v;
 }
 
 void TOutputPage::ShowValues(const TOutputValues &v) {
   ui->chkOutputExif->setChecked(!v.KeepExif);
+  ui->chkStripGps->setChecked(v.StripGps);
+  ui->chkKeepCopyright->setChecked(v.KeepCopyright);
+  ui->edMaxSize->setValue(v.MaxKilobytes);
   ui->chkOverwrite->setChecked(v.Overwrite);
   ui->trackbarJPEGQ->setValue(v.Quality);
   ui->edOutputRenameRule->setText(v.RenameRule.isEmpty() ? DefaultRenameMask() : v.RenameRule);
-  const auto found = std::find(kOutputFormats.begin(), kOutputFormats.end(), v.Format);
-  ui->cbbOutputFormat->setCurrentIndex(
-      found == kOutputFormats.end() ? 0 : int(found - kOutputFormats.begin()));
+  const int entry = ui->cbbOutputFormat->findData(QVariant::fromValue(static_cast<const void *>(v.Format)));
+  ui->cbbOutputFormat->setCurrentIndex(std::max(entry, 0));
 }
 
 bool TOutputPage::RegisterInFileManagers() const { return ui->chkRegToWLPG->isChecked(); }

@@ -18,6 +18,9 @@ class TMacroMenu;
 // The output options the page shows.
 struct TOutputValues {
   bool KeepExif = true;
+  bool StripGps = false;
+  bool KeepCopyright = false;
+  int MaxKilobytes = 0; // 0: no target size
   bool Overwrite = false;
   int Quality = 75;
   QString RenameRule;

@@ -38,10 +38,7 @@ constexpr TMenuEntry kMenu[] = {
     {"miExportList", TrNoop("Export List"), nullptr, &TFileListPanel::ExportList},
 };
 
-bool TakenByImageFilter(const QString &path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  return !suffix.isEmpty() && kImageFilter.contains(QLatin1Char('.') + suffix);
-}
+bool TakenByImageFilter(const QString &path) { return FilterTakes(QFileInfo(path).fileName(), kImageFilter); }
 
 } // namespace
 

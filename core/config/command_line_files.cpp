@@ -23,7 +23,6 @@ void AppendUnique(QStringList &list, const QString &path) {
 void CollectCommandLineFiles(const QStringList &arguments, const QString &filter,
                              QStringList &list) {
   const bool recurse = std::any_of(arguments.begin(), arguments.end(), IsRecursionSwitch);
-  const QString lowerFilter = filter.toLower();
   for (const QString &arg : arguments) {
     const QFileInfo info(arg);
     if (info.isDir()) {
@@ -33,8 +32,7 @@ void CollectCommandLineFiles(const QStringList &arguments, const QString &filter
         AppendUnique(list, path);
       continue;
     }
-    const QString suffix = info.suffix();
-    if (!suffix.isEmpty() && lowerFilter.contains(QLatin1Char('.') + suffix.toLower()))
+    if (FilterTakes(info.fileName(), filter))
       AppendUnique(list, arg);
   }
 }

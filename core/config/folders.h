@@ -2,6 +2,8 @@
 // Where the program keeps its files: beside the program file for a portable copy, in the XDG
 // folders for an installed one (install_layout.h decides). Built once at start-up by
 // InitFolders; the frame folders may be replaced from the settings file before a second call.
+#include "core/io/image_format.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +30,9 @@ struct TAppFolders {
   QStringList SearchFolders;
 };
 
-// The image filter: a file is an image when its lower-cased extension occurs in it.
-inline const QString kImageFilter = QStringLiteral("*.jpg;*.tif;*.png;*.bmp");
+// The image filter: every extension the loader reads. A file is an image when its extension is
+// one of them (FilterTakes).
+inline const QString kImageFilter = ReadableImageFilter();
 
 // Builds every folder name. The Frames, Scalable and Fixed folders keep a value already set.
 void InitFolders();

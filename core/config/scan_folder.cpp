@@ -28,7 +28,7 @@ std::optional<TFolderId> FolderId(const QString &folder) {
 
 // Scans a folder not seen before in this scan: links that lead back to a folder already
 // visited (a cycle, or a second way into the same tree) are not followed again.
-void ScanOnce(const QString &folder, const QString &lowerFilter, QStringList &list, bool recurse,
+void ScanOnce(const QString &folder, const QString &filter, QStringList &list, bool recurse,
               std::set<TFolderId> &visited) {
   QDir dir(folder);
   if (!dir.exists())
@@ -48,25 +48,34 @@ void ScanOnce(const QString &folder, const QString &lowerFilter, QStringList &li
   for (const QFileInfo &entry : entries) {
     const QString path = JoinPath(base, entry.fileName());
     if (entry.isDir() && recurse) {
-      ScanOnce(path, lowerFilter, list, recurse, visited);
+      ScanOnce(path, filter, list, recurse, visited);
       continue;
     }
-    const QString name = entry.fileName();
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-      continue;
-    if (lowerFilter.contains(name.mid(dot).toLower()))
+    if (FilterTakes(entry.fileName(), filter))
       list << path;
   }
 }
 
 } // namespace
 
+bool FilterTakes(const QString &fileName, const QString &filter) {
+  const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0 || dot == fileName.size() - 1)
+    return false;
+  const QStringView extension = QStringView(fileName).mid(dot);
+  for (const QStringView pattern : QStringView(filter).split(QLatin1Char(';'))) {
+    const QStringView trimmed = pattern.trimmed();
+    if (trimmed.startsWith(QLatin1Char('*')) && trimmed.mid(1).compare(extension, Qt::CaseInsensitive) == 0)
+      return true;
+  }
+  return false;
+}
+
 void ScanFolder(const QString &folder, const QString &filter, QStringList &list, bool recurse) {
   if (folder.isEmpty() || filter.isEmpty())
     return;
   std::set<TFolderId> visited;
-  ScanOnce(folder, filter.toLower(), list, recurse, visited);
+  ScanOnce(folder, filter, list, recurse, visited);
 }
 
 } // namespace tessella

@@ -5,8 +5,11 @@
 
 namespace tessella {
 
-// Appends the full paths of the folder's entries whose lower-cased extension occurs anywhere
-// in the lower-cased filter (a substring test: ".jp" matches "*.jpg"). Entries without an
+// Whether the name's extension is one of the filter's "*.ext" patterns (separated by ";"),
+// compared as whole extensions without regard to case: "*.jpg" takes "A.JPG" but not "a.jp".
+bool FilterTakes(const QString &fileName, const QString &filter);
+
+// Appends the full paths of the folder's entries that FilterTakes. Entries without an
 // extension are never taken. With recurse, sub-folders are descended into; otherwise a folder
 // whose name has a matching extension is taken like a file. Entries come in natural name order
 // (see NaturalCompare), sub-folders descended where their names fall; nothing is removed. Each

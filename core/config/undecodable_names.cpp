@@ -1,5 +1,7 @@
 #include "core/config/undecodable_names.h"
 
+#include "core/config/scan_folder.h"
+
 #include <QFile>
 #include <dirent.h>
 #include <memory>
@@ -21,9 +23,9 @@ QString Shown(const QByteArray &name) {
 
 bool Decodes(const QByteArray &name) { return QFile::encodeName(QFile::decodeName(name)) == name; }
 
-bool FilterTakes(const QByteArray &name, const QString &lowerFilter) {
-  const qsizetype dot = name.lastIndexOf('.');
-  return dot >= 0 && lowerFilter.contains(QString::fromLatin1(name.mid(dot)).toLower());
+// Extensions are ASCII: the bytes outside it never decide a match.
+bool NameTaken(const QByteArray &name, const QString &filter) {
+  return FilterTakes(QString::fromLatin1(name), filter);
 }
 
 bool IsFolder(const dirent &entry, const QByteArray &path) {
@@ -33,7 +35,7 @@ bool IsFolder(const dirent &entry, const QByteArray &path) {
   return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void Collect(const QByteArray &folder, const QString &lowerFilter, bool recurse, QStringList &found) {
+void Collect(const QByteArray &folder, const QString &filter, bool recurse, QStringList &found) {
   const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.constData()), ::closedir);
   if (!dir)
     return;
@@ -43,10 +45,10 @@ void Collect(const QByteArray &folder, const QString &lowerFilter, bool recurse,
       continue;
     const QByteArray path = folder + '/' + name;
     if (!Decodes(name)) {
-      if (FilterTakes(name, lowerFilter))
+      if (NameTaken(name, filter))
         found << QFile::decodeName(folder) + QLatin1Char('/') + Shown(name);
     } else if (recurse && IsFolder(*entry, path)) {
-      Collect(path, lowerFilter, recurse, found);
+      Collect(path, filter, recurse, found);
     }
   }
 }
@@ -55,7 +57,7 @@ void Collect(const QByteArray &folder, const QString &lowerFilter, bool recurse,
 
 QStringList UndecodableNames(const QString &folder, const QString &filter, bool recurse) {
   QStringList found;
-  Collect(QFile::encodeName(folder), filter.toLower(), recurse, found);
+  Collect(QFile::encodeName(folder), filter, recurse, found);
   return found;
 }
 

@@ -200,6 +200,55 @@ bool HasMetadata(const TGPImage &image) {
          !image.IccProfile.isEmpty() || !image.XmpPacket.isEmpty() || !image.IptcData.isEmpty();
 }
 
+QByteArray ExifBlock(const TGPImage &image) {
+  InitMetadataLibrary();
+  if (image.PropertyItems.empty() && image.ExtraExifItems.empty())
+    return {};
+  try {
+    Exiv2::Blob blob;
+    Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, BuildExif(image));
+    return QByteArray(reinterpret_cast<const char *>(blob.data()), qsizetype(blob.size()));
+  } catch (const Exiv2::AnyError &error) {
+    RaiseMetadataError(Tr("cannot write the metadata"), error);
+  }
+}
+
+void ReadExifBlock(const QByteArray &block, TGPImage &image) {
+  InitMetadataLibrary();
+  try {
+    Exiv2::ExifData exif;
+    Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte *>(block.constData()),
+                              uint32_t(block.size()));
+    ReadExif(exif, image);
+  } catch (const Exiv2::AnyError &error) {
+    RaiseMetadataError(Tr("cannot read the metadata"), error);
+  }
+}
+
+QByteArray XmpWithoutLocation(const QByteArray &packet) {
+  InitMetadataLibrary();
+  if (packet.isEmpty())
+    return packet;
+  Exiv2::XmpData xmp;
+  if (Exiv2::XmpParser::decode(xmp, packet.toStdString()) != 0)
+    return {}; // a packet the library cannot read could hide a location: it is dropped whole
+  bool removed = false;
+  for (auto it = xmp.begin(); it != xmp.end();) {
+    if (it->key().rfind("Xmp.exif.GPS", 0) == 0) {
+      it = xmp.erase(it);
+      removed = true;
+    } else {
+      ++it;
+    }
+  }
+  if (!removed)
+    return packet;
+  std::string out;
+  if (Exiv2::XmpParser::encode(out, xmp) != 0)
+    return {};
+  return QByteArray::fromStdString(out);
+}
+
 QByteArray WriteMetadata(const QByteArray &encoded, const TGPImage &image) {
   InitMetadataLibrary();
   if (IsJpegStream(encoded))

@@ -24,4 +24,13 @@ bool HasMetadata(const TGPImage &image);
 // data is copied as it is, never decoded. Raises ETessellaError when the library fails.
 QByteArray WriteMetadata(const QByteArray &encoded, const TGPImage &image);
 
+// The image's EXIF entries as a bare EXIF block (TIFF header first), as WebP and HEIF files
+// store it; empty when the image has none.
+QByteArray ExifBlock(const TGPImage &image);
+// Fills the image's EXIF items from such a block. Raises ETessellaError when it is damaged.
+void ReadExifBlock(const QByteArray &block, TGPImage &image);
+
+// The XMP packet without its location (GPS) properties; the packet as it was when it has none.
+QByteArray XmpWithoutLocation(const QByteArray &packet);
+
 } // namespace tessella

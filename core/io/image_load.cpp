@@ -5,9 +5,14 @@
 #include "core/io/auto_orient.h"
 #include "core/io/bitmap_fourth_byte.h"
 #include "core/io/exif_metadata.h"
+#include "core/io/load_error.h"
+#include "core/io/heif_codec.h"
+#include "core/io/image_format.h"
 #include "core/io/image_metadata.h"
 #include "core/io/jpeg_codec.h"
 #include "core/io/png_chunks.h"
+#include "core/io/raw_decoder.h"
+#include "core/io/webp_codec.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <QBuffer>
@@ -41,12 +46,21 @@ TRawFormat SniffFormat(const QByteArray &bytes) {
   for (const TSignature &s : kSignatures)
     if (bytes.size() >= s.Length && std::memcmp(bytes.constData(), s.Bytes, size_t(s.Length)) == 0)
       return s.Format;
+  if (IsWebpStream(bytes))
+    return TRawFormat::Webp;
+  if (IsRawStream(bytes))
+    return TRawFormat::CameraRaw;
+  if (IsHeifStream(bytes))
+    return TRawFormat::Heif;
   return TRawFormat::Unknown;
 }
 
-[[noreturn]] void FailLoad(const QString &name, const QString &reason,
-                           TGPStatus status = TGPStatus::UnknownImageFormat) {
-  RaiseGPError(status, Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
+// Most raw formats are TIFF inside: the file's extension tells them from scans.
+TRawFormat RawFormatOf(const QByteArray &bytes, const QString &name) {
+  const TRawFormat sniffed = SniffFormat(bytes);
+  if (sniffed == TRawFormat::Tiff && IsRawExtension(QFileInfo(name).suffix()))
+    return TRawFormat::CameraRaw;
+  return sniffed;
 }
 
 // Qt's readers for everything but JPEG. The declared size is checked before the pixels are read.
@@ -109,15 +123,22 @@ IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpeg
 IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOptions &options = {}) {
   if (bytes.isEmpty())
     FailLoad(name, Tr("the file is empty"));
-  const TRawFormat raw = SniffFormat(bytes);
+  const TRawFormat raw = RawFormatOf(bytes, name);
   if (raw == TRawFormat::Jpeg) {
     const TJpegHeader header = ReadJpegHeader(bytes, name);
     if (!header.Cmyk)
       return DecodeRgbJpeg(bytes, name, header, options);
   }
+  // These decoders turn the picture upright themselves.
+  if (raw == TRawFormat::Heif)
+    return DecodeHeif(bytes, name);
+  if (raw == TRawFormat::CameraRaw)
+    return DecodeRaw(bytes, name);
   IGPImage image;
   if (raw == TRawFormat::Bmp && IsBitmap32WithFourthByte(bytes))
     image = ExpandAlphaChannel(std::make_shared<TGPImage>(ReadBitmap32(bytes, name), raw));
+  else if (raw == TRawFormat::Webp)
+    image = DecodeWebp(bytes, name);
   else
     image = DecodeWithQt(bytes, name, raw);
   if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff)
@@ -178,9 +199,15 @@ IGPImage LoadImageMetadata(const QString &path) {
     return nullptr;
   if (bytes.isEmpty())
     FailLoad(path, Tr("the file is empty"));
-  const TRawFormat raw = SniffFormat(bytes);
+  const TRawFormat raw = RawFormatOf(bytes, path);
   if (raw == TRawFormat::Unknown)
     FailLoad(path, Tr("not a decodable image"));
+  // These formats keep their metadata where only their own decoders find it.
+  if (raw == TRawFormat::Webp || raw == TRawFormat::Heif || raw == TRawFormat::CameraRaw) {
+    IGPImage decoded = DecodeImage(bytes, path);
+    decoded->Pixels = QImage();
+    return decoded;
+  }
   auto image = std::make_shared<TGPImage>(QImage(), raw);
   if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff) {
     ReadMetadataOfDecodable(bytes, *image);

@@ -3,8 +3,8 @@
 namespace tessella {
 
 bool MayCarryExif(TRawFormat format) {
-  return format == TRawFormat::Jpeg || format == TRawFormat::Tiff ||
-         format == TRawFormat::MemoryBmp;
+  return format == TRawFormat::Jpeg || format == TRawFormat::Tiff || format == TRawFormat::MemoryBmp ||
+         format == TRawFormat::Webp || format == TRawFormat::Heif || format == TRawFormat::CameraRaw;
 }
 
 void StripMetadata(const IGPImage &image) {

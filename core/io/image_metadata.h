@@ -1,6 +1,7 @@
 #pragma once
 // Moving metadata between images. EXIF is looked at only on images whose raw format may carry
-// it: JPEG, TIFF and the in-memory bitmap (images that were cloned or drawn).
+// it: JPEG, TIFF, WebP, HEIF, camera raw files and the in-memory bitmap (images that were
+// cloned or drawn).
 #include "core/raster/gp_image.h"
 
 namespace tessella {

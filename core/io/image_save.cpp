@@ -4,13 +4,17 @@
 #include "core/base/translate.h"
 #include "core/io/atomic_file.h"
 #include "core/io/exif_metadata.h"
+#include "core/io/heif_codec.h"
 #include "core/io/image_metadata.h"
 #include "core/io/jpeg_codec.h"
+#include "core/io/png_encoder.h"
+#include "core/io/webp_codec.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <algorithm>
 
 namespace tessella {
 
@@ -43,19 +47,61 @@ QByteArray EncodeWithQt(const QImage &pixels, IGPImageFormat format) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format->QtName);
-  if (!writer.write(view))
+  if (format->Encoder == TEncoder::Tiff)
+    writer.setCompression(1); // LZW: lossless, and a third of the size of a bare scan
+  // An opaque photo goes out as three samples per pixel, not with an alpha channel of 255s.
+  const bool opaque = format->Encoder == TEncoder::Tiff && !view.hasAlphaChannel();
+  if (!writer.write(opaque ? view.convertToFormat(QImage::Format_RGB888) : view))
     RaiseGPError(TGPStatus::GenericError, "image encoder: " + writer.errorString().toStdString());
   return bytes;
 }
 
+// The encoded file with the image's metadata in it (the formats that allow it).
 QByteArray Encode(const TGPImage &image, IGPImageFormat format, int quality) {
-  if (format == &kPngFormat || format == &kBmpFormat)
-    return EncodeWithQt(image.Pixels, format);
-  return EncodeJpeg(image.Pixels, quality);
+  switch (format->Encoder) {
+  case TEncoder::WebpLossy:
+  case TEncoder::WebpLossless:
+    return EncodeWebp(image, quality, format->Encoder == TEncoder::WebpLossless);
+  case TEncoder::Avif:
+  case TEncoder::Heic:
+    return EncodeHeif(image, quality, format->Encoder == TEncoder::Avif ? THeifCodec::Avif : THeifCodec::Hevc);
+  case TEncoder::Qt:
+  case TEncoder::Tiff:
+  case TEncoder::Jpeg:
+    break;
+  }
+  QByteArray bytes = format->Encoder == TEncoder::Jpeg ? EncodeJpeg(image.Pixels, quality)
+                     : format == &kPngFormat          ? EncodePng(image.Pixels)
+                                                      : EncodeWithQt(image.Pixels, format);
+  if (format->HoldsMetadata && HasMetadata(image))
+    bytes = WriteMetadata(bytes, image);
+  return bytes;
 }
 
-// Bitmap files have no place for metadata.
-bool FormatHoldsMetadata(IGPImageFormat format) { return format != &kBmpFormat; }
+// The highest quality up to the chosen one whose file fits into maxBytes, by bisection.
+QByteArray EncodeWithinSize(const TGPImage &image, IGPImageFormat format, int quality, qint64 maxBytes) {
+  QByteArray best = Encode(image, format, quality);
+  if (best.size() <= maxBytes)
+    return best;
+  best.clear();
+  int low = 1;
+  int high = quality - 1;
+  while (low <= high) {
+    const int mid = (low + high) / 2;
+    QByteArray bytes = Encode(image, format, mid);
+    if (bytes.size() <= maxBytes) {
+      best = std::move(bytes);
+      low = mid + 1;
+    } else {
+      high = mid - 1;
+    }
+  }
+  if (best.isEmpty())
+    throw ETessellaError(Tr("The photo does not fit into %1 bytes even at the lowest quality")
+                             .arg(maxBytes)
+                             .toStdString());
+  return best;
+}
 
 void MakeFolder(const QString &target) {
   const QString folder = QFileInfo(target).absolutePath();
@@ -94,13 +140,18 @@ TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, I
   return {TSaveResult::srSaved, path};
 }
 
+TMetadataChoice MetadataChoiceOf(const TSaveOption &options) {
+  return {options.KeepExif, options.StripGps, options.KeepCopyright};
+}
+
 QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options) {
-  if (!options.KeepExif)
-    StripMetadata(image);
-  QByteArray bytes = Encode(*image, options.Format, options.Quality);
-  if (FormatHoldsMetadata(options.Format) && HasMetadata(*image))
-    bytes = WriteMetadata(bytes, *image);
-  return bytes;
+  ApplyMetadataChoice(*image, MetadataChoiceOf(options));
+  const IGPImageFormat format = options.Format ? options.Format : &kJpegFormat;
+  if (!CanWriteFormat(format))
+    throw ETessellaError(Tr("This computer has no encoder for %1").arg(Tr(format->Caption)).toStdString());
+  if (options.MaxBytes > 0 && format->HasQuality)
+    return EncodeWithinSize(*image, format, std::clamp(options.Quality, 1, 100), options.MaxBytes);
+  return Encode(*image, format, options.Quality);
 }
 
 TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,

@@ -2,6 +2,7 @@
 // Writing a result image with the output options of a run.
 #include "core/base/error_report.h"
 #include "core/io/image_format.h"
+#include "core/io/metadata_choice.h"
 #include "core/io/overwrite_question.h"
 #include "core/raster/gp_image.h"
 
@@ -13,9 +14,12 @@ namespace tessella {
 // The output options of one run, passed by value.
 struct TSaveOption {
   IGPImageFormat Format = &kJpegFormat;
-  bool KeepExif = true;   // keep the metadata in the output
+  bool KeepExif = true;   // keep the metadata in the output (the colour profile stays either way)
+  bool StripGps = false;  // remove the location only
+  bool KeepCopyright = false; // keep copyright and artist when the rest of EXIF goes
   bool Overwrite = false; // replace an existing output without asking
-  int Quality = 75;       // JPEG quality
+  int Quality = 75;       // the quality of formats that have one (JPEG, WebP, AVIF, HEIC)
+  qint64 MaxBytes = 0;    // a target file size for formats with a quality; 0 for none
   QString SaveAs;         // the output path, filled per file from RenameMask
   QString RenameMask;     // the rename rule with macros
 };
@@ -35,7 +39,7 @@ struct TSaveOutcome {
 // Writes the image to the SaveAs path with the format's extension, creating missing folders.
 // An invalid path, or one that leaves no file name besides the extension, is reported through errors (nothing is written); an existing file is
 // replaced only when Overwrite is set or the question says yes. Without KeepExif the image's
-// metadata is stripped first and the output has none. The file is written to a temporary file
+// EXIF, IPTC and XMP are stripped first (its colour profile stays). The file is written to a temporary file
 // beside it and renamed over it, so a failure never destroys an existing file (even the source
 // being overwritten). Raises ETessellaError when the folder, the encoder or the disk fails.
 TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
@@ -44,10 +48,14 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
 // The same in steps, for runs that decide in order and encode in parallel: PlanOutput checks
 // the name, creates the folder and asks the question for an image that has pixels (and may be
 // encoded already); srSaved means "write it". EncodeOutput gives the output file's bytes
-// (metadata stripped first unless KeepExif). WriteOutput writes them atomically.
+// (metadata chosen first as the options say); with MaxBytes, at the highest quality up to
+// Quality whose file fits, found by bisection, and raises ETessellaError when even the lowest
+// does not fit. WriteOutput writes them atomically.
 TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
                         IErrorReport &errors);
 QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options);
+// The metadata choice the options make.
+TMetadataChoice MetadataChoiceOf(const TSaveOption &options);
 // The file the SaveAs path stands for: with the format's extension in place of its own.
 QString OutputPath(const TSaveOption &options);
 void WriteOutput(const QString &path, const QByteArray &bytes);

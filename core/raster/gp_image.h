@@ -13,7 +13,7 @@
 namespace tessella {
 
 // The encoded format an image came from. Only JPEG, TIFF and the in-memory bitmap carry EXIF.
-enum class TRawFormat { MemoryBmp, Bmp, Jpeg, Png, Tiff, Gif, Unknown };
+enum class TRawFormat { MemoryBmp, Bmp, Jpeg, Png, Tiff, Gif, Webp, Heif, CameraRaw, Unknown };
 
 // EXIF value types of a property item.
 enum TPropertyType : uint16_t {

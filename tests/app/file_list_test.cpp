@@ -48,12 +48,12 @@ protected:
 
 TEST_F(FileListFixture, AddAllReplacesTheListWithTheFolder) {
   Panel->AddAll();
-  EXPECT_EQ(Names().size(), 3) << "a.jpg, b.png, c.bmp; .jpeg is not taken";
+  EXPECT_EQ(Names().size(), 4) << "a.jpg, b.png, c.bmp, d.jpeg";
   Panel->AddAll();
-  EXPECT_EQ(Names().size(), 3) << "replaced, not extended";
+  EXPECT_EQ(Names().size(), 4) << "replaced, not extended";
   Find<QCheckBox>("chkRecursion")->setChecked(true);
   Panel->AddAll();
-  EXPECT_EQ(Names().size(), 5);
+  EXPECT_EQ(Names().size(), 6);
 }
 
 TEST_F(FileListFixture, AddFileListsAFileOnceAndTakesWhatTheDialogOffers) {
@@ -74,17 +74,17 @@ TEST_F(FileListFixture, DropsScanFoldersWithSubFoldersAndFilterFiles) {
   Panel->DropPaths({Photos.file("sub")});
   EXPECT_EQ(Names(), QStringList({"sub/deeper/f.jpg", "sub/e.tif"}));
   Panel->DropPaths({Photos.file("d.jpeg"), Photos.file("b.png"), Photos.file("sub")});
-  EXPECT_EQ(Names(), QStringList({"sub/deeper/f.jpg", "sub/e.tif", "b.png"}));
+  EXPECT_EQ(Names(), QStringList({"sub/deeper/f.jpg", "sub/e.tif", "d.jpeg", "b.png"}));
 }
 
 TEST_F(FileListFixture, DeleteRemovesExactlyTheSelectedRows) {
   Find<QCheckBox>("chkRecursion")->setChecked(true);
   Panel->AddAll();
-  ASSERT_EQ(Names().size(), 5);
+  ASSERT_EQ(Names().size(), 6);
   const QStringList before = Names();
   Select({0, 2, 4});
   Panel->DeleteSelected();
-  EXPECT_EQ(Names(), QStringList({before[1], before[3]}));
+  EXPECT_EQ(Names(), QStringList({before[1], before[3], before[5]}));
   EXPECT_EQ(Panel->Model().List()[1].Index, 3) << "entries keep their Index";
 }
 

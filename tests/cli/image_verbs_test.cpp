@@ -1,6 +1,7 @@
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,6 +65,23 @@ TEST(CliConvert, TurnsUprightAndWritesWithTheOptions) {
   EXPECT_TRUE(ReadTags(dir.file("stripped.jpg"), {"-EXIF:all", "-XMP:all"}).isEmpty());
 }
 
+TEST(CliConvert, NewFormatsWithATargetSizeAndTheMetadataChosen) {
+  TempDir dir;
+  QImage noisy(256, 192, QImage::Format_RGB32);
+  for (int y = 0; y < noisy.height(); ++y)
+    for (int x = 0; x < noisy.width(); ++x)
+      noisy.setPixel(x, y, 0xFF000000u | ((uint32_t(x) * 2654435761u) ^ (uint32_t(y) * 40503u)));
+  const QString in = SaveWithQt(noisy, dir.file("noisy.jpg"));
+  WriteTags(in, {"-GPSLatitude=12.5", "-GPSLatitudeRef=N", "-Copyright=Ann", "-Model=Model X"});
+  const CliResult r = RunCli({"convert", in, dir.file("small.jpg"), "--format", "webp", "--quality", "100",
+                              "--max-size", "8k", "--strip-exif", "--keep-copyright", "--strip-gps"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out.trimmed(), dir.file("small.webp"));
+  EXPECT_LE(QFileInfo(dir.file("small.webp")).size(), 8000);
+  EXPECT_EQ(ReadTags(dir.file("small.webp"), {"-GPS:all", "-Model", "-Copyright"}),
+            QStringList({"[IFD0]          Copyright                       : Ann"}));
+}
+
 TEST(CliConvert, FailuresAndRefusals) {
   TempDir dir;
   const QString good = SaveWithQt(BlockPattern(8, 8, 16), dir.file("good.jpg"));
@@ -83,6 +101,8 @@ TEST(CliConvert, FailuresAndRefusals) {
       {{"convert", good, dir.file("q.jpg"), "--quality", "0"}, 2, "--quality", dir.file("q.jpg")},
       {{"convert", good, dir.file("f.jpg"), "--format", "gif"}, 2, "--format", dir.file("f.jpg")},
       {{"convert", good}, 2, "usage", {}},
+      {{"convert", good, dir.file("m.webp"), "--format", "webp", "--max-size", "lots"}, 2, "--max-size", dir.file("m.webp")},
+      {{"convert", good, dir.file("tiny.webp"), "--format", "webp", "--max-size", "100"}, 1, "lowest quality", dir.file("tiny.webp")},
       {{"exif", truncated}, 1, "truncated.jpg", {}},
       {{"exif", dir.file("missing.jpg")}, 1, "missing.jpg", {}},
   };

@@ -13,23 +13,25 @@ using namespace tessella;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-TEST(ScanFolder, TakesExtensionsFoundInTheFilterAsSubstrings) {
+// Extensions match whole and without regard to case: ".p" (a piece of "*.png") is no image, and
+// ".jpeg" is one.
+TEST(ScanFolder, TakesWholeExtensionsOfTheFilter) {
   TempDir dir;
   WriteFile(dir.file("a.JPG"), "x");
   WriteFile(dir.file("b.jpeg"), "x");
   WriteFile(dir.file("c"), "x");
-  WriteFile(dir.file("e.p"), "x"); // ".p" occurs inside "*.png"
+  WriteFile(dir.file("e.p"), "x");
   QDir(dir.path()).mkdir("d.png");
   WriteFile(dir.file("sub/f.png"), "x");
   QStringList found;
   ScanFolder(dir.path(), kImageFilter, found, false);
   found.sort();
-  EXPECT_EQ(found, QStringList({dir.file("a.JPG"), dir.file("d.png"), dir.file("e.p")}));
+  EXPECT_EQ(found, QStringList({dir.file("a.JPG"), dir.file("b.jpeg"), dir.file("d.png")}));
 
   QStringList recursive;
   ScanFolder(dir.path() + "/", kImageFilter, recursive, true);
   recursive.sort();
-  EXPECT_EQ(recursive, QStringList({dir.file("a.JPG"), dir.file("e.p"), dir.file("sub/f.png")}));
+  EXPECT_EQ(recursive, QStringList({dir.file("a.JPG"), dir.file("b.jpeg"), dir.file("sub/f.png")}));
 
   QStringList none;
   ScanFolder(dir.path(), "", none, true);

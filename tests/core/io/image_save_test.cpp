@@ -138,18 +138,25 @@ TEST(SaveImage, PngOutputsCarryOnlyValidColourProfiles) {
   EXPECT_FALSE(HasPngChunk(written, "iCCP")) << "a profile that cannot describe the pixels is left out";
 }
 
-TEST(SaveImage, WithoutKeepExifTheOutputHasNoMetadata) {
+// "Remove EXIF" once dropped the colour profile too, and the colours shifted: it stays.
+TEST(SaveImage, WithoutKeepExifOnlyTheColourProfileStays) {
   TempDir dir;
   const QString source = FullMetadataJpeg(dir);
   TFlagOverwriteQuestion no(false);
   TCollectedErrors errors;
   for (IGPImageFormat format : kOutputFormats) {
-    SCOPED_TRACE(format->Extension);
-    const TSaveOutcome out =
-        SaveImage(LoadImageFile(source), source, Options(dir.file("stripped"), format, false), no, errors);
+    if (!CanWriteFormat(format))
+      continue;
+    SCOPED_TRACE(format->CliName);
+    const TSaveOutcome out = SaveImage(LoadImageFile(source), source,
+                                       Options(dir.file(QStringLiteral("stripped-%1").arg(format->CliName)), format, false),
+                                       no, errors);
     ASSERT_EQ(out.Result, TSaveResult::srSaved);
-    EXPECT_EQ(ReadTags(out.Path, kMetadataGroups), QStringList());
-    EXPECT_TRUE(LoadImageFile(out.Path)->PropertyItems.empty());
+    // (A TIFF's own layout tags are EXIF tags too: only the photo's are looked for.)
+    EXPECT_EQ(ReadTags(out.Path, {"-ExifIFD:all", "-GPS:all", "-Make", "-Model", "-XMP:all", "-IPTC:all"}),
+              QStringList());
+    EXPECT_EQ(ReadTags(out.Path, {"-ICC_Profile:ProfileDescription"}).size(), format->HoldsMetadata ? 1 : 0);
+    EXPECT_EQ(LoadImageFile(out.Path)->GetPropertyItem(0x010F), nullptr);
   }
 }
 

@@ -1,0 +1,56 @@
+#include "cli/output_flags.h"
+
+#include "core/io/raw_decoder.h"
+
+#include <QRegularExpression>
+
+namespace tessella::cli {
+
+QString FormatChoices() {
+  QStringList names;
+  for (IGPImageFormat format : kOutputFormats)
+    if (CanWriteFormat(format))
+      names << QLatin1String(format->CliName);
+  return names.join(QLatin1Char('|'));
+}
+
+QList<TOptionDecl> OutputFlagDecls() {
+  return {{"max-size", true, false, {}, "SIZE",
+           "the largest file to write (300k, 2M, 50000 bytes): the highest quality that fits, for jpeg, webp, avif "
+           "and heic",
+           "no limit"},
+          {"strip-gps", false, false, {}, {}, "removes the location (GPS) tags, keeps the rest", "location kept"},
+          {"keep-copyright", false, false, {}, {}, "with --strip-exif: keeps the copyright and artist tags"},
+          {"raw-preview", false, false, {}, {}, "reads camera raw files by their full-size embedded preview",
+           "full development at the camera's white balance"}};
+}
+
+qint64 ParseByteSize(const QString &text) {
+  static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,12})\\s*([kKmM]?)[bB]?\\s*$"));
+  const QRegularExpressionMatch match = pattern.match(text);
+  const qint64 number = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+  if (number <= 0)
+    throw ECliUsage(QStringLiteral("--max-size takes a size such as 300k, 2M or 50000 (bytes), not \"%1\"").arg(text));
+  const QString unit = match.captured(2).toLower();
+  return number * (unit == QLatin1String("k") ? 1000 : unit == QLatin1String("m") ? 1000000 : 1);
+}
+
+void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options) {
+  if (parsed.Has("format")) {
+    const IGPImageFormat format = FindFormat(parsed.Value("format"));
+    if (!format || !CanWriteFormat(format))
+      throw ECliUsage(QStringLiteral("--format takes %1").arg(FormatChoices()));
+    options.Format = format;
+  }
+  if (parsed.Has("max-size")) {
+    options.MaxBytes = ParseByteSize(parsed.Value("max-size"));
+    if (!options.Format->HasQuality)
+      throw ECliUsage(QStringLiteral("--max-size needs a format with a quality (jpeg, webp, avif, heic)"));
+  }
+  options.StripGps = options.StripGps || parsed.Has("strip-gps");
+  options.KeepCopyright = options.KeepCopyright || parsed.Has("keep-copyright");
+  if (parsed.Has("raw-preview"))
+    SetRawDecode(TRawDecode::PreferPreview);
+}
+
+} // namespace tessella::cli

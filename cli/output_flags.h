@@ -1,0 +1,23 @@
+#pragma once
+// The output options that batch and convert share: the format names, a target file size and
+// the metadata the user keeps.
+#include "cli/cli_args.h"
+#include "core/io/image_save.h"
+
+namespace tessella::cli {
+
+// "jpeg|png|bmp|webp|..." for usage lines and messages: the formats this machine can write.
+QString FormatChoices();
+
+// The options below, for a verb's option list.
+QList<TOptionDecl> OutputFlagDecls();
+
+// Reads --format, --max-size, --strip-gps, --keep-copyright and --raw-preview into the options
+// (and the process-wide raw rendering). Raises ECliUsage for a bad value.
+void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options);
+
+// "300k", "2M", "50000" (bytes; k and M are 1000 and 1000000, as file sizes are shown); raises
+// ECliUsage for anything else.
+qint64 ParseByteSize(const QString &text);
+
+} // namespace tessella::cli

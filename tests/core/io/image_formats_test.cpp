@@ -1,0 +1,277 @@
+#include "core/base/errors.h"
+#include "core/config/folders.h"
+#include "core/config/scan_folder.h"
+#include "core/io/image_load.h"
+#include "core/io/image_save.h"
+#include "core/io/raw_decoder.h"
+#include "support/dng_fixture.h"
+#include "support/image_fixtures.h"
+#include "support/test_support.h"
+
+#include <QColorSpace>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace tessella;
+using namespace testsupport;
+
+namespace {
+
+// A landscape JPEG stored on its side (orientation 6) with camera EXIF, location, authorship,
+// XMP and a Display P3 profile.
+QString CameraJpeg(const TempDir &dir, const QString &name = QStringLiteral("camera.jpg")) {
+  const QString path = SaveWithQt(BlockPattern(4, 2, 16), dir.file(name));
+  const QString icc = WriteFile(dir.file("p3.icc"), QColorSpace(QColorSpace::DisplayP3).iccProfile());
+  WriteTags(path, {"-Make=Maker", "-Model=Model X", "-Orientation#=6", "-ISO=200", "-GPSLatitude=12.5",
+                   "-GPSLatitudeRef=N", "-Artist=Ann Example", "-Copyright=(c) Ann Example",
+                   "-XMP:Title=Hello", "-ICC_Profile<=" + icc});
+  return path;
+}
+
+void RunTool(const QString &program, const QStringList &args) {
+  QProcess process;
+  process.start(program, args);
+  ASSERT_TRUE(process.waitForFinished(120000)) << program.toStdString();
+  ASSERT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+}
+
+TSaveOption Options(const QString &saveAs, IGPImageFormat format) {
+  TSaveOption options;
+  options.SaveAs = saveAs;
+  options.Format = format;
+  options.Overwrite = true;
+  options.Quality = 80;
+  return options;
+}
+
+QString Save(const IGPImage &image, const QString &source, const TSaveOption &options) {
+  TFlagOverwriteQuestion yes(true);
+  TCollectedErrors errors;
+  const TSaveOutcome out = SaveImage(image, source, options, yes, errors);
+  EXPECT_EQ(out.Result, TSaveResult::srSaved);
+  return out.Path;
+}
+
+bool Has(const QStringList &tags, const QString &text) {
+  return std::any_of(tags.begin(), tags.end(), [&](const QString &t) { return t.contains(text); });
+}
+
+const QStringList kChecked = {"-Make", "-Orientation#", "-GPSLatitude", "-Artist", "-Copyright", "-XMP:Title",
+                              "-ICC_Profile:ProfileDescription"};
+
+} // namespace
+
+TEST(ImageFilter, TakesWholeExtensionsWithoutRegardToCase) {
+  struct TCase {
+    const char *Name;
+    bool Taken;
+  } const cases[] = {{"a.jpeg", true}, {"B.JPG", true}, {"c.tiff", true}, {"d.HEIC", true}, {"e.webp", true},
+                     {"f.dng", true},  {"g.avif", true}, {"h.NEF", true},  {"i.jp", false},  {"j.p", false},
+                     {"k.jpgx", false}, {"noext", false}, {"l.", false},   {"m.txt", false}};
+  for (const TCase &c : cases)
+    EXPECT_EQ(FilterTakes(QString::fromLatin1(c.Name), kImageFilter), c.Taken) << c.Name;
+}
+
+TEST(ImageFilter, AFolderOfTodaysFormatsIsListedWhole) {
+  TempDir dir;
+  const QStringList names = {"a.jpeg", "b.JPG", "c.tiff", "d.heic", "e.webp", "f.dng", "skip.txt", "skip.jp"};
+  for (const QString &name : names)
+    WriteFile(dir.file(name), "x");
+  QStringList found;
+  ScanFolder(dir.path(), kImageFilter, found, false);
+  QStringList expected;
+  for (const QString &name : names.mid(0, 6))
+    expected << dir.file(name);
+  EXPECT_EQ(found, expected);
+}
+
+// Files made by outside tools load with their metadata. WebP turns by its EXIF orientation;
+// HEIF files turn by their own rotation boxes, and their EXIF orientation only describes the
+// stored picture, so a file without boxes is shown as stored.
+TEST(ReadFormats, FilesOfOtherToolsLoadWithMetadata) {
+  TempDir dir;
+  const QString jpeg = CameraJpeg(dir);
+  RunTool("convert", {jpeg, dir.file("photo.webp")});
+  RunTool("heif-enc", {"-q", "60", jpeg, "-o", dir.file("photo.heic")});
+  RunTool("heif-enc", {"-A", "-q", "60", jpeg, "-o", dir.file("photo.avif")});
+  const struct {
+    const char *Name;
+    QSize Size;
+  } files[] = {{"photo.webp", {32, 64}}, {"photo.heic", {64, 32}}, {"photo.avif", {64, 32}}};
+  for (const auto &[name, size] : files) {
+    SCOPED_TRACE(name);
+    const IGPImage image = LoadUprightImageFile(dir.file(name));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Pixels.size(), size);
+    const TPropertyItem *make = image->GetPropertyItem(0x010F);
+    ASSERT_NE(make, nullptr);
+    EXPECT_TRUE(make->Value.startsWith("Maker"));
+    const TPropertyItem *orientation = image->GetPropertyItem(0x0112);
+    ASSERT_NE(orientation, nullptr);
+    EXPECT_EQ(uint8_t(orientation->Value[0]), 1);
+    EXPECT_FALSE(image->IccProfile.isEmpty());
+  }
+}
+
+TEST(ReadFormats, SixteenBitMultiPageTiffGivesItsFirstPage) {
+  TempDir dir;
+  const QString red = SaveWithQt(QImage(8, 6, QImage::Format_RGB32), dir.file("first.png"));
+  QImage first(8, 6, QImage::Format_RGB32);
+  first.fill(Qt::red);
+  first.save(red);
+  QImage second(4, 4, QImage::Format_RGB32);
+  second.fill(Qt::blue);
+  second.save(dir.file("second.png"));
+  RunTool("convert", {red, dir.file("second.png"), "-depth", "16", dir.file("pages.tif")});
+  ASSERT_TRUE(ExifTool({"-BitsPerSample", dir.file("pages.tif")}).contains("16"));
+  const IGPImage image = LoadImageFile(dir.file("pages.tif"));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->Pixels.size(), QSize(8, 6));
+  EXPECT_TRUE(NearColor(image->Pixels.pixelColor(3, 3), Qt::red, 4));
+}
+
+TEST(ReadFormats, RawFilesAreDevelopedUpright) {
+  TempDir dir;
+  const QColor grey(128, 128, 128);
+  WriteFile(dir.file("flat.dng"), MosaicDng(64, 32, grey, 1));
+  WriteFile(dir.file("side.dng"), MosaicDng(64, 32, grey, 6));
+  const IGPImage flat = LoadUprightImageFile(dir.file("flat.dng"));
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->Pixels.size(), QSize(64, 32));
+  const QColor centre = flat->Pixels.pixelColor(32, 16);
+  EXPECT_LT(std::abs(centre.red() - centre.blue()), 24) << "a neutral grey stays neutral";
+  const TPropertyItem *model = flat->GetPropertyItem(0x0110);
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(model->Value.startsWith("Test Camera"));
+  const IGPImage side = LoadUprightImageFile(dir.file("side.dng"));
+  ASSERT_TRUE(side);
+  EXPECT_EQ(side->Pixels.size(), QSize(32, 64));
+  EXPECT_EQ(uint8_t(side->GetPropertyItem(0x0112)->Value[0]), 1);
+}
+
+// Each new format: cut short, or with its body overwritten, it is refused with an error that
+// names the file, and nothing is written.
+TEST(ReadFormats, DamagedFilesAreRefusedWithAClearError) {
+  TempDir dir;
+  const IGPImage photo = LoadUprightImageFile(CameraJpeg(dir));
+  const QString source = dir.file("camera.jpg");
+  QList<QPair<QString, QByteArray>> damaged;
+  for (IGPImageFormat format : {&kWebpFormat, &kAvifFormat, &kTiffFormat}) {
+    const QByteArray good = ReadFile(Save(photo->Clone(), source, Options(dir.file("good"), format)));
+    damaged.append({QStringLiteral("cut%1").arg(format->Extension), good.left(good.size() / 2)});
+    QByteArray scrambled = good;
+    for (qsizetype i = 64; i < scrambled.size(); ++i)
+      scrambled[i] = char(i * 7);
+    damaged.append({QStringLiteral("scrambled%1").arg(format->Extension), scrambled});
+  }
+  const QByteArray dng = MosaicDng(16, 16, Qt::gray);
+  damaged.append({QStringLiteral("cut.dng"), dng.left(200)});
+  damaged.append({QStringLiteral("header.heic"), QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24)});
+  for (const auto &[name, bytes] : damaged) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = WriteFile(dir.file(name), bytes);
+    try {
+      const IGPImage image = LoadUprightImageFile(path);
+      ADD_FAILURE() << "loaded a damaged file";
+    } catch (const ETessellaError &error) {
+      EXPECT_TRUE(QString::fromStdString(error.what()).contains(path)) << error.what();
+    }
+  }
+}
+
+// Every format that holds metadata carries EXIF, XMP and the profile, with the orientation reset.
+TEST(WriteFormats, RoundTripsCarryMetadataReadBackByExiftool) {
+  TempDir dir;
+  const QString source = CameraJpeg(dir);
+  const QImage expected = LoadUprightImageFile(source)->Pixels;
+  for (IGPImageFormat format : kOutputFormats) {
+    if (!CanWriteFormat(format) || !format->HoldsMetadata)
+      continue;
+    SCOPED_TRACE(format->CliName);
+    const QString path = Save(LoadUprightImageFile(source), source, Options(dir.file(format->CliName), format));
+    EXPECT_TRUE(path.endsWith(QLatin1String(format->Extension)));
+    const QStringList tags = ReadTags(path, kChecked);
+    EXPECT_TRUE(Has(tags, "Maker")) << tags.join('\n').toStdString();
+    EXPECT_TRUE(Has(tags, "Orientation                     : 1")) << tags.join('\n').toStdString();
+    EXPECT_TRUE(Has(tags, "Hello")) << tags.join('\n').toStdString();
+    EXPECT_TRUE(Has(tags, "Display P3")) << tags.join('\n').toStdString();
+    const IGPImage back = LoadUprightImageFile(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Pixels.size(), QSize(32, 64));
+    EXPECT_TRUE(NearColor(back->Pixels.pixelColor(8, 8), expected.pixelColor(8, 8)));
+  }
+}
+
+TEST(WriteFormats, LosslessWebpKeepsEveryPixel) {
+  TempDir dir;
+  auto image = std::make_shared<TGPImage>(BlockPattern(5, 3, 7).convertToFormat(QImage::Format_ARGB32));
+  const QString path = Save(image, "source", Options(dir.file("exact"), &kWebpLosslessFormat));
+  EXPECT_EQ(LoadImageFile(path)->Pixels, image->Pixels);
+}
+
+// What the user keeps: "Remove EXIF" keeps the colour profile; location and authorship choices.
+TEST(MetadataChoice, StripsWhatTheUserChoseAndKeepsTheProfile) {
+  TempDir dir;
+  const QString source = CameraJpeg(dir);
+  struct TCase {
+    const char *Name;
+    bool KeepExif, StripGps, KeepCopyright;
+    QStringList Present, Absent;
+  } const cases[] = {
+      {"remove-exif", false, false, false, {"Display P3"}, {"Maker", "GPS", "Ann Example", "Hello"}},
+      {"gps-only", true, true, false, {"Display P3", "Maker", "Ann Example", "Hello"}, {"GPS"}},
+      {"keep-copyright", false, false, true, {"Display P3", "(c) Ann Example", "Artist"}, {"Maker", "GPS", "Hello"}},
+  };
+  for (IGPImageFormat format : {&kJpegFormat, &kWebpFormat, &kPngFormat})
+    for (const TCase &c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + format->Extension);
+      TSaveOption options = Options(dir.file(QStringLiteral("%1-%2").arg(c.Name, format->CliName)), format);
+      options.KeepExif = c.KeepExif;
+      options.StripGps = c.StripGps;
+      options.KeepCopyright = c.KeepCopyright;
+      const QStringList tags = ReadTags(Save(LoadUprightImageFile(source), source, options),
+                                        {"-Make", "-GPS:all", "-Artist", "-Copyright", "-XMP:Title",
+                                         "-ICC_Profile:ProfileDescription"});
+      for (const QString &present : c.Present)
+        EXPECT_TRUE(Has(tags, present)) << present.toStdString() << "\n" << tags.join('\n').toStdString();
+      for (const QString &absent : c.Absent)
+        EXPECT_FALSE(Has(tags, absent)) << absent.toStdString() << "\n" << tags.join('\n').toStdString();
+    }
+}
+
+TEST(TargetSize, TheFileFitsOrTheFailureIsReported) {
+  TempDir dir;
+  QImage noisy(320, 240, QImage::Format_ARGB32);
+  for (int y = 0; y < noisy.height(); ++y)
+    for (int x = 0; x < noisy.width(); ++x)
+      noisy.setPixel(x, y, 0xFF000000u | uint32_t((x * 7919 + y * 104729) * 2654435761u >> 8));
+  const auto image = std::make_shared<TGPImage>(noisy);
+  for (IGPImageFormat format : {&kJpegFormat, &kWebpFormat, &kAvifFormat}) {
+    SCOPED_TRACE(format->CliName);
+    TSaveOption options = Options({}, format);
+    options.Quality = 95;
+    const qsizetype full = EncodeOutput(image->Clone(), options).size();
+    options.MaxBytes = full / 2;
+    const QByteArray fitted = EncodeOutput(image->Clone(), options);
+    EXPECT_LE(fitted.size(), options.MaxBytes);
+    EXPECT_GT(fitted.size(), options.MaxBytes / 4) << "not needlessly small";
+    options.MaxBytes = 200;
+    EXPECT_THROW(EncodeOutput(image->Clone(), options), ETessellaError);
+  }
+}
+
+// Opaque photos are written as RGB, pictures with transparency as RGBA; the pixels read back.
+TEST(WriteFormats, PngKeepsAlphaOnlyWhereThePictureHasIt) {
+  QImage translucent = BlockPattern(3, 3, 5).convertToFormat(QImage::Format_ARGB32);
+  translucent.setPixel(1, 1, 0x80112233u);
+  const QImage opaque = BlockPattern(3, 3, 5).convertToFormat(QImage::Format_ARGB32);
+  const struct {
+    QImage Pixels;
+    char ColourType; // the header's colour type: 2 RGB, 6 RGBA
+  } cases[] = {{opaque, 2}, {translucent, 6}};
+  for (const auto &c : cases) {
+    const QByteArray png = EncodeOutput(std::make_shared<TGPImage>(c.Pixels), Options({}, &kPngFormat));
+    EXPECT_EQ(png.at(25), c.ColourType);
+    EXPECT_EQ(LoadImageStream(png)->Pixels, c.Pixels);
+  }
+}
