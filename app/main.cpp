@@ -3,7 +3,8 @@
 // start hands its files and folders to that window instead and ends.
 //
 // For scripts: TESSELLA_PALETTE=dark shows the window in a dark palette; TESSELLA_SCREENSHOT=FILE
-// saves the window to FILE once it is painted and quits (with TESSELLA_SCREENSHOT_ITEM=NAME, the
+// saves the window to FILE once it is painted and quits (with TESSELLA_SCREENSHOT_TAB=BUTTON after
+// clicking that tab button; with TESSELLA_SCREENSHOT_ITEM=NAME, the
 // dialog of the Effects chain's item NAME instead, once its list is complete);
 // TESSELLA_REPORT_FIRST_PAINT=1 prints
 // "first-paint-ns N" (the wall clock in nanoseconds) once the window is painted and quits.
@@ -18,6 +19,7 @@
 #include "core/config/process_setup.h"
 #include "core/base/translate.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -103,6 +105,10 @@ std::function<void()> ScriptedAction(TMainForm &form) {
     return [&form, item, screenshot] { SaveItemDialog(form, item, screenshot); };
   if (!screenshot.isEmpty())
     return [&form, screenshot] {
+      // TESSELLA_SCREENSHOT_TAB=BUTTON clicks a tab button (such as tsWatermarkOption_3) first.
+      const QString tab = qEnvironmentVariable("TESSELLA_SCREENSHOT_TAB");
+      if (auto *button = form.findChild<QAbstractButton *>(tab); button && !tab.isEmpty())
+        button->click();
       // The picture is taken once the preview has arrived.
       auto *poll = new QTimer(&form);
       QObject::connect(poll, &QTimer::timeout, &form, [&form, screenshot, poll] {

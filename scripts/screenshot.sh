@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saves pictures of the program under a virtual X display (Xvfb), with the sample photos listed
 # and the bundled showcase watermark selected: the window in the light palette
-# (docs/screenshot.png) and a dark one (docs/screenshot-dark.png), an item's parameter dialog
+# (docs/screenshot.png) and a dark one (docs/screenshot-dark.png), the output page
+# (docs/output-page.png), an item's parameter dialog
 # (docs/parameter-dialog.png) and the frame picker (docs/frame-picker.png). Builds first when the
 # program is missing.
 set -euo pipefail
@@ -24,5 +25,6 @@ shoot() {
 }
 shoot screenshot.png TESSELLA_PALETTE=light
 shoot screenshot-dark.png TESSELLA_PALETTE=dark
+shoot output-page.png TESSELLA_PALETTE=light TESSELLA_SCREENSHOT_TAB=tsWatermarkOption_3
 shoot parameter-dialog.png "TESSELLA_SCREENSHOT_ITEM=Rounded Image"
 shoot frame-picker.png "TESSELLA_SCREENSHOT_ITEM=Scalable Frame"
