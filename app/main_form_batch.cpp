@@ -40,6 +40,7 @@ void TMainForm::RunBatch(const QStringList &files) {
   request.Options.KeepExif = output.KeepExif;
   request.Options.StripGps = output.StripGps;
   request.Options.KeepCopyright = output.KeepCopyright;
+  request.Options.ToSrgb = output.ToSrgb;
   request.Options.MaxBytes = qint64(output.MaxKilobytes) * 1000;
   request.Options.Overwrite = output.Overwrite;
   request.Options.Quality = output.Quality;

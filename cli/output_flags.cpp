@@ -21,6 +21,8 @@ QList<TOptionDecl> OutputFlagDecls() {
            "no limit"},
           {"strip-gps", false, false, {}, {}, "removes the location (GPS) tags, keeps the rest", "location kept"},
           {"keep-copyright", false, false, {}, {}, "with --strip-exif: keeps the copyright and artist tags"},
+          {"to-srgb", false, false, {}, {}, "converts the pixels from their embedded colour profile to sRGB, for the web",
+           "colours kept in their profile"},
           {"raw-preview", false, false, {}, {}, "reads camera raw files by their full-size embedded preview",
            "full development at the camera's white balance"}};
 }
@@ -49,6 +51,7 @@ void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options) {
   }
   options.StripGps = options.StripGps || parsed.Has("strip-gps");
   options.KeepCopyright = options.KeepCopyright || parsed.Has("keep-copyright");
+  options.ToSrgb = options.ToSrgb || parsed.Has("to-srgb");
   if (parsed.Has("raw-preview"))
     SetRawDecode(TRawDecode::PreferPreview);
 }

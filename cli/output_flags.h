@@ -12,7 +12,7 @@ QString FormatChoices();
 // The options below, for a verb's option list.
 QList<TOptionDecl> OutputFlagDecls();
 
-// Reads --format, --max-size, --strip-gps, --keep-copyright and --raw-preview into the options
+// Reads --format, --max-size, --strip-gps, --keep-copyright, --to-srgb and --raw-preview into the options
 // (and the process-wide raw rendering). Raises ECliUsage for a bad value.
 void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options);
 

@@ -13,6 +13,7 @@ PACKAGES=(
   libimage-exiftool-perl
   libbenchmark-dev
   libtiff-dev
+  liblcms2-dev
   libwebp-dev libheif-dev libheif-examples libraw-dev
   imagemagick graphicsmagick libvips-tools bc time
   xvfb xauth

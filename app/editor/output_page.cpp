@@ -46,6 +46,7 @@ TOutputValues TOutputPage::Values() const {
   v.KeepExif = !ui->chkOutputExif->isChecked();
   v.StripGps = ui->chkStripGps->isChecked();
   v.KeepCopyright = ui->chkKeepCopyright->isChecked();
+  v.ToSrgb = ui->chkConvertSrgb->isChecked();
   v.MaxKilobytes = ui->edMaxSize->value();
   v.Overwrite = ui->chkOverwrite->isChecked();
   v.Quality = ui->trackbarJPEGQ->value();
@@ -59,6 +60,7 @@ void TOutputPage::ShowValues(const TOutputValues &v) {
   ui->chkOutputExif->setChecked(!v.KeepExif);
   ui->chkStripGps->setChecked(v.StripGps);
   ui->chkKeepCopyright->setChecked(v.KeepCopyright);
+  ui->chkConvertSrgb->setChecked(v.ToSrgb);
   ui->edMaxSize->setValue(v.MaxKilobytes);
   ui->chkOverwrite->setChecked(v.Overwrite);
   ui->trackbarJPEGQ->setValue(v.Quality);

@@ -20,6 +20,7 @@ struct TOutputValues {
   bool KeepExif = true;
   bool StripGps = false;
   bool KeepCopyright = false;
+  bool ToSrgb = false;
   int MaxKilobytes = 0; // 0: no target size
   bool Overwrite = false;
   int Quality = 75;

@@ -8,6 +8,7 @@
 #include "core/io/image_metadata.h"
 #include "core/io/jpeg_codec.h"
 #include "core/io/png_encoder.h"
+#include "core/io/srgb_conversion.h"
 #include "core/io/webp_codec.h"
 
 #include <QBuffer>
@@ -145,6 +146,8 @@ TMetadataChoice MetadataChoiceOf(const TSaveOption &options) {
 }
 
 QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options) {
+  if (options.ToSrgb)
+    ConvertToSrgb(*image);
   ApplyMetadataChoice(*image, MetadataChoiceOf(options));
   const IGPImageFormat format = options.Format ? options.Format : &kJpegFormat;
   if (!CanWriteFormat(format))

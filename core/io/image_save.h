@@ -17,6 +17,7 @@ struct TSaveOption {
   bool KeepExif = true;   // keep the metadata in the output (the colour profile stays either way)
   bool StripGps = false;  // remove the location only
   bool KeepCopyright = false; // keep copyright and artist when the rest of EXIF goes
+  bool ToSrgb = false;    // convert the pixels from their embedded profile to sRGB (web output)
   bool Overwrite = false; // replace an existing output without asking
   int Quality = 75;       // the quality of formats that have one (JPEG, WebP, AVIF, HEIC)
   qint64 MaxBytes = 0;    // a target file size for formats with a quality; 0 for none

@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include <QFileInfo>
+#include <QColorSpace>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,6 +81,30 @@ TEST(CliConvert, NewFormatsWithATargetSizeAndTheMetadataChosen) {
   EXPECT_LE(QFileInfo(dir.file("small.webp")).size(), 8000);
   EXPECT_EQ(ReadTags(dir.file("small.webp"), {"-GPS:all", "-Model", "-Copyright"}),
             QStringList({"[IFD0]          Copyright                       : Ann"}));
+}
+
+TEST(CliConvert, ToSrgbConvertsAWideGamutPhotoForTheWeb) {
+  TempDir dir;
+  // A Display P3 photo: an orange whose numbers differ in sRGB.
+  QImage orange(64, 48, QImage::Format_RGB32);
+  orange.fill(qRgb(200, 100, 50));
+  orange.setColorSpace(QColorSpace::DisplayP3);
+  const QString in = dir.file("wide.jpg");
+  ASSERT_TRUE(orange.save(in, "JPEG", 95));
+  QImage expected(in);
+  ASSERT_EQ(expected.colorSpace().primaries(), QColorSpace::Primaries::DciP3D65);
+  expected.convertToColorSpace(QColorSpace::SRgb);
+
+  const CliResult r = RunCli({"convert", in, dir.file("web.png"), "--format", "png", "--to-srgb"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QImage web(dir.file("web.png"));
+  ASSERT_FALSE(web.isNull());
+  EXPECT_EQ(web.colorSpace().primaries(), QColorSpace::Primaries::SRgb);
+  const QRgb got = web.pixel(32, 24), want = expected.pixel(32, 24);
+  EXPECT_LE(std::abs(qRed(got) - qRed(want)) + std::abs(qGreen(got) - qGreen(want)) + std::abs(qBlue(got) - qBlue(want)), 6)
+      << std::hex << got << " " << want;
+  EXPECT_GT(std::abs(qRed(got) - 200) + std::abs(qGreen(got) - 100) + std::abs(qBlue(got) - 50), 10)
+      << "the colours were not converted";
 }
 
 TEST(CliConvert, FailuresAndRefusals) {
