@@ -1,15 +1,22 @@
 #include "core/io/png_encoder.h"
 
 #include "core/base/errors.h"
+#include "core/raster/parallel_rows.h"
 
-#include <png.h>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 #include <zlib.h>
 
 namespace tessella {
 
 namespace {
 
-constexpr int kZlibLevel = 3; // past 3, photos shrink by a few percent at twice the time
+constexpr int kZlibLevel = 3;     // past 3, photos shrink by a few percent at twice the time
+constexpr int kBandRows = 128;    // rows compressed together; bands go to the cores
+constexpr qsizetype kIdatBytes = 1 << 20;
+constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 
 bool IsOpaque(const QImage &pixels) {
   if (!pixels.hasAlphaChannel())
@@ -23,53 +30,112 @@ bool IsOpaque(const QImage &pixels) {
   return true;
 }
 
-void AppendToArray(png_structp png, png_bytep data, png_size_t size) {
-  static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), qsizetype(size));
+// One row as the file stores it: the "sub" filter's type byte, then each byte less the same
+// byte of the pixel before. The pixels lie as blue, green, red, alpha in memory.
+void FilterRow(const uint32_t *line, int width, int channels, uint8_t *out) {
+  *out++ = 1;
+  uint8_t previous[4] = {};
+  for (int x = 0; x < width; ++x) {
+    const uint32_t p = line[x];
+    const uint8_t bytes[4] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
+    for (int c = 0; c < channels; ++c) {
+      *out++ = uint8_t(bytes[c] - previous[c]);
+      previous[c] = bytes[c];
+    }
+  }
 }
 
-void IgnoreWarning(png_structp, png_const_charp) {}
+// A band of rows, filtered and compressed on its own: a raw deflate stream that ends on a byte
+// boundary (or finishes the whole stream, for the last band), with the Adler-32 of its input.
+struct TBand {
+  QByteArray Deflated;
+  uLong Adler = 1;
+  uLong Length = 0;
+};
 
-// Writes the file; false when libpng fails (it jumps back here, so no C++ object lives in this
-// frame).
-bool WriteFile(png_structp png, png_infop info, const QImage &pixels, bool opaque) {
-  if (setjmp(png_jmpbuf(png)))
-    return false;
-  png_set_IHDR(png, info, png_uint_32(pixels.width()), png_uint_32(pixels.height()), 8,
-               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_compression_level(png, kZlibLevel);
-  png_set_compression_strategy(png, Z_FILTERED);
-  png_write_info(png, info);
-  png_set_bgr(png); // the pixels are blue, green, red, alpha in memory
-  if (opaque)
-    png_set_filler(png, 0, PNG_FILLER_AFTER); // drop the fourth byte
-  for (int y = 0; y < pixels.height(); ++y)
-    png_write_row(png, const_cast<png_bytep>(pixels.constScanLine(y)));
-  png_write_end(png, info);
-  return true;
+TBand CompressBand(const QImage &pixels, int channels, int first, int last, bool finishes) {
+  const int width = pixels.width();
+  const size_t rowBytes = 1 + size_t(width) * size_t(channels);
+  std::vector<uint8_t> filtered(rowBytes * size_t(last - first));
+  for (int y = first; y < last; ++y)
+    FilterRow(reinterpret_cast<const uint32_t *>(pixels.constScanLine(y)), width, channels,
+              filtered.data() + rowBytes * size_t(y - first));
+  TBand band;
+  band.Length = uLong(filtered.size());
+  band.Adler = adler32(1, filtered.data(), uInt(filtered.size()));
+  z_stream stream{};
+  if (deflateInit2(&stream, kZlibLevel, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK)
+    RaiseGPError(TGPStatus::OutOfMemory, "PNG encoder: out of memory");
+  band.Deflated.resize(qsizetype(deflateBound(&stream, uLong(filtered.size())) + 16));
+  stream.next_in = filtered.data();
+  stream.avail_in = uInt(filtered.size());
+  stream.next_out = reinterpret_cast<Bytef *>(band.Deflated.data());
+  stream.avail_out = uInt(band.Deflated.size());
+  const int status = deflate(&stream, finishes ? Z_FINISH : Z_SYNC_FLUSH);
+  band.Deflated.resize(qsizetype(stream.total_out));
+  deflateEnd(&stream);
+  if (status != (finishes ? Z_STREAM_END : Z_OK))
+    RaiseGPError(TGPStatus::GenericError, "PNG encoder failed");
+  return band;
+}
+
+void AppendChunk(QByteArray &out, const char *type, const QByteArray &data) {
+  char header[8];
+  qToBigEndian(quint32(data.size()), header);
+  std::memcpy(header + 4, type, 4);
+  out.append(header, 8);
+  out.append(data);
+  uLong crc = crc32(0, reinterpret_cast<const Bytef *>(type), 4);
+  crc = crc32(crc, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()));
+  char trailer[4];
+  qToBigEndian(quint32(crc), trailer);
+  out.append(trailer, 4);
+}
+
+QByteArray Header(const QImage &pixels, bool opaque) {
+  QByteArray ihdr(13, '\0');
+  qToBigEndian(quint32(pixels.width()), ihdr.data());
+  qToBigEndian(quint32(pixels.height()), ihdr.data() + 4);
+  ihdr[8] = 8;                 // bits per sample
+  ihdr[9] = opaque ? 2 : 6;    // RGB or RGB with alpha; compression, filter, interlace stay 0
+  return ihdr;
 }
 
 } // namespace
 
+// The bands are fixed by the picture, not by the cores, so a file is the same byte for byte
+// whatever machine or worker count wrote it.
 QByteArray EncodePng(const QImage &source) {
   const QImage pixels = source.format() == QImage::Format_ARGB32 || source.format() == QImage::Format_RGB32
                             ? source
                             : source.convertToFormat(QImage::Format_ARGB32);
+  if (pixels.isNull() || pixels.width() <= 0 || pixels.height() <= 0)
+    RaiseGPError(TGPStatus::InvalidParameter, "PNG encoder: no picture");
   const bool opaque = IsOpaque(pixels);
-  QByteArray out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    RaiseGPError(TGPStatus::OutOfMemory, "PNG encoder: out of memory");
+  const int channels = opaque ? 3 : 4;
+  const int bandCount = (pixels.height() + kBandRows - 1) / kBandRows;
+  std::vector<TBand> bands(static_cast<size_t>(bandCount));
+  ParallelRows(bandCount, [&](int begin, int end) {
+    for (int b = begin; b < end; ++b)
+      bands[size_t(b)] = CompressBand(pixels, channels, b * kBandRows, std::min(pixels.height(), (b + 1) * kBandRows),
+                                      b == bandCount - 1);
+  });
+
+  QByteArray stream("\x78\x5e", 2); // zlib header: deflate, 32 KiB window, a low level
+  uLong adler = 1;
+  for (const TBand &band : bands) {
+    stream.append(band.Deflated);
+    adler = adler32_combine(adler, band.Adler, z_off_t(band.Length));
   }
-  png_set_error_fn(png, nullptr, nullptr, IgnoreWarning);
-  png_set_write_fn(png, &out, AppendToArray, nullptr);
-  const bool written = WriteFile(png, info, pixels, opaque);
-  png_destroy_write_struct(&png, &info);
-  if (!written)
-    RaiseGPError(TGPStatus::GenericError, "PNG encoder failed");
+  char checksum[4];
+  qToBigEndian(quint32(adler), checksum);
+  stream.append(checksum, 4);
+
+  QByteArray out(kSignature, 8);
+  AppendChunk(out, "IHDR", Header(pixels, opaque));
+  for (qsizetype at = 0; at < stream.size(); at += kIdatBytes)
+    AppendChunk(out, "IDAT", stream.mid(at, kIdatBytes));
+  AppendChunk(out, "IEND", {});
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Writing PNG through libpng, tuned for photographs: the "sub" filter and a low zlib level, which
-// cost a fraction of the adaptive filters' time for files of nearly the same size.
+// Writing PNG tuned for photographs: the "sub" filter and a low zlib level, which cost a fraction
+// of the adaptive filters' time for files of nearly the same size, and bands of rows compressed
+// on every core into the one stream the file holds.
 #include <QByteArray>
 #include <QImage>
 
