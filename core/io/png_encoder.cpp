@@ -1,6 +1,7 @@
 #include "core/io/png_encoder.h"
 
 #include "core/base/errors.h"
+#include "core/raster/opacity.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -10,18 +11,6 @@ namespace tessella {
 namespace {
 
 constexpr int kZlibLevel = 3; // past 3, photos shrink by a few percent at twice the time
-
-bool IsOpaque(const QImage &pixels) {
-  if (!pixels.hasAlphaChannel())
-    return true;
-  for (int y = 0; y < pixels.height(); ++y) {
-    const auto *line = reinterpret_cast<const uint32_t *>(pixels.constScanLine(y));
-    for (int x = 0; x < pixels.width(); ++x)
-      if (line[x] < 0xFF000000u)
-        return false;
-  }
-  return true;
-}
 
 void AppendToArray(png_structp png, png_bytep data, png_size_t size) {
   static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), qsizetype(size));
