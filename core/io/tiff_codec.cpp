@@ -201,7 +201,22 @@ void ConvertSamples(const TSampleLayout &layout, const void *samples, int count,
 
 [[noreturn]] void FailDamaged(const QString &name) { FailLoad(name, Tr("the file is damaged")); }
 
-void ReadStrips(TIFF *tif, const TSampleLayout &layout, const QString &name, QImage &pixels) {
+// The rows of an uncompressed 8-bit strip, straight from the file's bytes; null when the strip
+// is compressed, or lies outside the file.
+const uint8_t *StoredRows(TIFF *tif, const TSampleLayout &layout, const QByteArray &bytes, uint32_t strip,
+                          tmsize_t size) {
+  uint16_t compression = 0;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+  if (compression != COMPRESSION_NONE || layout.BitsPerSample != 8)
+    return nullptr;
+  const uint64_t offset = TIFFGetStrileOffset(tif, strip);
+  if (offset > uint64_t(bytes.size()) || uint64_t(size) > uint64_t(bytes.size()) - offset)
+    return nullptr;
+  return reinterpret_cast<const uint8_t *>(bytes.constData()) + offset;
+}
+
+void ReadStrips(TIFF *tif, const TSampleLayout &layout, const QByteArray &bytes, const QString &name,
+                QImage &pixels) {
   uint32_t rowsPerStrip = 0;
   TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
   const int rows = int(std::clamp<uint32_t>(rowsPerStrip, 1, uint32_t(layout.Height)));
@@ -211,13 +226,15 @@ void ReadStrips(TIFF *tif, const TSampleLayout &layout, const QString &name, QIm
   std::vector<uint8_t> strip(size_t(rowBytes) * size_t(rows));
   for (int y = 0; y < layout.Height; y += rows) {
     const int count = std::min(rows, layout.Height - y);
-    const tmsize_t read = TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, uint32_t(y), 0), strip.data(),
-                                               rowBytes * count);
-    if (read < rowBytes * count)
-      FailDamaged(name);
+    const uint32_t index = TIFFComputeStrip(tif, uint32_t(y), 0);
+    const uint8_t *samples = StoredRows(tif, layout, bytes, index, rowBytes * count);
+    if (!samples) {
+      if (TIFFReadEncodedStrip(tif, index, strip.data(), rowBytes * count) < rowBytes * count)
+        FailDamaged(name);
+      samples = strip.data();
+    }
     for (int r = 0; r < count; ++r)
-      ConvertSamples(layout, strip.data() + rowBytes * r, layout.Width,
-                     reinterpret_cast<uint32_t *>(pixels.scanLine(y + r)));
+      ConvertSamples(layout, samples + rowBytes * r, layout.Width, reinterpret_cast<uint32_t *>(pixels.scanLine(y + r)));
   }
 }
 
@@ -395,7 +412,7 @@ QByteArray AssembleTiff(QByteArray bytes, int width, int height, const std::vect
 
 std::optional<IGPImage> DecodeTiff(const QByteArray &bytes, const QString &name) {
   TMemoryFile file{bytes.constData(), nullptr, bytes.size()};
-  const TTiffPtr tif = OpenMemory(file, "rm");
+  const TTiffPtr tif = OpenMemory(file, "r");
   if (!tif)
     FailDamaged(name);
   const std::optional<TSampleLayout> layout = SampleLayoutOf(tif.get());
@@ -408,7 +425,7 @@ std::optional<IGPImage> DecodeTiff(const QByteArray &bytes, const QString &name)
   if (TIFFIsTiled(tif.get()))
     ReadTiles(tif.get(), *layout, name, pixels);
   else
-    ReadStrips(tif.get(), *layout, name, pixels);
+    ReadStrips(tif.get(), *layout, bytes, name, pixels);
   auto image = std::make_shared<TGPImage>(std::move(pixels), TRawFormat::Tiff);
   image->IccProfile = IccProfileOf(tif.get());
   return image;

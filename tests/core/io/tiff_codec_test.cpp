@@ -115,7 +115,7 @@ TEST(ReadTiff, LayoutsOfOtherWritersGiveTheirPixels) {
   }
 }
 
-TEST(ReadTiff, AbsurdDeclaredSizeIsRefusedBeforeThePixels) {
+TEST(ReadTiff, AbsurdSizesAndCutStripsAreRefused) {
   TempDir dir;
   const QString path = WriteFile(dir.file("huge.tif"), DeclaredGreyTiff(30000, 30000));
   try {
@@ -128,6 +128,14 @@ TEST(ReadTiff, AbsurdDeclaredSizeIsRefusedBeforeThePixels) {
   const IGPImage small = LoadImageFile(WriteFile(dir.file("small.tif"), DeclaredGreyTiff(4, 4)));
   ASSERT_TRUE(small);
   EXPECT_EQ(small->Pixels.pixel(3, 3), qRgb(0x40, 0x40, 0x40));
+  // Cut inside its uncompressed strip, it is damaged: nothing past the end is read.
+  const QString cut = WriteFile(dir.file("cut.tif"), DeclaredGreyTiff(4, 4).chopped(4));
+  try {
+    LoadImageFile(cut);
+    ADD_FAILURE() << "loaded";
+  } catch (const EGPError &e) {
+    EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+  }
 }
 
 // Written files keep every pixel, read back alike by another program; opaque photos are stored
