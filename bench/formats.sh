@@ -10,7 +10,7 @@ RUNS=${1:-3}
 SIZES=${SIZES:-"12 24"}
 FORMATS=${FORMATS:-"heic avif webp tiff dng png"}
 WORK=${BENCH_DIR:-bench/out/formats}
-CLI=build/bin/tessella-cli
+CLI=${CLI:-build/bin/tessella-cli}
 IM=/usr/bin/convert
 mkdir -p "$WORK"
 [ -x "$CLI" ] || scripts/build.sh

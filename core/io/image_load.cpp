@@ -12,6 +12,7 @@
 #include "core/io/jpeg_codec.h"
 #include "core/io/png_chunks.h"
 #include "core/io/raw_decoder.h"
+#include "core/io/tiff_codec.h"
 #include "core/io/webp_codec.h"
 #include "core/raster/pixel_buffer.h"
 
@@ -139,7 +140,9 @@ IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOp
     image = ExpandAlphaChannel(std::make_shared<TGPImage>(ReadBitmap32(bytes, name), raw));
   else if (raw == TRawFormat::Webp)
     image = DecodeWebp(bytes, name);
-  else
+  else if (raw == TRawFormat::Tiff)
+    image = DecodeTiff(bytes, name).value_or(nullptr);
+  if (!image)
     image = DecodeWithQt(bytes, name, raw);
   if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff)
     ReadMetadataOfDecodable(bytes, *image);

@@ -9,6 +9,7 @@
 #include "core/io/jpeg_codec.h"
 #include "core/io/png_encoder.h"
 #include "core/io/srgb_conversion.h"
+#include "core/io/tiff_codec.h"
 #include "core/io/webp_codec.h"
 
 #include <QBuffer>
@@ -48,11 +49,7 @@ QByteArray EncodeWithQt(const QImage &pixels, IGPImageFormat format) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format->QtName);
-  if (format->Encoder == TEncoder::Tiff)
-    writer.setCompression(1); // LZW: lossless, and a third of the size of a bare scan
-  // An opaque photo goes out as three samples per pixel, not with an alpha channel of 255s.
-  const bool opaque = format->Encoder == TEncoder::Tiff && !view.hasAlphaChannel();
-  if (!writer.write(opaque ? view.convertToFormat(QImage::Format_RGB888) : view))
+  if (!writer.write(view))
     RaiseGPError(TGPStatus::GenericError, "image encoder: " + writer.errorString().toStdString());
   return bytes;
 }
@@ -66,8 +63,9 @@ QByteArray Encode(const TGPImage &image, IGPImageFormat format, int quality) {
   case TEncoder::Avif:
   case TEncoder::Heic:
     return EncodeHeif(image, quality, format->Encoder == TEncoder::Avif ? THeifCodec::Avif : THeifCodec::Hevc);
-  case TEncoder::Qt:
   case TEncoder::Tiff:
+    return EncodeTiff(image);
+  case TEncoder::Qt:
   case TEncoder::Jpeg:
     break;
   }

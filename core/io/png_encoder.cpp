@@ -1,6 +1,7 @@
 #include "core/io/png_encoder.h"
 
 #include "core/base/errors.h"
+#include "core/raster/opacity.h"
 #include "core/raster/parallel_rows.h"
 
 #include <QtEndian>
@@ -17,18 +18,6 @@ constexpr int kZlibLevel = 3;     // past 3, photos shrink by a few percent at t
 constexpr int kBandRows = 128;    // rows compressed together; bands go to the cores
 constexpr qsizetype kIdatBytes = 1 << 20;
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-
-bool IsOpaque(const QImage &pixels) {
-  if (!pixels.hasAlphaChannel())
-    return true;
-  for (int y = 0; y < pixels.height(); ++y) {
-    const auto *line = reinterpret_cast<const uint32_t *>(pixels.constScanLine(y));
-    for (int x = 0; x < pixels.width(); ++x)
-      if (line[x] < 0xFF000000u)
-        return false;
-  }
-  return true;
-}
 
 // One row as the file stores it: the "sub" filter's type byte, then each byte less the same
 // byte of the pixel before. The pixels lie as blue, green, red, alpha in memory.
