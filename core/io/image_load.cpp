@@ -205,13 +205,19 @@ IGPImage LoadImageMetadata(const QString &path) {
   const TRawFormat raw = RawFormatOf(bytes, path);
   if (raw == TRawFormat::Unknown)
     FailLoad(path, Tr("not a decodable image"));
-  // These formats keep their metadata where only their own decoders find it.
-  if (raw == TRawFormat::Webp || raw == TRawFormat::Heif || raw == TRawFormat::CameraRaw) {
-    IGPImage decoded = DecodeImage(bytes, path);
-    decoded->Pixels = QImage();
-    return decoded;
-  }
   auto image = std::make_shared<TGPImage>(QImage(), raw);
+  // The metadata library reads most of these without their pixels; only what it cannot read
+  // is decoded, so that a batch decodes such a file twice only then.
+  if (raw == TRawFormat::Webp || raw == TRawFormat::Heif || raw == TRawFormat::CameraRaw) {
+    try {
+      ReadMetadata(bytes, *image);
+      return image;
+    } catch (const ETessellaError &) {
+      IGPImage decoded = DecodeImage(bytes, path);
+      decoded->Pixels = QImage();
+      return decoded;
+    }
+  }
   if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff) {
     ReadMetadataOfDecodable(bytes, *image);
     MarkUpright(*image);
