@@ -177,7 +177,14 @@ QByteArray ReadPhotoFile(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     FailLoad(path, file.errorString(), TGPStatus::AccessDenied);
-  QByteArray bytes = file.readAll();
+  // Read whole into a buffer of huge pages: touching tens of megabytes page by page costs more
+  // than decoding an uncompressed photo.
+  QByteArray bytes(file.size(), Qt::Uninitialized);
+  AdviseHugePages(bytes.data(), size_t(bytes.size()));
+  const qint64 count = file.read(bytes.data(), bytes.size());
+  if (count < 0)
+    FailLoad(path, file.errorString(), TGPStatus::AccessDenied);
+  bytes.truncate(count); // a file cut short while read is decoded as it is
   if (bytes.isNull())
     bytes = QByteArray(""); // an empty file exists: DecodeImage reports it
   return bytes;

@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 #include <zlib.h>
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kZlibLevel = 3;     // past 3, photos shrink by a few percent at twice the time
 constexpr int kBandRows = 128;    // rows compressed together; bands go to the cores
-constexpr qsizetype kIdatBytes = 1 << 20;
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 
 // One row as the file stores it: the "sub" filter's type byte, then each byte less the same
@@ -68,14 +68,22 @@ TBand CompressBand(const QImage &pixels, int channels, int first, int last, bool
   return band;
 }
 
-void AppendChunk(QByteArray &out, const char *type, const QByteArray &data) {
+// Appends a chunk whose data is the given pieces, one after another.
+void AppendChunk(QByteArray &out, const char *type, std::initializer_list<QByteArrayView> pieces) {
+  qsizetype size = 0;
+  for (const QByteArrayView piece : pieces)
+    size += piece.size();
   char header[8];
-  qToBigEndian(quint32(data.size()), header);
+  qToBigEndian(quint32(size), header);
   std::memcpy(header + 4, type, 4);
   out.append(header, 8);
-  out.append(data);
   uLong crc = crc32(0, reinterpret_cast<const Bytef *>(type), 4);
-  crc = crc32(crc, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()));
+  for (const QByteArrayView piece : pieces) {
+    if (piece.isEmpty())
+      continue; // zlib takes a null buffer as a request for the initial value
+    out.append(piece);
+    crc = crc32(crc, reinterpret_cast<const Bytef *>(piece.data()), uInt(piece.size()));
+  }
   char trailer[4];
   qToBigEndian(quint32(crc), trailer);
   out.append(trailer, 4);
@@ -104,26 +112,32 @@ QByteArray EncodePng(const QImage &source) {
   const int channels = opaque ? 3 : 4;
   const int bandCount = (pixels.height() + kBandRows - 1) / kBandRows;
   std::vector<TBand> bands(static_cast<size_t>(bandCount));
-  ParallelRows(bandCount, [&](int begin, int end) {
+  ParallelChunks(bandCount, [&](int begin, int end) {
     for (int b = begin; b < end; ++b)
       bands[size_t(b)] = CompressBand(pixels, channels, b * kBandRows, std::min(pixels.height(), (b + 1) * kBandRows),
                                       b == bandCount - 1);
   });
 
-  QByteArray stream("\x78\x5e", 2); // zlib header: deflate, 32 KiB window, a low level
+  // One IDAT chunk per band: the zlib header opens the first, the checksum of every band's
+  // input closes the last. The file is assembled once, in a buffer of its final size.
   uLong adler = 1;
+  qsizetype size = 8 + 25 + 12 + 2 + 4;
   for (const TBand &band : bands) {
-    stream.append(band.Deflated);
     adler = adler32_combine(adler, band.Adler, z_off_t(band.Length));
+    size += 12 + band.Deflated.size();
   }
   char checksum[4];
   qToBigEndian(quint32(adler), checksum);
-  stream.append(checksum, 4);
-
-  QByteArray out(kSignature, 8);
-  AppendChunk(out, "IHDR", Header(pixels, opaque));
-  for (qsizetype at = 0; at < stream.size(); at += kIdatBytes)
-    AppendChunk(out, "IDAT", stream.mid(at, kIdatBytes));
+  const QByteArrayView zlibHeader("\x78\x5e", 2); // deflate, 32 KiB window, a low level
+  QByteArray out;
+  out.reserve(size);
+  out.append(kSignature, 8);
+  AppendChunk(out, "IHDR", {Header(pixels, opaque)});
+  for (size_t b = 0; b < bands.size(); ++b) {
+    AppendChunk(out, "IDAT", {b == 0 ? zlibHeader : QByteArrayView(), bands[b].Deflated,
+                              b + 1 == bands.size() ? QByteArrayView(checksum, 4) : QByteArrayView()});
+    bands[b].Deflated = QByteArray();
+  }
   AppendChunk(out, "IEND", {});
   return out;
 }

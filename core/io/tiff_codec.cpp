@@ -192,8 +192,17 @@ void ConvertRow(const TSampleLayout &layout, const void *samples, int count, uin
   }
 }
 
+// 8-bit RGB without alpha, what scanners and exports mostly write: kept free of the per-pixel
+// choices of the general routine.
+void ConvertRgb8(const uint8_t *in, int count, uint32_t *out) {
+  for (int x = 0; x < count; ++x, in += 3)
+    out[x] = 0xff000000u | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
+}
+
 void ConvertSamples(const TSampleLayout &layout, const void *samples, int count, uint32_t *out) {
-  if (layout.BitsPerSample == 16)
+  if (layout.BitsPerSample == 8 && layout.SamplesPerPixel == 3 && !layout.Grey)
+    ConvertRgb8(static_cast<const uint8_t *>(samples), count, out);
+  else if (layout.BitsPerSample == 16)
     ConvertRow<uint16_t>(layout, samples, count, out);
   else
     ConvertRow<uint8_t>(layout, samples, count, out);
@@ -215,48 +224,82 @@ const uint8_t *StoredRows(TIFF *tif, const TSampleLayout &layout, const QByteArr
   return reinterpret_cast<const uint8_t *>(bytes.constData()) + offset;
 }
 
-void ReadStrips(TIFF *tif, const TSampleLayout &layout, const QByteArray &bytes, const QString &name,
-                QImage &pixels) {
-  uint32_t rowsPerStrip = 0;
-  TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
-  const int rows = int(std::clamp<uint32_t>(rowsPerStrip, 1, uint32_t(layout.Height)));
-  const tmsize_t rowBytes = TIFFScanlineSize(tif);
-  if (rowBytes <= 0)
-    FailDamaged(name);
-  std::vector<uint8_t> strip(size_t(rowBytes) * size_t(rows));
-  for (int y = 0; y < layout.Height; y += rows) {
-    const int count = std::min(rows, layout.Height - y);
-    const uint32_t index = TIFFComputeStrip(tif, uint32_t(y), 0);
-    const uint8_t *samples = StoredRows(tif, layout, bytes, index, rowBytes * count);
-    if (!samples) {
-      if (TIFFReadEncodedStrip(tif, index, strip.data(), rowBytes * count) < rowBytes * count)
-        FailDamaged(name);
-      samples = strip.data();
-    }
-    for (int r = 0; r < count; ++r)
-      ConvertSamples(layout, samples + rowBytes * r, layout.Width, reinterpret_cast<uint32_t *>(pixels.scanLine(y + r)));
+// The photo's bytes opened once more, for a thread of its own: libtiff's handles are not shared
+// between threads.
+struct TOwnReader {
+  TMemoryFile File;
+  TTiffPtr Tif;
+  TOwnReader(const QByteArray &bytes, const QString &name)
+      : File{bytes.constData(), nullptr, bytes.size()}, Tif(OpenMemory(File, "r")) {
+    if (!Tif)
+      FailDamaged(name);
   }
+};
+
+// The rows of the image, reached without touching the image from the threads that fill them.
+auto RowAccess(QImage &pixels) {
+  uchar *const base = pixels.bits();
+  const qsizetype stride = pixels.bytesPerLine();
+  return [base, stride](int y) { return reinterpret_cast<uint32_t *>(base + stride * y); };
 }
 
-void ReadTiles(TIFF *tif, const TSampleLayout &layout, const QString &name, QImage &pixels) {
+// Strips are decoded on every core, each band of them through its own handle.
+void ReadStrips(const TSampleLayout &layout, const QByteArray &bytes, const QString &name, QImage &pixels) {
+  const TOwnReader first(bytes, name);
+  uint32_t rowsPerStrip = 0;
+  TIFFGetFieldDefaulted(first.Tif.get(), TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+  const int rows = int(std::clamp<uint32_t>(rowsPerStrip, 1, uint32_t(layout.Height)));
+  const tmsize_t rowBytes = TIFFScanlineSize(first.Tif.get());
+  if (rowBytes <= 0)
+    FailDamaged(name);
+  const int strips = (layout.Height + rows - 1) / rows;
+  const auto line = RowAccess(pixels);
+  ParallelChunks(strips, [&](int begin, int end) {
+    const TOwnReader reader(bytes, name);
+    TIFF *tif = reader.Tif.get();
+    std::vector<uint8_t> strip(size_t(rowBytes) * size_t(rows));
+    for (int s = begin; s < end; ++s) {
+      const int y = s * rows;
+      const int count = std::min(rows, layout.Height - y);
+      const uint32_t index = TIFFComputeStrip(tif, uint32_t(y), 0);
+      const uint8_t *samples = StoredRows(tif, layout, bytes, index, rowBytes * count);
+      if (!samples) {
+        if (TIFFReadEncodedStrip(tif, index, strip.data(), rowBytes * count) < rowBytes * count)
+          FailDamaged(name);
+        samples = strip.data();
+      }
+      for (int r = 0; r < count; ++r)
+        ConvertSamples(layout, samples + rowBytes * r, layout.Width, line(y + r));
+    }
+  });
+}
+
+// Rows of tiles are decoded on every core, each band of them through its own handle.
+void ReadTiles(const TSampleLayout &layout, const QByteArray &bytes, const QString &name, QImage &pixels) {
+  const TOwnReader first(bytes, name);
   uint32_t tileWidth = 0, tileHeight = 0;
-  TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
-  TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
-  const tmsize_t tileBytes = TIFFTileSize(tif);
-  const tmsize_t rowBytes = TIFFTileRowSize(tif);
+  TIFFGetField(first.Tif.get(), TIFFTAG_TILEWIDTH, &tileWidth);
+  TIFFGetField(first.Tif.get(), TIFFTAG_TILELENGTH, &tileHeight);
+  const tmsize_t tileBytes = TIFFTileSize(first.Tif.get());
+  const tmsize_t rowBytes = TIFFTileRowSize(first.Tif.get());
   if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || rowBytes <= 0)
     FailDamaged(name);
-  std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
-  for (uint32_t y = 0; y < uint32_t(layout.Height); y += tileHeight)
-    for (uint32_t x = 0; x < uint32_t(layout.Width); x += tileWidth) {
-      if (TIFFReadTile(tif, tile.data(), x, y, 0, 0) < 0)
-        FailDamaged(name);
-      const uint32_t rows = std::min(tileHeight, uint32_t(layout.Height) - y);
-      const int count = int(std::min(tileWidth, uint32_t(layout.Width) - x));
-      for (uint32_t r = 0; r < rows; ++r)
-        ConvertSamples(layout, tile.data() + rowBytes * tmsize_t(r), count,
-                       reinterpret_cast<uint32_t *>(pixels.scanLine(int(y + r))) + x);
-    }
+  const int tileRows = int((uint32_t(layout.Height) + tileHeight - 1) / tileHeight);
+  const auto line = RowAccess(pixels);
+  ParallelChunks(tileRows, [&](int begin, int end) {
+    const TOwnReader reader(bytes, name);
+    std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
+    for (uint32_t y = uint32_t(begin) * tileHeight; y < uint32_t(end) * tileHeight && y < uint32_t(layout.Height);
+         y += tileHeight)
+      for (uint32_t x = 0; x < uint32_t(layout.Width); x += tileWidth) {
+        if (TIFFReadTile(reader.Tif.get(), tile.data(), x, y, 0, 0) < 0)
+          FailDamaged(name);
+        const uint32_t rows = std::min(tileHeight, uint32_t(layout.Height) - y);
+        const int count = int(std::min(tileWidth, uint32_t(layout.Width) - x));
+        for (uint32_t r = 0; r < rows; ++r)
+          ConvertSamples(layout, tile.data() + rowBytes * tmsize_t(r), count, line(int(y + r)) + x);
+      }
+  });
 }
 
 QByteArray IccProfileOf(TIFF *tif) {
@@ -423,9 +466,9 @@ std::optional<IGPImage> DecodeTiff(const QByteArray &bytes, const QString &name)
              TGPStatus::ValueOverflow);
   QImage pixels = AllocateArgbImage(layout->Width, layout->Height);
   if (TIFFIsTiled(tif.get()))
-    ReadTiles(tif.get(), *layout, name, pixels);
+    ReadTiles(*layout, bytes, name, pixels);
   else
-    ReadStrips(tif.get(), *layout, bytes, name, pixels);
+    ReadStrips(*layout, bytes, name, pixels);
   auto image = std::make_shared<TGPImage>(std::move(pixels), TRawFormat::Tiff);
   image->IccProfile = IccProfileOf(tif.get());
   return image;
@@ -439,7 +482,7 @@ QByteArray EncodeTiff(const TGPImage &image) {
   const bool alpha = !IsOpaque(argb);
   const int strips = int((uint32_t(argb.height()) + kRowsPerStrip - 1) / kRowsPerStrip);
   std::vector<TStripBand> bands(static_cast<size_t>(strips)); // indexed by each band's first strip
-  ParallelRows(strips, [&](int begin, int end) { bands[size_t(begin)] = CompressStrips(argb, alpha, begin, end); });
+  ParallelChunks(strips, [&](int begin, int end) { bands[size_t(begin)] = CompressStrips(argb, alpha, begin, end); });
   return AssembleTiff(MetadataHeader(image, alpha), argb.width(), argb.height(), bands);
 }
 

@@ -30,20 +30,20 @@ TSingleThreadPixels::TSingleThreadPixels(int threads) : FPrevious(tThreadLimit) 
 
 TSingleThreadPixels::~TSingleThreadPixels() { tThreadLimit = FPrevious; }
 
-void ParallelRows(int rows, const std::function<void(int begin, int end)> &fn) {
-  if (rows <= 0)
-    return;
-  const int threads = std::clamp(rows / kMinRowsPerThread, 1, PixelThreadCount());
+namespace {
+
+// Runs fn over `threads` consecutive bands of [0, count) and rethrows the first band's error.
+void RunBands(int count, int threads, const std::function<void(int begin, int end)> &fn) {
   if (threads == 1) {
-    fn(0, rows);
+    fn(0, count);
     return;
   }
   std::vector<std::exception_ptr> errors(static_cast<size_t>(threads));
   std::vector<std::thread> workers;
   auto band = [&](int i) {
     try {
-      fn(static_cast<int>(int64_t(rows) * i / threads),
-         static_cast<int>(int64_t(rows) * (i + 1) / threads));
+      fn(static_cast<int>(int64_t(count) * i / threads),
+         static_cast<int>(int64_t(count) * (i + 1) / threads));
     } catch (...) {
       errors[static_cast<size_t>(i)] = std::current_exception();
     }
@@ -56,6 +56,18 @@ void ParallelRows(int rows, const std::function<void(int begin, int end)> &fn) {
   for (const std::exception_ptr &e : errors)
     if (e)
       std::rethrow_exception(e);
+}
+
+} // namespace
+
+void ParallelRows(int rows, const std::function<void(int begin, int end)> &fn) {
+  if (rows > 0)
+    RunBands(rows, std::clamp(rows / kMinRowsPerThread, 1, PixelThreadCount()), fn);
+}
+
+void ParallelChunks(int chunks, const std::function<void(int begin, int end)> &fn) {
+  if (chunks > 0)
+    RunBands(chunks, std::min(chunks, PixelThreadCount()), fn);
 }
 
 void ForEachScanLine(QImage &image, const std::function<void(uint32_t *line, int y)> &fn) {

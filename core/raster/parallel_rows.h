@@ -36,4 +36,8 @@ void ForEachScanLine(QImage &image, const std::function<void(uint32_t *line, int
 // rethrown.
 void ParallelRows(int rows, const std::function<void(int begin, int end)> &fn);
 
+// The same for chunks that are each worth a thread (strips, tiles, bands of many rows): every
+// chunk may go to a thread of its own.
+void ParallelChunks(int chunks, const std::function<void(int begin, int end)> &fn);
+
 } // namespace tessella

@@ -97,6 +97,14 @@ QImage AllocateArgbImage(int width, int height) {
   return image;
 }
 
+void AdviseHugePages(void *data, size_t length) {
+  const auto base = reinterpret_cast<uintptr_t>(data);
+  const uintptr_t start = (base + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (base + length) & ~(kHugePage - 1);
+  if (end > start)
+    madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+}
+
 QImage NewArgbImage(int width, int height) {
   QImage image = AllocateArgbImage(width, height);
   image.fill(0);

@@ -19,4 +19,8 @@ QImage AllocateArgbImage(int width, int height);
 // The same, cleared to transparent black.
 QImage NewArgbImage(int width, int height);
 
+// Marks the whole 2 MiB pages inside [data, data + length) for transparent huge pages, for a
+// large buffer that is about to be filled (a photo file read whole). Harmless on small ones.
+void AdviseHugePages(void *data, size_t length);
+
 } // namespace tessella

@@ -1,5 +1,6 @@
 #include "core/raster/parallel_rows.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sched.h>
 
@@ -26,4 +27,20 @@ TEST(ParallelRowsTest, ThreadsFollowTheCpuAffinity) {
   EXPECT_EQ(cores, 1);
   EXPECT_EQ(threads, 1);
   EXPECT_EQ(bands, 1);
+}
+
+// Rows are only split into bands worth a thread, while chunks (strips, bands of a hundred rows)
+// may each have a thread of their own: a photo of two dozen bands still uses every core.
+TEST(ParallelRowsTest, ChunksGoToThreadsOfTheirOwn) {
+  const TSingleThreadPixels threads(4);
+  const auto bandsOf = [](auto split, int count) {
+    std::atomic<int> bands = 0, covered = 0;
+    split(count, [&](int begin, int end) { ++bands, covered += end - begin; });
+    EXPECT_EQ(covered, count);
+    return bands.load();
+  };
+  EXPECT_EQ(bandsOf(ParallelChunks, 3), 3);
+  EXPECT_EQ(bandsOf(ParallelChunks, 24), 4);
+  EXPECT_EQ(bandsOf(ParallelRows, 24), 1);
+  EXPECT_EQ(bandsOf(ParallelRows, 1000), 4);
 }
