@@ -101,6 +101,10 @@ void TakeWatermarkOutput(const TWaterMarkItem &watermark, TSaveOption &options) 
   options.Format = watermark.Format;
   options.Quality = watermark.Quality;
   options.KeepExif = watermark.KeepExif;
+  options.StripGps = watermark.StripGps;
+  options.KeepCopyright = watermark.KeepCopyright;
+  options.ToSrgb = watermark.ToSrgb;
+  options.MaxBytes = qint64(watermark.MaxKilobytes) * 1000;
   if (!watermark.RenameRule.trimmed().isEmpty())
     options.RenameMask = watermark.RenameRule;
 }

@@ -1,6 +1,7 @@
 #include "cli/wmt_keys.h"
 
 #include "core/config/ini_file.h"
+#include "watermark/output_choice_fields.h"
 #include "watermark/relative_size_fields.h"
 #include "watermark/wmt_file.h"
 
@@ -23,7 +24,10 @@ const std::vector<TWmtKey> &WmtKeyTable() {
     for (const QString &section : ini.ReadSections())
       for (const QString &key : ini.ReadSection(section))
         keys.push_back({WmtSectionKind(section), key, ini.ReadString(section, key, {})});
-    // The relative-size keys are written only where they leave pixels; a default file has none.
+    // The output choices and the relative-size keys are written only where they are used; a
+    // default file has none.
+    for (const TOutputChoiceField &field : OutputChoiceFields())
+      keys.push_back({QStringLiteral("Watermark"), QLatin1String(field.Key), QStringLiteral("0")});
     for (const char *kind : {"Watermark", "Text_N", "Image_N"})
       for (const TRelativeSizeField &field : RelativeSizeFields())
         keys.push_back({QLatin1String(kind), QLatin1String(field.Key),

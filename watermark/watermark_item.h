@@ -110,6 +110,10 @@ struct TWaterMarkItemValues : TWaterMarkTextStyle, TRelativeSize {
   QString Image;
   QString Text;
   bool KeepExif = false;
+  bool StripGps = false;      // the location goes, the rest of the metadata stays
+  bool KeepCopyright = false; // copyright and artist stay when the metadata goes
+  bool ToSrgb = false;        // pixels converted from their profile to sRGB
+  int MaxKilobytes = 0;       // the largest output file in kB (1000 bytes); 0: no limit
   bool AA = false;
   QString PreProcess, Process, PostProcess;
   int Quality = 0;

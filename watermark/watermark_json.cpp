@@ -1,5 +1,6 @@
 #include "watermark/watermark_json.h"
 
+#include "watermark/output_choice_fields.h"
 #include "watermark/relative_size_fields.h"
 #include "watermark/text_style_fields.h"
 
@@ -115,6 +116,8 @@ QJsonObject WatermarkToJson(const TWaterMarkItem &item) {
   o[QStringLiteral("Image")] = item.Image;
   AddTextStyle(o, item.Text, item);
   o[QStringLiteral("KeepExif")] = item.KeepExif;
+  for (const TOutputChoiceField &field : OutputChoiceFields())
+    o[QLatin1String(field.Key)] = field.Flag ? QJsonValue(item.*field.Flag) : QJsonValue(item.*field.Number);
   o[QStringLiteral("AA")] = item.AA;
   o[QStringLiteral("PreProcess")] = item.PreProcess;
   o[QStringLiteral("Process")] = item.Process;

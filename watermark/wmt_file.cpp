@@ -6,6 +6,7 @@
 #include "core/config/folders.h"
 #include "core/config/ini_file.h"
 #include "core/config/settings.h"
+#include "watermark/output_choice_fields.h"
 #include "watermark/relative_size_fields.h"
 #include "watermark/text_style_fields.h"
 #include "watermark/wmt_value_check.h"
@@ -127,6 +128,24 @@ void WriteRelativeSize(TSectionIO &io, const TRelativeSize &r, const TRelativeSi
       io.Put(field.Key, r.*field.Percent);
     }
   }
+}
+
+void ReadOutputChoices(const TSectionIO &io, TWaterMarkItemValues &item) {
+  for (const TOutputChoiceField &field : OutputChoiceFields()) {
+    if (field.Flag)
+      item.*field.Flag = io.Bool(field.Key, false);
+    else
+      item.*field.Number = io.Int(field.Key, 0);
+  }
+}
+
+// Only the choices that are made: a file without them keeps exactly the keys it had.
+void WriteOutputChoices(TSectionIO &io, const TWaterMarkItemValues &item) {
+  for (const TOutputChoiceField &field : OutputChoiceFields())
+    if (field.Flag && item.*field.Flag)
+      io.Put(field.Key, true);
+    else if (field.Number && item.*field.Number != 0)
+      io.Put(field.Key, item.*field.Number);
 }
 
 // Placement keys; defaults come from the item, Location carries over between elements.
@@ -276,6 +295,7 @@ void ReadItemValues(TIniFile &ini, TWaterMarkItem &item, IErrorReport *warnings)
   item.PostProcess = w.Str("PostProcess", {});
   item.RenameRule = w.Str("RenameRule", DefaultRenameMask());
   item.Format = TextToFormat(w.Str("Format", QStringLiteral("JPEG")));
+  ReadOutputChoices(w, item);
 
   item.Image = TSectionIO(ini, kImage).Str("Image", {});
 
@@ -410,6 +430,7 @@ void SaveWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
   w.Put("Process", FilePart(item->Process));
   w.Put("PostProcess", FilePart(item->PostProcess));
   w.Put("RenameRule", item->RenameRule);
+  WriteOutputChoices(w, *item);
   WriteRelativeSize(w, *item, TRelativeSize{});
 
   TSectionIO image(ini, kImage);

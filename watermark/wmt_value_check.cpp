@@ -19,6 +19,7 @@ const TValueRange kValueRanges[] = {
     {"VOffset", -65535, 65535},   {"OutlineW", 0, 16384},     {"ShadowW", 0, 16384},
     {"Size", 1, 16384},           {"RelSize", 0, 1000},       {"RelHMargin", -1000, 1000},
     {"RelVMargin", -1000, 1000},  {"RelHOffset", -1000, 1000}, {"RelVOffset", -1000, 1000},
+    {"MaxKilobytes", 0, 1000000},
 };
 
 } // namespace

@@ -83,6 +83,10 @@ void TEditorBinding::ItemFromEditor(TWaterMarkItem &w) {
   w.PreProcess = FParts.Chains[0]->ChainName();
   w.PostProcess = FParts.Chains[2]->ChainName();
   w.KeepExif = output.KeepExif;
+  w.StripGps = output.StripGps;
+  w.KeepCopyright = output.KeepCopyright;
+  w.ToSrgb = output.ToSrgb;
+  w.MaxKilobytes = output.MaxKilobytes;
   w.RenameRule = output.RenameRule;
   w.Quality = output.Quality;
   w.Format = output.Format;
@@ -180,6 +184,10 @@ void TEditorBinding::WatermarkToEditor(const TWaterMarkItem &w, int &textIndex, 
                                                                : mtbMulti);
   TOutputValues output;
   output.KeepExif = w.KeepExif;
+  output.StripGps = w.StripGps;
+  output.KeepCopyright = w.KeepCopyright;
+  output.ToSrgb = w.ToSrgb;
+  output.MaxKilobytes = w.MaxKilobytes;
   output.Overwrite = FParts.Output->Values().Overwrite; // not part of a watermark
   output.Quality = w.Quality;
   output.RenameRule = w.RenameRule;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
 #include <functional>
 
 using namespace tessella;
@@ -57,6 +58,10 @@ TControlCase Edit(const char *name, const char *text) {
           },
           [](QWidget *w) { return static_cast<QLineEdit *>(w)->text(); }};
 }
+TControlCase Spin(const char *name, int value) {
+  return {name, [value](QWidget *w) { static_cast<QSpinBox *>(w)->setValue(value); },
+          [](QWidget *w) { return QString::number(static_cast<QSpinBox *>(w)->value()); }};
+}
 TControlCase Entry(const char *name, int index) {
   return {name,
           [index](QWidget *w) {
@@ -98,6 +103,10 @@ std::vector<TControlCase> TextCases() {
       Slider("trackbarWatermarkTextShadowA", 63),
       Edit("edWatermarkCaption", "Round trip"),
       Check("chkOutputExif"),
+      Check("chkStripGps"),
+      Check("chkKeepCopyright"),
+      Check("chkConvertSrgb"),
+      Spin("edMaxSize", 250),
       Slider("trackbarJPEGQ", 42),
       Edit("edOutputRenameRule", "<name/>-rt<ext/>"),
       Entry("cbbOutputFormat", 1),

@@ -246,6 +246,42 @@ TEST_F(TBatchScripting, TheWatermarksOutputSettingsApplyAndFlagsOverrideThem) {
   }
 }
 
+// The metadata choices and the target size come from the watermark's keys or from the flags:
+// the location goes, copyright stays when the rest goes, and no file exceeds its size.
+TEST_F(TBatchScripting, MetadataChoicesAndTargetSizeComeFromTheWatermarkOrTheFlags) {
+  const QStringList tags = {"-Model=Cam Four", "-Copyright=Ann Example", "-GPSLatitude=48.5", "-GPSLatitudeRef=N"};
+  const QString photo = Photo("in/p.jpg", tags);
+  const auto rule = [&](const QString &tag) { return Work.path() + "/out/<name/>_" + tag + "<ext/>"; };
+  const CliResult full =
+      RunCli({"batch", "--watermark", "plain", "--quality", "95", "--rename", rule("full"), photo}, {}, Env);
+  ASSERT_EQ(full.exitCode, 0) << full.err.toStdString();
+  const qint64 fullSize = QFileInfo(Out("p_full.jpg")).size();
+  const int capKilobytes = int(fullSize * 8 / 10 / 1000);
+  ASSERT_GT(capKilobytes, 0);
+  WriteFile(Home.file("Settings/share.wmt"), "[Watermark]\nLocation=8\nOpaque=1\nQuality=95\nStripGps=1\nMaxKilobytes=" +
+                                                 QByteArray::number(capKilobytes) + "\n[Text]\nCount=0\n");
+  const struct {
+    QStringList Args;
+    const char *Output;
+    bool Model, Copyright;
+  } cases[] = {
+      {{"--watermark", "share", "--rename", rule("share")}, "p_share.jpg", true, true},
+      {{"--watermark", "plain", "--rename", rule("flags"), "--quality", "95", "--strip-exif", "--strip-gps", "--keep-copyright", "--max-size",
+        QString::number(capKilobytes) + "k"},
+       "p_flags.jpg", false, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Output);
+    const CliResult r = RunCli(QStringList{"batch"} + c.Args + QStringList{photo}, {}, Env);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString out = Out(c.Output);
+    EXPECT_LE(QFileInfo(out).size(), qint64(capKilobytes) * 1000);
+    EXPECT_TRUE(ExifTool({"-s3", "-GPSLatitude", out}).trimmed().isEmpty());
+    EXPECT_EQ(ExifTool({"-s3", "-Model", out}).trimmed(), c.Model ? "Cam Four" : "");
+    EXPECT_EQ(ExifTool({"-s3", "-Copyright", out}).trimmed(), c.Copyright ? "Ann Example" : "");
+  }
+}
+
 TEST_F(TBatchScripting, PathsComeFromStdinOrAListFile) {
   const QString a = Photo("in/a.jpg"), b = Photo("in/b.jpg");
   const QString list = WriteFile(Work.file("list.txt"), (b + "\n\n" + a + "\n").toUtf8());

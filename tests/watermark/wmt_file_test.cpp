@@ -391,3 +391,23 @@ TEST(WmtFile, RelativeSizesInheritAndRoundTrip) {
   }
   EXPECT_EQ(static_cast<const TRelativeSize &>(*back.Images[0]), static_cast<const TRelativeSize &>(image));
 }
+
+// The output choices are written only when made, and come back as they were.
+TEST(WmtFile, OutputChoicesAreWrittenOnlyWhenMade) {
+  TempDir dir;
+  TWaterMarkItem item = Load(WriteFile(dir.file("web.wmt"), "[Watermark]\nStripGps=1\nMaxKilobytes=300\n"));
+  EXPECT_TRUE(item.StripGps);
+  EXPECT_FALSE(item.KeepCopyright);
+  EXPECT_FALSE(item.ToSrgb);
+  EXPECT_EQ(item.MaxKilobytes, 300);
+  item.ToSrgb = true;
+  const QString saved = Save(dir, item);
+  const TIniFile ini(saved);
+  EXPECT_EQ(ini.ReadString("Watermark", "StripGps", {}), "1");
+  EXPECT_EQ(ini.ReadString("Watermark", "ToSrgb", {}), "1");
+  EXPECT_EQ(ini.ReadString("Watermark", "MaxKilobytes", {}), "300");
+  EXPECT_FALSE(ini.ValueExists("Watermark", "KeepCopyright"));
+  const TWaterMarkItem back = Load(saved);
+  EXPECT_TRUE(back.StripGps && back.ToSrgb && !back.KeepCopyright);
+  EXPECT_EQ(back.MaxKilobytes, 300);
+}
