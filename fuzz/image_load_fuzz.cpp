@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the image loaders. The first byte picks the file's extension, and so
-// the reader: JPEG, PNG, BMP or TIFF; the photo is loaded upright as a batch loads it.
+// Feeds arbitrary bytes to the image loaders. The first byte picks the file's extension: JPEG,
+// PNG, BMP, TIFF, WebP, HEIC, AVIF or DNG (the content decides the reader, the extension only
+// where content cannot). The metadata is read as a batch plans names, then the photo is loaded
+// upright as a batch loads it.
 #include "core/io/image_load.h"
 #include "fuzz_world.h"
 
@@ -10,7 +12,8 @@
 using namespace tessella;
 
 namespace {
-constexpr std::array<const char *, 4> kNames = {"fuzz.jpg", "fuzz.png", "fuzz.bmp", "fuzz.tif"};
+constexpr std::array<const char *, 8> kNames = {"fuzz.jpg",  "fuzz.png",  "fuzz.bmp",  "fuzz.tif",
+                                                "fuzz.webp", "fuzz.heic", "fuzz.avif", "fuzz.dng"};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -19,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString path = fuzzworld::WriteScratch(
       QLatin1String(kNames[data[0] % kNames.size()]),
       QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+  fuzzworld::Tolerate([&] { LoadImageMetadata(path); });
   fuzzworld::Tolerate([&] { LoadUprightImageFile(path); });
   return 0;
 }

@@ -28,7 +28,7 @@ template <typename T> QByteArray Le(std::initializer_list<T> values) {
 
 } // namespace
 
-QByteArray MosaicDng(int width, int height, QColor colour, int orientation) {
+QByteArray MosaicDng(int width, int height, QColor colour, int orientation, const QByteArray &previewJpeg) {
   // The mosaic RGGB: each site holds its colour's 16-bit value.
   QByteArray pixels;
   const auto level = [](int c) { return uint16_t(c * 257); };
@@ -86,7 +86,18 @@ QByteArray MosaicDng(int width, int height, QColor colour, int orientation) {
   const qsizetype stripEntry = 8 + 2 + 8 * 12 + 8;
   const QByteArray offset = Le<uint32_t>({stripOffset});
   file.replace(stripEntry, 4, offset);
-  return file + pixels;
+  file += pixels;
+  if (!previewJpeg.isEmpty()) {
+    // A second directory, linked from the first, holds the JPEG (old-style JPEG compression).
+    const uint32_t next = uint32_t(file.size() + file.size() % 2);
+    file = file.leftJustified(next, '\0');
+    const uint32_t jpegAt = next + 2 + 3 * 12 + 4;
+    file += Le<uint16_t>({3}) + Le<uint16_t>({259, kShort}) + Le<uint32_t>({1}) + Le<uint16_t>({6, 0}) +
+            Le<uint16_t>({513, kLong}) + Le<uint32_t>({1, jpegAt}) + Le<uint16_t>({514, kLong}) +
+            Le<uint32_t>({1, uint32_t(previewJpeg.size())}) + Le<uint32_t>({0}) + previewJpeg;
+    file.replace(8 + 2 + qsizetype(entries.size()) * 12, 4, Le<uint32_t>({next}));
+  }
+  return file;
 }
 
 } // namespace testsupport

@@ -8,6 +8,8 @@
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
+#include <QBuffer>
+#include <libheif/heif.h>
 #include <QColorSpace>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -113,6 +115,74 @@ TEST(ReadFormats, FilesOfOtherToolsLoadWithMetadata) {
   }
 }
 
+namespace {
+
+// An HEIC of the picture whose rotation box turns it as EXIF orientation `orientation` would,
+// and whose EXIF also says so; written by libheif itself, as phones write theirs.
+QByteArray HeicWithRotationBox(const QImage &picture, heif_orientation orientation) {
+  heif_context *context = heif_context_alloc();
+  heif_encoder *encoder = nullptr;
+  heif_image *image = nullptr;
+  EXPECT_EQ(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code, heif_error_Ok);
+  heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+  heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), 8);
+  int stride = 0;
+  uint8_t *rows = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb p = picture.pixel(x, y);
+      uint8_t *out = rows + y * stride + x * 3;
+      out[0] = uint8_t(qRed(p)), out[1] = uint8_t(qGreen(p)), out[2] = uint8_t(qBlue(p));
+    }
+  heif_encoder_set_lossy_quality(encoder, 90);
+  heif_encoding_options *options = heif_encoding_options_alloc();
+  options->image_orientation = orientation;
+  heif_image_handle *handle = nullptr;
+  EXPECT_EQ(heif_context_encode_image(context, image, encoder, options, &handle).code, heif_error_Ok);
+  // A TIFF-style EXIF block holding only the orientation.
+  const char exif[] = "II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\0\0\0\0\0\0\0\0";
+  QByteArray block(exif, sizeof exif - 1);
+  block[18] = char(orientation);
+  heif_context_add_exif_metadata(context, handle, block.constData(), int(block.size()));
+  QByteArray bytes;
+  heif_writer writer{1, [](heif_context *, const void *data, size_t size, void *target) {
+                       static_cast<QByteArray *>(target)->append(static_cast<const char *>(data), qsizetype(size));
+                       return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
+                     }};
+  heif_context_write(context, &writer, &bytes);
+  heif_image_handle_release(handle);
+  heif_encoding_options_free(options);
+  heif_image_release(image);
+  heif_encoder_release(encoder);
+  heif_context_free(context);
+  return bytes;
+}
+
+} // namespace
+
+// A rotation box turns the picture once: its EXIF orientation, which says the same, is not
+// applied again and reads 1 afterwards.
+TEST(ReadFormats, HeifRotationBoxesTurnThePictureOnce) {
+  QImage picture(64, 32, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 16; ++x)
+      picture.setPixel(x, y, qRgb(0, 0, 255)); // a blue band on the left
+  TempDir dir;
+  const QByteArray heic = HeicWithRotationBox(picture, heif_orientation_rotate_90_cw);
+  ASSERT_TRUE(heic.contains("irot") && heic.contains("Exif")) << "the fixture holds both";
+  const QString path = WriteFile(dir.file("phone.heic"), heic);
+  const IGPImage image = LoadUprightImageFile(path);
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->Pixels.size(), QSize(32, 64));
+  EXPECT_GT(image->Pixels.pixelColor(16, 4).blue() - image->Pixels.pixelColor(16, 4).red(), 150)
+      << "turned clockwise, the left band is on top";
+  EXPECT_GT(image->Pixels.pixelColor(16, 60).red(), 200);
+  const TPropertyItem *orientation = image->GetPropertyItem(0x0112);
+  ASSERT_NE(orientation, nullptr);
+  EXPECT_EQ(uint8_t(orientation->Value[0]), 1);
+}
+
 TEST(ReadFormats, SixteenBitMultiPageTiffGivesItsFirstPage) {
   TempDir dir;
   const QString red = SaveWithQt(QImage(8, 6, QImage::Format_RGB32), dir.file("first.png"));
@@ -147,6 +217,41 @@ TEST(ReadFormats, RawFilesAreDevelopedUpright) {
   ASSERT_TRUE(side);
   EXPECT_EQ(side->Pixels.size(), QSize(32, 64));
   EXPECT_EQ(uint8_t(side->GetPropertyItem(0x0112)->Value[0]), 1);
+}
+
+// With the preview preferred, a full-size embedded preview is taken as it is (and turned by the
+// file's orientation); a smaller one is not, and the mosaic is developed instead.
+TEST(ReadFormats, RawPreviewIsTakenOnlyAtFullSize) {
+  const auto jpegOf = [](int width, int height) {
+    QImage red(width, height, QImage::Format_RGB32);
+    red.fill(QColor(220, 20, 20));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(red.save(&buffer, "JPEG", 95));
+    return bytes;
+  };
+  const QColor grey(128, 128, 128);
+  const struct {
+    const char *Name;
+    QByteArray Dng;
+    TRawDecode Mode;
+    QSize Size;
+    bool Red;
+  } cases[] = {
+      {"full preview", MosaicDng(64, 32, grey, 1, jpegOf(64, 32)), TRawDecode::PreferPreview, {64, 32}, true},
+      {"full preview, turned", MosaicDng(64, 32, grey, 6, jpegOf(64, 32)), TRawDecode::PreferPreview, {32, 64}, true},
+      {"small preview", MosaicDng(64, 32, grey, 1, jpegOf(32, 16)), TRawDecode::PreferPreview, {64, 32}, false},
+      {"developed", MosaicDng(64, 32, grey, 1, jpegOf(64, 32)), TRawDecode::Demosaic, {64, 32}, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const IGPImage image = DecodeRaw(c.Dng, QStringLiteral("camera.dng"), c.Mode);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Pixels.size(), c.Size);
+    const QColor centre = image->Pixels.pixelColor(image->Pixels.width() / 2, image->Pixels.height() / 2);
+    EXPECT_EQ(centre.red() - centre.blue() > 100, c.Red) << centre.name().toStdString();
+  }
 }
 
 // Each new format: cut short, or with its body overwritten, it is refused with an error that
