@@ -7,6 +7,8 @@
 #include "core/io/png_chunks.h"
 
 #include <exiv2/exiv2.hpp>
+#include <exiv2/webpimage.hpp>
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -36,6 +38,7 @@ void InitMetadataLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    Exiv2::enableBMFF(true); // HEIF and AVIF; without it they pass for video files
     Exiv2::XmpParser::initialize(LockXmp, &gXmpMutex);
   });
 }
@@ -45,8 +48,10 @@ void InitMetadataLibrary() {
 }
 
 Exiv2::Image::AutoPtr OpenEncoded(const QByteArray &encoded) {
-  return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(encoded.constData()),
-                                   long(encoded.size()));
+  const auto *data = reinterpret_cast<const Exiv2::byte *>(encoded.constData());
+  if (!IsPhotoContainer(Exiv2::ImageFactory::getType(data, long(encoded.size()))))
+    throw Exiv2::Error(Exiv2::kerNotAnImage, "not a photo");
+  return Exiv2::ImageFactory::open(data, long(encoded.size()));
 }
 
 bool IsAddressedGroup(const std::string &group) {
@@ -162,6 +167,12 @@ QByteArray MetadataSegments(const TGPImage &image) {
 }
 
 } // namespace
+
+bool IsPhotoContainer(int libraryImageType) {
+  using namespace Exiv2::ImageType;
+  static constexpr int kPhotoTypes[] = {jpeg, exv, tiff, png, webp, bmff, cr2, crw, mrw, orf, raf, rw2};
+  return std::find(std::begin(kPhotoTypes), std::end(kPhotoTypes), libraryImageType) != std::end(kPhotoTypes);
+}
 
 void ReadMetadata(const QByteArray &encoded, TGPImage &image) {
   InitMetadataLibrary();

@@ -13,6 +13,11 @@ namespace tessella {
 // from an encoded JPEG or TIFF file. Raises ETessellaError when the metadata cannot be read.
 void ReadMetadata(const QByteArray &encoded, TGPImage &image);
 
+// Whether an image type of the metadata library is one a photo comes in (JPEG, TIFF and the
+// raw formats built on it, PNG, WebP, HEIF/AVIF). Only these readers are given outside files:
+// others, such as the video readers, can loop for minutes on a damaged file.
+bool IsPhotoContainer(int libraryImageType);
+
 // The lens the maker's notes name, as the metadata library reads them; empty when they name
 // none. For photos whose EXIF has no LensModel.
 QString MakerNoteLensName(const TGPImage &image);

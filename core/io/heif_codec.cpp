@@ -88,13 +88,38 @@ bool IsHeifStream(const QByteArray &bytes) {
   return kind == heif_filetype_yes_supported || kind == heif_filetype_yes_unsupported;
 }
 
-IGPImage DecodeHeif(const QByteArray &bytes, const QString &name) {
-  TContext context(heif_context_alloc());
-  CheckRead(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr),
+namespace {
+
+// The file's primary picture, not yet decoded.
+struct TPrimary {
+  TContext Context;
+  THandle Handle;
+};
+
+TPrimary OpenPrimary(const QByteArray &bytes, const QString &name) {
+  TPrimary primary{TContext(heif_context_alloc()), nullptr};
+  CheckRead(heif_context_read_from_memory_without_copy(primary.Context.get(), bytes.constData(),
+                                                       size_t(bytes.size()), nullptr),
             name);
-  heif_image_handle *rawHandle = nullptr;
-  CheckRead(heif_context_get_primary_image_handle(context.get(), &rawHandle), name);
-  const THandle handle(rawHandle);
+  heif_image_handle *handle = nullptr;
+  CheckRead(heif_context_get_primary_image_handle(primary.Context.get(), &handle), name);
+  primary.Handle.reset(handle);
+  return primary;
+}
+
+} // namespace
+
+IGPImage HeifMetadata(const QByteArray &bytes, const QString &name) {
+  const TPrimary primary = OpenPrimary(bytes, name);
+  auto image = std::make_shared<TGPImage>(QImage(), TRawFormat::Heif);
+  ReadHeifMetadata(primary.Handle.get(), *image);
+  MarkUpright(*image);
+  return image;
+}
+
+IGPImage DecodeHeif(const QByteArray &bytes, const QString &name) {
+  const TPrimary primary = OpenPrimary(bytes, name);
+  heif_image_handle *rawHandle = primary.Handle.get();
   const int width = heif_image_handle_get_width(rawHandle);
   const int height = heif_image_handle_get_height(rawHandle);
   if (!IsAcceptableImageSize(width, height))

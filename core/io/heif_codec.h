@@ -14,6 +14,9 @@ bool IsHeifStream(const QByteArray &bytes);
 // (orientation tag reset to 1). Raises EGPError naming the file for damaged or absurd files.
 IGPImage DecodeHeif(const QByteArray &bytes, const QString &name);
 
+// The primary picture's metadata as DecodeHeif gives it, without decoding the picture.
+IGPImage HeifMetadata(const QByteArray &bytes, const QString &name);
+
 enum class THeifCodec { Avif, Hevc };
 
 // Whether libheif on this machine has an HEVC encoder.

@@ -212,10 +212,12 @@ IGPImage LoadImageMetadata(const QString &path) {
   const TRawFormat raw = RawFormatOf(bytes, path);
   if (raw == TRawFormat::Unknown)
     FailLoad(path, Tr("not a decodable image"));
+  if (raw == TRawFormat::Heif)
+    return HeifMetadata(bytes, path);
   auto image = std::make_shared<TGPImage>(QImage(), raw);
-  // The metadata library reads most of these without their pixels; only what it cannot read
-  // is decoded, so that a batch decodes such a file twice only then.
-  if (raw == TRawFormat::Webp || raw == TRawFormat::Heif || raw == TRawFormat::CameraRaw) {
+  // The metadata library reads these without their pixels; only what it cannot read is
+  // decoded, so that a batch decodes such a file twice only then.
+  if (raw == TRawFormat::Webp || raw == TRawFormat::CameraRaw) {
     try {
       ReadMetadata(bytes, *image);
       return image;

@@ -1,5 +1,7 @@
 #include "core/io/thumbnail.h"
 
+#include "core/io/exif_metadata.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -37,6 +39,8 @@ QTransform UprightTurn(int orientation, bool &mirror) {
 QImage EmbeddedThumbnail(const QString &path) {
   try {
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    if (!IsPhotoContainer(image->imageType()))
+      return {};
     image->readMetadata();
     const Exiv2::ExifData &exif = image->exifData();
     const Exiv2::ExifThumbC thumb(exif);

@@ -12,6 +12,7 @@
 #include <libheif/heif.h>
 #include <QColorSpace>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -108,6 +109,10 @@ TEST(ReadFormats, FilesOfOtherToolsLoadWithMetadata) {
     const TPropertyItem *make = image->GetPropertyItem(0x010F);
     ASSERT_NE(make, nullptr);
     EXPECT_TRUE(make->Value.startsWith("Maker"));
+    const IGPImage planned = LoadImageMetadata(dir.file(name)); // as a batch names its outputs
+    const TPropertyItem *plannedMake = planned ? planned->GetPropertyItem(0x010F) : nullptr;
+    ASSERT_NE(plannedMake, nullptr) << "the metadata is read without the pixels too";
+    EXPECT_TRUE(plannedMake->Value.startsWith("Maker"));
     const TPropertyItem *orientation = image->GetPropertyItem(0x0112);
     ASSERT_NE(orientation, nullptr);
     EXPECT_EQ(uint8_t(orientation->Value[0]), 1);
@@ -272,14 +277,24 @@ TEST(ReadFormats, DamagedFilesAreRefusedWithAClearError) {
   const QByteArray dng = MosaicDng(16, 16, Qt::gray);
   damaged.append({QStringLiteral("cut.dng"), dng.left(200)});
   damaged.append({QStringLiteral("header.heic"), QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24)});
+  // Found by fuzzing: boxes that kept the metadata library's video reader busy for minutes.
+  const QByteArray looping = ReadFile(TestDataDir() + "/formats/looping-boxes.avif");
+  damaged.append({QStringLiteral("looping.avif"), looping});
+  damaged.append({QStringLiteral("looping.dng"), looping});
   for (const auto &[name, bytes] : damaged) {
     SCOPED_TRACE(name.toStdString());
     const QString path = WriteFile(dir.file(name), bytes);
-    try {
-      const IGPImage image = LoadUprightImageFile(path);
-      ADD_FAILURE() << "loaded a damaged file";
-    } catch (const ETessellaError &error) {
-      EXPECT_TRUE(QString::fromStdString(error.what()).contains(path)) << error.what();
+    // The metadata read before decoding may pass a file whose pixels are damaged, not these.
+    std::vector<std::function<IGPImage(const QString &)>> loads = {[](const QString &p) { return LoadUprightImageFile(p); }};
+    if (name.startsWith("looping"))
+      loads.push_back(LoadImageMetadata);
+    for (const auto &load : loads) {
+      try {
+        const IGPImage image = load(path);
+        ADD_FAILURE() << "loaded a damaged file";
+      } catch (const ETessellaError &error) {
+        EXPECT_TRUE(QString::fromStdString(error.what()).contains(path)) << error.what();
+      }
     }
   }
 }
