@@ -43,7 +43,9 @@ void InitMetadataLibrary() {
   });
 }
 
-[[noreturn]] void RaiseMetadataError(const QString &what, const Exiv2::AnyError &error) {
+// The library raises its own errors and, on some damaged files, standard ones (an overflow in
+// its arithmetic): either comes out as ETessellaError.
+[[noreturn]] void RaiseMetadataError(const QString &what, const std::exception &error) {
   throw ETessellaError(what.toStdString() + ": " + error.what());
 }
 
@@ -145,7 +147,9 @@ QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &i
     Exiv2::DataBuf written = io.read(long(io.size()));
     io.close();
     return FromDataBuf(written);
-  } catch (const Exiv2::AnyError &error) {
+  } catch (const ETessellaError &) {
+    throw;
+  } catch (const std::exception &error) {
     RaiseMetadataError(Tr("cannot write the metadata"), error);
   }
 }
@@ -186,7 +190,7 @@ void ReadMetadata(const QByteArray &encoded, TGPImage &image) {
     image.XmpPacket = QByteArray::fromStdString(file->xmpPacket());
     if (!file->iptcData().empty())
       image.IptcData = FromDataBuf(Exiv2::IptcParser::encode(file->iptcData()));
-  } catch (const Exiv2::AnyError &error) {
+  } catch (const std::exception &error) {
     RaiseMetadataError(Tr("cannot read the metadata"), error);
   }
 }
@@ -201,7 +205,7 @@ QString MakerNoteLensName(const TGPImage &image) {
       AddItem(exif, item);
     const auto lens = Exiv2::lensName(exif);
     return lens == exif.end() ? QString() : QString::fromStdString(lens->print(&exif)).trimmed();
-  } catch (const Exiv2::AnyError &) {
+  } catch (const std::exception &) {
     return {}; // an unreadable maker note names no lens
   }
 }
@@ -219,7 +223,7 @@ QByteArray ExifBlock(const TGPImage &image) {
     Exiv2::Blob blob;
     Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, BuildExif(image));
     return QByteArray(reinterpret_cast<const char *>(blob.data()), qsizetype(blob.size()));
-  } catch (const Exiv2::AnyError &error) {
+  } catch (const std::exception &error) {
     RaiseMetadataError(Tr("cannot write the metadata"), error);
   }
 }
@@ -231,7 +235,7 @@ void ReadExifBlock(const QByteArray &block, TGPImage &image) {
     Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte *>(block.constData()),
                               uint32_t(block.size()));
     ReadExif(exif, image);
-  } catch (const Exiv2::AnyError &error) {
+  } catch (const std::exception &error) {
     RaiseMetadataError(Tr("cannot read the metadata"), error);
   }
 }

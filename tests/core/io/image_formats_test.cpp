@@ -277,16 +277,18 @@ TEST(ReadFormats, DamagedFilesAreRefusedWithAClearError) {
   const QByteArray dng = MosaicDng(16, 16, Qt::gray);
   damaged.append({QStringLiteral("cut.dng"), dng.left(200)});
   damaged.append({QStringLiteral("header.heic"), QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24)});
-  // Found by fuzzing: boxes that kept the metadata library's video reader busy for minutes.
+  // Found by fuzzing, damaged in their metadata: boxes that kept the metadata library's video
+  // reader busy for minutes, and offsets that overflow its arithmetic.
   const QByteArray looping = ReadFile(TestDataDir() + "/formats/looping-boxes.avif");
-  damaged.append({QStringLiteral("looping.avif"), looping});
-  damaged.append({QStringLiteral("looping.dng"), looping});
+  damaged.append({QStringLiteral("meta-looping.avif"), looping});
+  damaged.append({QStringLiteral("meta-looping.dng"), looping});
+  damaged.append({QStringLiteral("meta-overflow.raf"), ReadFile(TestDataDir() + "/formats/overflowing-offsets.raf")});
   for (const auto &[name, bytes] : damaged) {
     SCOPED_TRACE(name.toStdString());
     const QString path = WriteFile(dir.file(name), bytes);
     // The metadata read before decoding may pass a file whose pixels are damaged, not these.
     std::vector<std::function<IGPImage(const QString &)>> loads = {[](const QString &p) { return LoadUprightImageFile(p); }};
-    if (name.startsWith("looping"))
+    if (name.startsWith("meta-"))
       loads.push_back(LoadImageMetadata);
     for (const auto &load : loads) {
       try {
