@@ -5,6 +5,7 @@
 #include "core/io/auto_orient.h"
 #include "core/io/exif_metadata.h"
 #include "core/io/load_error.h"
+#include "core/raster/parallel_rows.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <libheif/heif.h>
@@ -135,12 +136,11 @@ IGPImage DecodeHeif(const QByteArray &bytes, const QString &name) {
   if (!plane || !IsAcceptableImageSize(w, h))
     FailLoad(name, Tr("the file is damaged"));
   QImage pixels = AllocateArgbImage(w, h);
-  for (int y = 0; y < h; ++y) {
+  ForEachScanLine(pixels, [&](uint32_t *out, int y) {
     const uint8_t *in = plane + ptrdiff_t(y) * stride;
-    auto *out = reinterpret_cast<uint32_t *>(pixels.scanLine(y));
     for (int x = 0; x < w; ++x, in += 4)
       out[x] = uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
-  }
+  });
   auto image = std::make_shared<TGPImage>(std::move(pixels), TRawFormat::Heif);
   ReadHeifMetadata(rawHandle, *image);
   MarkUpright(*image); // the file's own transforms have been applied; its EXIF only describes them
