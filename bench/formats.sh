@@ -61,6 +61,12 @@ for mp in $SIZES; do
         [ -f "$in" ] || $IM "$jpg" -quality 80 "$in"
       fi
       t=$(time_ms "$CLI" convert "$in" "$WORK/t.jpg" --quality 90 --overwrite)
+      if [ "$fmt" = dng ]; then
+        # No peer develops a raw file here: libvips copies the mosaic undeveloped and this
+        # ImageMagick has no raw delegate. The row shows tessella's time alone.
+        printf '%-6s %-6s %-4s %10s %10s %10s %8s\n' decode "$fmt" "$mp" "$t" - - -
+        continue
+      fi
       v=$(time_ms vips copy "$in" "$WORK/v.jpg[Q=90]")
       m=$(time_ms "$IM" "$in" -quality 90 "$WORK/m.jpg")
       best=$((v > 0 && v < m ? v : m))

@@ -1,6 +1,7 @@
 #include "core/io/thumbnail.h"
 
 #include "core/io/exif_metadata.h"
+#include "core/io/image_load.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -64,14 +65,28 @@ QImage EmbeddedThumbnail(const QString &path) {
   }
 }
 
-// The photo decoded at a reduced scale (JPEG decoders scale while decoding), upright.
+// The photo decoded at a reduced scale (JPEG decoders scale while decoding), upright; null for
+// formats whose Qt readers do not turn the picture by its EXIF orientation (WebP).
 QImage ScaledDecode(const QString &path, int size) {
   QImageReader reader(path);
+  static const QByteArrayList kTurnedByQt = {"jpeg", "png", "bmp", "tiff"};
+  if (!kTurnedByQt.contains(reader.format()))
+    return {};
   reader.setAutoTransform(true);
   const QSize full = reader.size();
   if (full.isValid() && (full.width() > size || full.height() > size))
     reader.setScaledSize(full.scaled(size * 2, size * 2, Qt::KeepAspectRatio));
   return reader.read();
+}
+
+// Other formats (WebP, HEIF, camera raw files): the program's own loader, upright.
+QImage OwnDecode(const QString &path) {
+  try {
+    const IGPImage image = LoadUprightImageFile(path);
+    return image ? image->Pixels : QImage();
+  } catch (const std::exception &) {
+    return {};
+  }
 }
 
 } // namespace
@@ -80,6 +95,8 @@ QImage LoadThumbnail(const QString &path, int size) {
   QImage picture = EmbeddedThumbnail(path);
   if (picture.isNull())
     picture = ScaledDecode(path, size);
+  if (picture.isNull())
+    picture = OwnDecode(path);
   if (picture.isNull())
     return {};
   return picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

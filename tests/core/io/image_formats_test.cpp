@@ -4,6 +4,7 @@
 #include "core/io/image_load.h"
 #include "core/io/image_save.h"
 #include "core/io/raw_decoder.h"
+#include "core/io/thumbnail.h"
 #include "support/dng_fixture.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
@@ -113,6 +114,8 @@ TEST(ReadFormats, FilesOfOtherToolsLoadWithMetadata) {
     const TPropertyItem *plannedMake = planned ? planned->GetPropertyItem(0x010F) : nullptr;
     ASSERT_NE(plannedMake, nullptr) << "the metadata is read without the pixels too";
     EXPECT_TRUE(plannedMake->Value.startsWith("Maker"));
+    const QImage thumbnail = LoadThumbnail(dir.file(name), 48); // as the file list shows it
+    EXPECT_EQ(thumbnail.size(), size.scaled(48, 48, Qt::KeepAspectRatio));
     const TPropertyItem *orientation = image->GetPropertyItem(0x0112);
     ASSERT_NE(orientation, nullptr);
     EXPECT_EQ(uint8_t(orientation->Value[0]), 1);
