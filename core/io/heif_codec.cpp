@@ -118,9 +118,24 @@ IGPImage HeifMetadata(const QByteArray &bytes, const QString &name) {
   return image;
 }
 
-IGPImage DecodeHeif(const QByteArray &bytes, const QString &name) {
+namespace {
+
+// The first thumbnail stored with the picture, or nothing.
+THandle FirstThumbnail(const heif_image_handle *primary) {
+  heif_item_id id = 0;
+  heif_image_handle *thumbnail = nullptr;
+  if (heif_image_handle_get_list_of_thumbnail_IDs(primary, &id, 1) != 1 ||
+      heif_image_handle_get_thumbnail(primary, id, &thumbnail).code != heif_error_Ok)
+    return nullptr;
+  return THandle(thumbnail);
+}
+
+} // namespace
+
+IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture which) {
   const TPrimary primary = OpenPrimary(bytes, name);
-  heif_image_handle *rawHandle = primary.Handle.get();
+  const THandle thumbnail = which == THeifPicture::ThumbnailIfAny ? FirstThumbnail(primary.Handle.get()) : nullptr;
+  heif_image_handle *rawHandle = thumbnail ? thumbnail.get() : primary.Handle.get();
   const int width = heif_image_handle_get_width(rawHandle);
   const int height = heif_image_handle_get_height(rawHandle);
   if (!IsAcceptableImageSize(width, height))
@@ -142,7 +157,7 @@ IGPImage DecodeHeif(const QByteArray &bytes, const QString &name) {
       out[x] = uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
   });
   auto image = std::make_shared<TGPImage>(std::move(pixels), TRawFormat::Heif);
-  ReadHeifMetadata(rawHandle, *image);
+  ReadHeifMetadata(primary.Handle.get(), *image);
   MarkUpright(*image); // the file's own transforms have been applied; its EXIF only describes them
   return image;
 }

@@ -10,9 +10,14 @@ namespace tessella {
 
 bool IsHeifStream(const QByteArray &bytes);
 
-// The primary picture, already turned by the file's own rotation and mirror, with its metadata
-// (orientation tag reset to 1). Raises EGPError naming the file for damaged or absurd files.
-IGPImage DecodeHeif(const QByteArray &bytes, const QString &name);
+// Which picture of the file: the primary one, or for a small view its stored thumbnail (phones
+// store one), the primary one when there is none.
+enum class THeifPicture { Primary, ThumbnailIfAny };
+
+// The picture, already turned by the file's own rotation and mirror, with the primary picture's
+// metadata (orientation tag reset to 1). Raises EGPError naming the file for damaged or absurd
+// files.
+IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture which = THeifPicture::Primary);
 
 // The primary picture's metadata as DecodeHeif gives it, without decoding the picture.
 IGPImage HeifMetadata(const QByteArray &bytes, const QString &name);

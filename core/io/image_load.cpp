@@ -104,6 +104,7 @@ void ReadMetadataOfDecodable(const QByteArray &bytes, TGPImage &image) {
 struct TLoadOptions {
   bool Upright = false;
   TMetadataReady MetadataReady;
+  bool ForSmallView = false; // a stored thumbnail or preview will do, whatever its size
 };
 
 // An RGB or greyscale JPEG, its metadata read first so that the pixels can be decoded straight
@@ -132,9 +133,9 @@ IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOp
   }
   // These decoders turn the picture upright themselves.
   if (raw == TRawFormat::Heif)
-    return DecodeHeif(bytes, name);
+    return DecodeHeif(bytes, name, options.ForSmallView ? THeifPicture::ThumbnailIfAny : THeifPicture::Primary);
   if (raw == TRawFormat::CameraRaw)
-    return DecodeRaw(bytes, name);
+    return DecodeRaw(bytes, name, options.ForSmallView ? TRawDecode::AnyPreview : RawDecodeMode());
   IGPImage image;
   if (raw == TRawFormat::Bmp && IsBitmap32WithFourthByte(bytes))
     image = ExpandAlphaChannel(std::make_shared<TGPImage>(ReadBitmap32(bytes, name), raw));
@@ -202,6 +203,8 @@ IGPImage LoadImageFile(const QString &path) { return LoadFile(path, {}); }
 IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady) {
   return LoadFile(path, {true, metadataReady});
 }
+
+IGPImage LoadUprightForSmallView(const QString &path) { return LoadFile(path, {true, {}, true}); }
 
 IGPImage LoadImageMetadata(const QString &path) {
   const QByteArray bytes = ReadPhotoFile(path);

@@ -22,6 +22,10 @@ using TMetadataReady = std::function<void(const TGPImage &metadata)>;
 // its upright buffer.
 IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady = {});
 
+// The same for a small view (a list thumbnail): an HEIF file gives its stored thumbnail and a
+// camera raw file its embedded preview, whatever their size, when they have them.
+IGPImage LoadUprightForSmallView(const QString &path);
+
 // The file's metadata as the upright load would give it, without its pixels (an empty pixel
 // buffer): what naming an output needs, at the cost of reading the file and its headers only.
 // An empty pointer when the file does not exist; raises EGPError naming the file when it is

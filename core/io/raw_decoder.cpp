@@ -43,13 +43,14 @@ QImage FromRgb(const libraw_processed_image_t &rgb, const QString &name) {
   return pixels;
 }
 
-// The embedded JPEG preview when it is as large as the developed picture would be.
-QImage FullSizePreview(LibRaw &raw, const QString &name) {
+// The embedded JPEG preview; with fullSizeOnly, only when it is as large as the developed
+// picture would be.
+QImage EmbeddedPreview(LibRaw &raw, const QString &name, bool fullSizeOnly) {
   if (raw.unpack_thumb() != LIBRAW_SUCCESS || raw.imgdata.thumbnail.tformat != LIBRAW_THUMBNAIL_JPEG)
     return {};
   const auto &sizes = raw.imgdata.sizes;
   const auto &thumb = raw.imgdata.thumbnail;
-  if (std::max(thumb.twidth, thumb.theight) < std::max(sizes.width, sizes.height))
+  if (fullSizeOnly && std::max(thumb.twidth, thumb.theight) < std::max(sizes.width, sizes.height))
     return {};
   const QByteArray jpeg(thumb.thumb, qsizetype(thumb.tlength));
   try {
@@ -85,8 +86,8 @@ IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode
             TGPStatus::ValueOverflow);
   auto image = std::make_shared<TGPImage>(QImage(), TRawFormat::CameraRaw);
   ReadRawMetadata(bytes, *image);
-  if (mode == TRawDecode::PreferPreview) {
-    if (QImage preview = FullSizePreview(*raw, name); !preview.isNull()) {
+  if (mode != TRawDecode::Demosaic) {
+    if (QImage preview = EmbeddedPreview(*raw, name, mode == TRawDecode::PreferPreview); !preview.isNull()) {
       image->Pixels = std::move(preview); // stored as the sensor lies: the orientation tag turns it
       return AutoOrient(image);
     }

@@ -11,7 +11,8 @@ namespace tessella {
 // balance: it always gives the full sensor size and the same rendering for every camera,
 // whereas embedded previews are missing, smaller than the sensor or rendered by the camera's
 // own taste in many files. The preview is several times faster where a full-size one exists.
-enum class TRawDecode { Demosaic, PreferPreview };
+// A small view (a list thumbnail) takes the embedded preview whatever its size.
+enum class TRawDecode { Demosaic, PreferPreview, AnyPreview };
 
 // The rendering used when a caller does not choose (process-wide; the command line sets it).
 void SetRawDecode(TRawDecode mode);

@@ -79,10 +79,11 @@ QImage ScaledDecode(const QString &path, int size) {
   return reader.read();
 }
 
-// Other formats (WebP, HEIF, camera raw files): the program's own loader, upright.
+// Other formats (WebP; HEIF and camera raw files by their stored thumbnail or preview): the
+// program's own loader, upright.
 QImage OwnDecode(const QString &path) {
   try {
-    const IGPImage image = LoadUprightImageFile(path);
+    const IGPImage image = LoadUprightForSmallView(path);
     return image ? image->Pixels : QImage();
   } catch (const std::exception &) {
     return {};

@@ -125,13 +125,8 @@ TEST(ReadFormats, FilesOfOtherToolsLoadWithMetadata) {
 
 namespace {
 
-// An HEIC of the picture whose rotation box turns it as EXIF orientation `orientation` would,
-// and whose EXIF also says so; written by libheif itself, as phones write theirs.
-QByteArray HeicWithRotationBox(const QImage &picture, heif_orientation orientation) {
-  heif_context *context = heif_context_alloc();
-  heif_encoder *encoder = nullptr;
+heif_image *ToHeifImage(const QImage &picture) {
   heif_image *image = nullptr;
-  EXPECT_EQ(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code, heif_error_Ok);
   heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
   heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), 8);
   int stride = 0;
@@ -142,11 +137,28 @@ QByteArray HeicWithRotationBox(const QImage &picture, heif_orientation orientati
       uint8_t *out = rows + y * stride + x * 3;
       out[0] = uint8_t(qRed(p)), out[1] = uint8_t(qGreen(p)), out[2] = uint8_t(qBlue(p));
     }
+  return image;
+}
+
+// An HEIC of the picture whose rotation box turns it as EXIF orientation `orientation` would,
+// and whose EXIF also says so; written by libheif itself, as phones write theirs. A stored
+// thumbnail is made of thumbnailSource when one is given.
+QByteArray HeicWithRotationBox(const QImage &picture, heif_orientation orientation, const QImage &thumbnailSource = {}) {
+  heif_context *context = heif_context_alloc();
+  heif_encoder *encoder = nullptr;
+  EXPECT_EQ(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code, heif_error_Ok);
+  heif_image *image = ToHeifImage(picture);
   heif_encoder_set_lossy_quality(encoder, 90);
   heif_encoding_options *options = heif_encoding_options_alloc();
   options->image_orientation = orientation;
   heif_image_handle *handle = nullptr;
   EXPECT_EQ(heif_context_encode_image(context, image, encoder, options, &handle).code, heif_error_Ok);
+  if (!thumbnailSource.isNull()) {
+    heif_image *thumbnail = ToHeifImage(thumbnailSource);
+    EXPECT_EQ(heif_context_encode_thumbnail(context, thumbnail, handle, encoder, options, 32, nullptr).code,
+              heif_error_Ok);
+    heif_image_release(thumbnail);
+  }
   // A TIFF-style EXIF block holding only the orientation.
   const char exif[] = "II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\0\0\0\0\0\0\0\0";
   QByteArray block(exif, sizeof exif - 1);
@@ -169,7 +181,7 @@ QByteArray HeicWithRotationBox(const QImage &picture, heif_orientation orientati
 } // namespace
 
 // A rotation box turns the picture once: its EXIF orientation, which says the same, is not
-// applied again and reads 1 afterwards.
+// applied again and reads 1 afterwards. The file list shows the stored thumbnail, turned too.
 TEST(ReadFormats, HeifRotationBoxesTurnThePictureOnce) {
   QImage picture(64, 32, QImage::Format_RGB32);
   picture.fill(Qt::white);
@@ -177,7 +189,9 @@ TEST(ReadFormats, HeifRotationBoxesTurnThePictureOnce) {
     for (int x = 0; x < 16; ++x)
       picture.setPixel(x, y, qRgb(0, 0, 255)); // a blue band on the left
   TempDir dir;
-  const QByteArray heic = HeicWithRotationBox(picture, heif_orientation_rotate_90_cw);
+  QImage red(64, 32, QImage::Format_RGB32);
+  red.fill(QColor(220, 20, 20));
+  const QByteArray heic = HeicWithRotationBox(picture, heif_orientation_rotate_90_cw, red);
   ASSERT_TRUE(heic.contains("irot") && heic.contains("Exif")) << "the fixture holds both";
   const QString path = WriteFile(dir.file("phone.heic"), heic);
   const IGPImage image = LoadUprightImageFile(path);
@@ -189,6 +203,10 @@ TEST(ReadFormats, HeifRotationBoxesTurnThePictureOnce) {
   const TPropertyItem *orientation = image->GetPropertyItem(0x0112);
   ASSERT_NE(orientation, nullptr);
   EXPECT_EQ(uint8_t(orientation->Value[0]), 1);
+
+  const QImage thumbnail = LoadThumbnail(path, 48);
+  ASSERT_EQ(thumbnail.size(), QSize(24, 48));
+  EXPECT_GT(thumbnail.pixelColor(12, 24).red() - thumbnail.pixelColor(12, 24).blue(), 100) << "the stored thumbnail";
 }
 
 TEST(ReadFormats, SixteenBitMultiPageTiffGivesItsFirstPage) {
@@ -228,8 +246,9 @@ TEST(ReadFormats, RawFilesAreDevelopedUpright) {
 }
 
 // With the preview preferred, a full-size embedded preview is taken as it is (and turned by the
-// file's orientation); a smaller one is not, and the mosaic is developed instead.
-TEST(ReadFormats, RawPreviewIsTakenOnlyAtFullSize) {
+// file's orientation); a smaller one is not, and the mosaic is developed instead. A small view
+// (the file list's thumbnail) takes a preview of any size.
+TEST(ReadFormats, RawPreviewIsTakenAsChosen) {
   const auto jpegOf = [](int width, int height) {
     QImage red(width, height, QImage::Format_RGB32);
     red.fill(QColor(220, 20, 20));
@@ -251,6 +270,8 @@ TEST(ReadFormats, RawPreviewIsTakenOnlyAtFullSize) {
       {"full preview, turned", MosaicDng(64, 32, grey, 6, jpegOf(64, 32)), TRawDecode::PreferPreview, {32, 64}, true},
       {"small preview", MosaicDng(64, 32, grey, 1, jpegOf(32, 16)), TRawDecode::PreferPreview, {64, 32}, false},
       {"developed", MosaicDng(64, 32, grey, 1, jpegOf(64, 32)), TRawDecode::Demosaic, {64, 32}, false},
+      {"small preview, small view", MosaicDng(64, 32, grey, 6, jpegOf(32, 16)), TRawDecode::AnyPreview, {16, 32}, true},
+      {"no preview, small view", MosaicDng(64, 32, grey, 1), TRawDecode::AnyPreview, {64, 32}, false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -260,6 +281,11 @@ TEST(ReadFormats, RawPreviewIsTakenOnlyAtFullSize) {
     const QColor centre = image->Pixels.pixelColor(image->Pixels.width() / 2, image->Pixels.height() / 2);
     EXPECT_EQ(centre.red() - centre.blue() > 100, c.Red) << centre.name().toStdString();
   }
+  TempDir dir;
+  const QString listed = WriteFile(dir.file("listed.dng"), MosaicDng(64, 32, grey, 6, jpegOf(32, 16)));
+  const QImage thumbnail = LoadThumbnail(listed, 48);
+  ASSERT_EQ(thumbnail.size(), QSize(24, 48)) << "the file list shows the preview, upright";
+  EXPECT_GT(thumbnail.pixelColor(12, 24).red() - thumbnail.pixelColor(12, 24).blue(), 100);
 }
 
 // Each new format: cut short, or with its body overwritten, it is refused with an error that
