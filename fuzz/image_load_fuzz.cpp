@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the image loaders. The first byte picks the file's extension: JPEG,
 // PNG, BMP, TIFF, WebP, HEIC, AVIF or DNG (the content decides the reader, the extension only
-// where content cannot). The metadata is read as a batch plans names, then the photo is loaded
-// upright as a batch loads it.
+// where content cannot). The metadata is read as a batch plans names, the photo is loaded
+// upright as a batch loads it, and its thumbnail made as the file list makes it.
 #include "core/io/image_load.h"
+#include "core/io/thumbnail.h"
 #include "fuzz_world.h"
 
 #include <array>
@@ -24,5 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
   fuzzworld::Tolerate([&] { LoadImageMetadata(path); });
   fuzzworld::Tolerate([&] { LoadUprightImageFile(path); });
+  LoadThumbnail(path, 48); // never raises: a file without a thumbnail shows none
   return 0;
 }
