@@ -243,28 +243,29 @@ auto RowAccess(QImage &pixels) {
   return [base, stride](int y) { return reinterpret_cast<uint32_t *>(base + stride * y); };
 }
 
-// Strips are decoded on every core, each band of them through its own handle.
-void ReadStrips(const TSampleLayout &layout, const QByteArray &bytes, const QString &name, QImage &pixels) {
-  const TOwnReader first(bytes, name);
+// Strips are decoded on every core, each band of them through its own handle; `tif` gives the
+// layout.
+void ReadStrips(TIFF *tif, const TSampleLayout &layout, const QByteArray &bytes, const QString &name,
+                QImage &pixels) {
   uint32_t rowsPerStrip = 0;
-  TIFFGetFieldDefaulted(first.Tif.get(), TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
   const int rows = int(std::clamp<uint32_t>(rowsPerStrip, 1, uint32_t(layout.Height)));
-  const tmsize_t rowBytes = TIFFScanlineSize(first.Tif.get());
+  const tmsize_t rowBytes = TIFFScanlineSize(tif);
   if (rowBytes <= 0)
     FailDamaged(name);
   const int strips = (layout.Height + rows - 1) / rows;
   const auto line = RowAccess(pixels);
   ParallelChunks(strips, [&](int begin, int end) {
     const TOwnReader reader(bytes, name);
-    TIFF *tif = reader.Tif.get();
+    TIFF *own = reader.Tif.get();
     std::vector<uint8_t> strip(size_t(rowBytes) * size_t(rows));
     for (int s = begin; s < end; ++s) {
       const int y = s * rows;
       const int count = std::min(rows, layout.Height - y);
-      const uint32_t index = TIFFComputeStrip(tif, uint32_t(y), 0);
-      const uint8_t *samples = StoredRows(tif, layout, bytes, index, rowBytes * count);
+      const uint32_t index = TIFFComputeStrip(own, uint32_t(y), 0);
+      const uint8_t *samples = StoredRows(own, layout, bytes, index, rowBytes * count);
       if (!samples) {
-        if (TIFFReadEncodedStrip(tif, index, strip.data(), rowBytes * count) < rowBytes * count)
+        if (TIFFReadEncodedStrip(own, index, strip.data(), rowBytes * count) < rowBytes * count)
           FailDamaged(name);
         samples = strip.data();
       }
@@ -274,14 +275,15 @@ void ReadStrips(const TSampleLayout &layout, const QByteArray &bytes, const QStr
   });
 }
 
-// Rows of tiles are decoded on every core, each band of them through its own handle.
-void ReadTiles(const TSampleLayout &layout, const QByteArray &bytes, const QString &name, QImage &pixels) {
-  const TOwnReader first(bytes, name);
+// Rows of tiles are decoded on every core, each band of them through its own handle; `tif`
+// gives the layout.
+void ReadTiles(TIFF *tif, const TSampleLayout &layout, const QByteArray &bytes, const QString &name,
+               QImage &pixels) {
   uint32_t tileWidth = 0, tileHeight = 0;
-  TIFFGetField(first.Tif.get(), TIFFTAG_TILEWIDTH, &tileWidth);
-  TIFFGetField(first.Tif.get(), TIFFTAG_TILELENGTH, &tileHeight);
-  const tmsize_t tileBytes = TIFFTileSize(first.Tif.get());
-  const tmsize_t rowBytes = TIFFTileRowSize(first.Tif.get());
+  TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+  TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
+  const tmsize_t tileBytes = TIFFTileSize(tif);
+  const tmsize_t rowBytes = TIFFTileRowSize(tif);
   if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || rowBytes <= 0)
     FailDamaged(name);
   const int tileRows = int((uint32_t(layout.Height) + tileHeight - 1) / tileHeight);
@@ -466,9 +468,9 @@ std::optional<IGPImage> DecodeTiff(const QByteArray &bytes, const QString &name)
              TGPStatus::ValueOverflow);
   QImage pixels = AllocateArgbImage(layout->Width, layout->Height);
   if (TIFFIsTiled(tif.get()))
-    ReadTiles(*layout, bytes, name, pixels);
+    ReadTiles(tif.get(), *layout, bytes, name, pixels);
   else
-    ReadStrips(*layout, bytes, name, pixels);
+    ReadStrips(tif.get(), *layout, bytes, name, pixels);
   auto image = std::make_shared<TGPImage>(std::move(pixels), TRawFormat::Tiff);
   image->IccProfile = IccProfileOf(tif.get());
   return image;

@@ -1,4 +1,5 @@
 #include "core/base/errors.h"
+#include "filled_photo.h"
 #include "core/io/image_load.h"
 #include "processing/item_catalogue.h"
 #include "support/image_fixtures.h"
@@ -11,17 +12,12 @@
 #include <gtest/gtest.h>
 
 using namespace tessella;
+using testsupport::FilledPhoto;
 using testsupport::TempDir;
 
 namespace {
 
 const QString kFamily = QStringLiteral("DejaVu Sans");
-
-IGPImage Photo(int w, int h, QRgb color) {
-  IGPImage img = CreateBitmap(w, h);
-  img->Pixels.fill(color);
-  return img;
-}
 
 QRgb Pixel(const IGPImage &img, int x, int y) { return img->ConstScanLine(y)[x]; }
 
@@ -68,7 +64,7 @@ TEST(Compose, ImageElementsLieBelowTextElementsAndThePhotoIsKept) {
   box.FG = RGBToColor(0, 0, 255);
   box.BG = RGBToColor(0, 0, 255); // the background box covers the element's whole canvas
   AddPicture(w, PictureFile(dir, "red.png", 0xFFFF0000), ptCenter);
-  const IGPImage photo = Photo(300, 200, 0xFFFFFFFF);
+  const IGPImage photo = FilledPhoto(300, 200, 0xFFFFFFFF);
   IGPImage result;
   TJobContext context(1);
   ApplyWatermark(photo, result, &w, {}, context);
@@ -86,12 +82,12 @@ TEST(Compose, ProcessedElementsRunThroughTheProcessChainOnly) {
   TProcessChain invert = ChainWith("Color Invert");
   IGPImage result;
   TJobContext context(1);
-  ApplyWatermark(Photo(100, 100, 0xFF808080), result, &w, {nullptr, &invert, nullptr}, context);
+  ApplyWatermark(FilledPhoto(100, 100, 0xFF808080), result, &w, {nullptr, &invert, nullptr}, context);
   EXPECT_EQ(Pixel(result, 10, 10) & 0xFFFFFF, 0x000000u) << "the element was inverted";
   EXPECT_EQ(Pixel(result, 80, 80), 0xFF808080u) << "the photo was not";
 
   TProcessChain pre = ChainWith("Color Invert");
-  ApplyWatermark(Photo(100, 100, 0xFF202020), result, &w, {&pre, nullptr, nullptr}, context);
+  ApplyWatermark(FilledPhoto(100, 100, 0xFF202020), result, &w, {&pre, nullptr, nullptr}, context);
   EXPECT_EQ(Pixel(result, 80, 80), 0xFFDFDFDFu) << "the pre-process chain runs on the photo";
 }
 
@@ -101,7 +97,7 @@ TEST(Compose, TintedPictureTakesTheHue) {
   AddPicture(w, PictureFile(dir, "grey.png", 0xFF808080), ptTopLeft).FG = RGBToColor(255, 0, 0);
   IGPImage result;
   TJobContext context(1);
-  ApplyWatermark(Photo(100, 100, 0xFFFFFFFF), result, &w, {}, context);
+  ApplyWatermark(FilledPhoto(100, 100, 0xFFFFFFFF), result, &w, {}, context);
   const QColor c = QColor::fromRgba(Pixel(result, 10, 10));
   EXPECT_GT(c.red(), c.green() + 40);
   EXPECT_GT(c.red(), c.blue() + 40);
@@ -120,7 +116,7 @@ TEST(Compose, RenderedElementsAreReusedOnlyWhileTheirSourcesStayTheSame) {
   const TCompositionChains chains{nullptr, &invert, nullptr};
   const auto compose = [&](TJobContext &context) {
     IGPImage result;
-    ApplyWatermark(Photo(200, 120, 0xFF808080), result, &w, chains, context);
+    ApplyWatermark(FilledPhoto(200, 120, 0xFF808080), result, &w, chains, context);
     return result->Pixels;
   };
   TJobContext job(1);
@@ -144,7 +140,7 @@ TEST(Compose, TextsRenderedAheadDrawTheSame) {
   AddText(w, "<name/>", ptBottomLeft).Outline = RGBToColor(0, 0, 0);
   AddText(w, "fixed", ptTopLeft);
   AddText(w, "<datamatrix>x</datamatrix>", ptCenter); // a widget is not rendered ahead
-  const IGPImage photo = Photo(240, 120, 0xFF808080);
+  const IGPImage photo = FilledPhoto(240, 120, 0xFF808080);
   const auto compose = [&](bool ahead) {
     TJobContext context(1);
     context.CurrentSourcePath = QStringLiteral("/photos/IMG_0042.jpg");
@@ -167,7 +163,7 @@ TEST(Compose, MissingPicturesAndEmptyTextsDrawNothing) {
   testsupport::WriteTags(jpeg, {"-Make=Lumen"});
   TJobContext context(1);
   context.CurrentSourcePath = jpeg;
-  const IGPImage photo = Photo(100, 100, 0xFFFFFFFF);
+  const IGPImage photo = FilledPhoto(100, 100, 0xFFFFFFFF);
   photo->RawFormat = TRawFormat::Jpeg;
   IGPImage result;
   ApplyWatermark(photo, result, &w, {}, context);
@@ -193,7 +189,7 @@ TEST(Compose, WidgetMarkupDrawsABarcodeAndOtherTypesNothing) {
     SCOPED_TRACE(c.text);
     TWaterMarkItem w;
     AddText(w, c.text, ptCenter).FG = RGBToColor(0, 0, 0);
-    const IGPImage photo = Photo(300, 200, 0xFFFFFFFF);
+    const IGPImage photo = FilledPhoto(300, 200, 0xFFFFFFFF);
     IGPImage result;
     TJobContext context(1);
     ApplyWatermark(photo, result, &w, {}, context);
@@ -242,7 +238,7 @@ TEST(Compose, MultiModeLeavesOutAFailingWatermarkOnly) {
   AddText(off, "OFF", ptTopLeft).FG = RGBToColor(0, 0, 0);
   IGPImage result;
   TJobContext context(1);
-  ApplyMultiWatermark(Photo(200, 100, 0xFFFFFFFF), result, {&broken, &good, &off}, {}, context);
+  ApplyMultiWatermark(FilledPhoto(200, 100, 0xFFFFFFFF), result, {&broken, &good, &off}, {}, context);
   EXPECT_EQ(Pixel(result, 5, 5), 0xFFFFFFFFu) << "the disabled and the broken watermark draw nothing";
   bool inked = false;
   for (int y = 60; y < 100; ++y)
@@ -252,7 +248,7 @@ TEST(Compose, MultiModeLeavesOutAFailingWatermarkOnly) {
 
   TWaterMarkItem single;
   AddText(single, "<widget type=\"barcode\">x</b></widget>", ptTopLeft);
-  EXPECT_THROW(ApplyWatermark(Photo(50, 50, 0xFFFFFFFF), result, &single, {}, context), ETessellaError)
+  EXPECT_THROW(ApplyWatermark(FilledPhoto(50, 50, 0xFFFFFFFF), result, &single, {}, context), ETessellaError)
       << "outside multi mode the error reaches the caller";
 }
 
@@ -272,7 +268,7 @@ TEST(Compose, APictureTooLargeForAnElementIsRefusedBeforeDecoding) {
   TJobContext context(1);
   IGPImage result;
   try {
-    ApplyWatermark(Photo(80, 60, 0xFF000000), result, &w, {}, context);
+    ApplyWatermark(FilledPhoto(80, 60, 0xFF000000), result, &w, {}, context);
     ADD_FAILURE() << "the picture was accepted";
   } catch (const ETessellaError &e) {
     EXPECT_TRUE(QString(e.what()).contains(path)) << e.what();

@@ -1,18 +1,14 @@
 #include "watermark/place_watermark.h"
+#include "filled_photo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace tessella;
+using testsupport::FilledPhoto;
 
 namespace {
-
-IGPImage Filled(int w, int h, QRgb color) {
-  IGPImage img = CreateBitmap(w, h);
-  img->Pixels.fill(color);
-  return img;
-}
 
 // An element that is transparent but for an opaque marker pixel at its top-left corner.
 IGPImage Marker(int w, int h) {
@@ -48,7 +44,7 @@ QRect Ink(const IGPImage &img) {
 TEST(PlaceWatermark, UntiledElementIsResampledOnePixelLargerAtItsAnchor) {
   IGPImage photo = CreateBitmap(1000, 800);
   TJobContext context(1);
-  PlaceWatermark(Filled(100, 40, 0xFFFF0000), photo, nullptr, Placement(ptBottomRight, 10, 10), context);
+  PlaceWatermark(FilledPhoto(100, 40, 0xFFFF0000), photo, nullptr, Placement(ptBottomRight, 10, 10), context);
   EXPECT_EQ(Ink(photo), QRect(889, 749, 101, 41));
   EXPECT_EQ(Alpha(photo, 889, 749), 255);
   EXPECT_EQ(context.LastPlacement.Rect.X, 889.0f);
@@ -72,7 +68,7 @@ TEST(PlaceWatermark, AnchorsAndMargins) {
     SCOPED_TRACE(int(c.location));
     IGPImage photo = CreateBitmap(111, 100);
     TJobContext context(1);
-    PlaceWatermark(Filled(20, 15, 0xFF00FF00), photo, nullptr, Placement(c.location, 10, 5), context);
+    PlaceWatermark(FilledPhoto(20, 15, 0xFF00FF00), photo, nullptr, Placement(c.location, 10, 5), context);
     // 111/2 is 55.5 exactly, or 55 for the top middle; the element is 21 x 16 after resampling.
     const QRect ink = Ink(photo);
     EXPECT_NEAR(ink.left(), c.topLeft.x(), 1);
@@ -91,7 +87,7 @@ TEST(PlaceWatermark, OpacityScalesTheElementsAlpha) {
     TWaterMarkPlacement p = Placement(ptTopLeft);
     p.Opaque = c.opaque;
     TJobContext context(1);
-    PlaceWatermark(Filled(10, 10, 0xFF0000FF), photo, nullptr, p, context);
+    PlaceWatermark(FilledPhoto(10, 10, 0xFF0000FF), photo, nullptr, p, context);
     EXPECT_NEAR(Alpha(photo, 5, 5), c.alpha, 1);
   }
 }
@@ -160,7 +156,7 @@ TEST(PlaceWatermark, ElementsTooSmallOrTooLargeToShowDrawNothing) {
     p.Tiled = c.tiled;
     IGPImage photo = CreateBitmap(400, 300);
     TJobContext context(1);
-    PlaceWatermark(Filled(100, 40, 0xFFFF0000), photo, nullptr, p, context);
+    PlaceWatermark(FilledPhoto(100, 40, 0xFFFF0000), photo, nullptr, p, context);
     EXPECT_TRUE(Ink(photo).isEmpty());
   }
 }
@@ -174,7 +170,7 @@ TEST(PlaceWatermark, SmallTilesCoverTheWholeTurnedPhoto) {
     p.HOffset = 2;
     IGPImage photo = CreateBitmap(301, 207);
     TJobContext context(1);
-    PlaceWatermark(Filled(6, 4, 0xFFFF0000), photo, nullptr, p, context);
+    PlaceWatermark(FilledPhoto(6, 4, 0xFFFF0000), photo, nullptr, p, context);
     // Every 8 x 8 block, edges and corners included, holds the inside of some tile.
     int bare = 0;
     for (int by = 0; by < photo->Height(); by += 8)
@@ -196,7 +192,7 @@ TEST(PlaceWatermark, RandomPlacementStaysInsideAndRaisesOpacity) {
     p.Opaque = 0.5f;
     IGPImage photo = CreateBitmap(300, 200);
     TJobContext context(seed);
-    PlaceWatermark(Filled(40, 30, 0xFF000000), photo, nullptr, p, context);
+    PlaceWatermark(FilledPhoto(40, 30, 0xFF000000), photo, nullptr, p, context);
     const QRect ink = Ink(photo);
     // The 41 x 31 element turned by at most 15 degrees about its centre.
     EXPECT_GE(ink.center().x(), 20 - 1);
@@ -211,7 +207,7 @@ TEST(PlaceWatermark, RandomPlacementStaysInsideAndRaisesOpacity) {
     TJobContext context(seed);
     IGPImage small = CreateBitmap(300, 20);
     TWaterMarkPlacement p = Placement(ptRandom);
-    PlaceWatermark(Filled(40, 40, 0xFF000000), small, nullptr, p, context);
+    PlaceWatermark(FilledPhoto(40, 40, 0xFF000000), small, nullptr, p, context);
     const QRect ink = Ink(small);
     // Taller than the photo: its top edge sits at 0, so it covers the photo's full height.
     EXPECT_EQ(ink.top(), 0) << "seed " << seed;
@@ -220,13 +216,13 @@ TEST(PlaceWatermark, RandomPlacementStaysInsideAndRaisesOpacity) {
 }
 
 TEST(PlaceWatermark, ChainRunsOnTheElementOnly) {
-  IGPImage photo = Filled(60, 60, 0xFF101010);
+  IGPImage photo = FilledPhoto(60, 60, 0xFF101010);
   const TElementProcessor invert = [](const IGPImage &e) {
     e->Pixels.fill(0xFFFFFFFF);
     return e;
   };
   TJobContext context(1);
-  const IGPImage element = Filled(10, 10, 0xFF000000);
+  const IGPImage element = FilledPhoto(10, 10, 0xFF000000);
   PlaceWatermark(element, photo, &invert, Placement(ptTopLeft), context);
   EXPECT_EQ(photo->ConstScanLine(5)[5], 0xFFFFFFFFu);
   EXPECT_EQ(photo->ConstScanLine(40)[40], 0xFF101010u);

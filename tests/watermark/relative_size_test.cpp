@@ -1,20 +1,16 @@
 // Sizes relative to the photo: the same watermark takes the same share of photos of 1000 to
 // 6000 pixels, texts by their font size, pictures and tiles by their scale.
 #include "support/test_support.h"
+#include "filled_photo.h"
 #include "watermark/compose.h"
 #include "watermark/relative_size.h"
 
 #include <gtest/gtest.h>
 
 using namespace tessella;
+using testsupport::FilledPhoto;
 
 namespace {
-
-IGPImage Photo(int w, int h, QRgb color) {
-  IGPImage img = CreateBitmap(w, h);
-  img->Pixels.fill(color);
-  return img;
-}
 
 IGPImage Compose(TWaterMarkItem &w, const IGPImage &photo) {
   TJobContext context(1);
@@ -79,7 +75,7 @@ TEST(RelativeSize, TextBoxesTakeTheirShareOfTheChosenEdge) {
     t.RelSize = 40;
     t.RelHMargin = 2;
     t.RelVMargin = 3;
-    const IGPImage result = Compose(w, Photo(c.W, c.H, 0xFF000000));
+    const IGPImage result = Compose(w, FilledPhoto(c.W, c.H, 0xFF000000));
     const QRect box = RedBox(result->Pixels);
     EXPECT_NEAR(box.width(), 0.40 * c.Edge, 1.0);
     EXPECT_NEAR(c.W - 1 - box.right(), 0.02 * c.Edge, 1.0);
@@ -110,7 +106,7 @@ TEST(RelativeSize, TiledPicturesKeepTheirCountAcrossPhotoSizes) {
     i.RelSize = 10;
     i.RelHMargin = 5;
     i.Scale = 1;
-    const QImage result = Compose(w, Photo(size.width(), size.height(), 0xFFFFFFFF))->Pixels;
+    const QImage result = Compose(w, FilledPhoto(size.width(), size.height(), 0xFFFFFFFF))->Pixels;
     EXPECT_EQ(RedRuns(result, true, size.height() / 2), 10);
     EXPECT_EQ(RedRuns(result, false, size.width() * 55 / 100), 7);
   }
