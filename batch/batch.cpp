@@ -6,6 +6,7 @@
 #include "core/base/translate.h"
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
+#include "core/io/output_mark.h"
 #include "core/raster/parallel_rows.h"
 #include "processing/chain_clone.h"
 
@@ -65,6 +66,7 @@ struct TBatchJob {
   int Counter = 0;    // what the counter tags give: the place in the list, from 1, for any worker
   bool Exists = false;
   IGPImage Metadata;  // the photo's metadata, without pixels
+  std::optional<QString> MarkedFrom; // an output of ours: the photo it was made from
   QByteArray Bytes;   // the encoded output; empty when the composition has no pixels
   QString SaveAs;     // the expanded rule (or the previous file's, for a missing file)
   TSaveOutcome Plan;  // where it goes and whether it is written
@@ -111,7 +113,7 @@ void Render(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
     return;
   job.Size = result->Pixels.size();
   if (!result->IsEmpty())
-    job.Bytes = EncodeOutput(result, request.Options);
+    job.Bytes = EncodeOutput(result, request.Options, job.Path);
 }
 
 // A rule with no name after its last folder would write every photo to one hidden file.
@@ -167,7 +169,11 @@ public:
       job.Counter = int(i) + 1;
       job.Exists = QFileInfo(job.Path).isFile();
       if (job.Exists)
-        Guard(job, [&] { job.Metadata = LoadImageMetadata(job.Path); });
+        Guard(job, [&] {
+          job.Metadata = LoadImageMetadata(job.Path);
+          if (job.Metadata && !FRequest.IncludeMarked)
+            job.MarkedFrom = OutputMarkSource(job.Metadata->XmpPacket);
+        });
       job.Milliseconds = job.Timer.nsecsElapsed() / 1e6;
       return job;
     };
@@ -213,6 +219,8 @@ private:
 
   // In list order, from the metadata alone: the run's store, the output name, the question.
   void Plan(int index, TBatchJob &job) {
+    if (job.MarkedFrom)
+      return; // one of our outputs: skipped before it can lend its tags to the run
     TSaveOption options = FRequest.Options;
     options.SaveAs = job.SaveAs = FNamer.Name(job.Path, job.Metadata, RenameRuleOf(FRequest, index), job.Counter);
     if (!job.Exists)
@@ -243,6 +251,8 @@ private:
   static QString SkipReason(const TBatchJob &job) {
     if (!job.Exists)
       return Tr("the file is missing");
+    if (job.MarkedFrom)
+      return OurOutputReason(*job.MarkedFrom);
     switch (job.Plan.Result) {
     case TSaveResult::srDeclined:
       return Tr("\"%1\" exists").arg(job.Plan.Path);

@@ -36,6 +36,7 @@ struct TBatchRequest {
   unsigned Workers = 0;                  // 0: one per core
   std::optional<uint64_t> Seed;          // makes random placement reproducible
   bool StopOnError = true;               // false: a failed file is counted and the run goes on
+  bool IncludeMarked = false;            // take photos that carry our output mark (see output_mark.h)
 };
 
 struct TBatchOutcome {

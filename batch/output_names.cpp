@@ -1,7 +1,9 @@
 #include "batch/output_names.h"
 
 #include "batch/batch.h"
+#include "core/base/translate.h"
 #include "core/io/image_load.h"
+#include "core/io/output_mark.h"
 #include "macros/exif_capture.h"
 #include "macros/macro_expand.h"
 
@@ -36,6 +38,12 @@ std::vector<TOutputPreview> PreviewOutputs(const TBatchRequest &request) {
       continue;
     }
     preview.InputExists = metadata != nullptr;
+    if (metadata && !request.IncludeMarked)
+      preview.MarkedFrom = OutputMarkSource(metadata->XmpPacket);
+    if (preview.MarkedFrom) {
+      previews.push_back(preview);
+      continue;
+    }
     TSaveOption options = request.Options;
     options.SaveAs = namer.Name(preview.Input, metadata, RenameRuleOf(request, i), i + 1);
     if (!options.SaveAs.isEmpty()) {
@@ -45,6 +53,18 @@ std::vector<TOutputPreview> PreviewOutputs(const TBatchRequest &request) {
     previews.push_back(preview);
   }
   return previews;
+}
+
+QString OurOutputReason(const QString &source) {
+  return source.isEmpty() ? Tr("an output of Tessella") : Tr("an output of Tessella, made from \"%1\"").arg(source);
+}
+
+QString StaticOutputFolder(const QString &rule) {
+  const QStringList parts = QString(rule).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+  QStringList folders;
+  for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].contains(QLatin1Char('<')); ++i)
+    folders << parts[i];
+  return folders.join(QLatin1Char('/'));
 }
 
 } // namespace tessella

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace tessella {
@@ -33,10 +34,19 @@ struct TOutputPreview {
   bool InputExists = false;
   bool OutputExists = false;
   QString Error;           // why the file cannot be read
+  std::optional<QString> MarkedFrom; // one of our outputs, made from this photo: it is skipped
 };
 
 // The names the run of the request would give its files, in list order, without decoding any
 // pixels or writing anything.
 std::vector<TOutputPreview> PreviewOutputs(const TBatchRequest &request);
+
+// Why a photo carrying our output mark, made from source (possibly unnamed), is skipped.
+QString OurOutputReason(const QString &source);
+
+// The leading folders of a rename rule that no macro decides ("proofs" for
+// "proofs/<name/>_p<ext/>", "/srv/web" for "/srv/web/<YYYY/>/<name/>"); empty when the rule's
+// folder starts with a macro or it names none. A relative one lies in each photo's folder.
+QString StaticOutputFolder(const QString &rule);
 
 } // namespace tessella

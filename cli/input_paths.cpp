@@ -63,7 +63,7 @@ QStringList ExpandInputLists(const QStringList &args) {
   return paths;
 }
 
-TInputs CollectInputs(const QStringList &paths, bool recursive) {
+TInputs CollectInputs(const QStringList &paths, bool recursive, const QStringList &skipFolders) {
   TInputs inputs;
   QStringList all;
   for (const QString &path : paths) {
@@ -76,7 +76,7 @@ TInputs CollectInputs(const QStringList &paths, bool recursive) {
     if (recursive)
       arguments << QStringLiteral("-r");
     const qsizetype before = all.size();
-    CollectCommandLineFiles(arguments, kImageFilter, all);
+    CollectCommandLineFiles(arguments, kImageFilter, all, skipFolders);
     for (qsizetype i = before; i < all.size(); ++i)
       inputs.Files.push_back({all[i], info.isDir() ? path : QString()});
   }

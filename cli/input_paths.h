@@ -29,7 +29,7 @@ QStringList ExpandInputLists(const QStringList &args);
 
 // The image files the paths name, without duplicates; the named files that do not exist, cannot
 // be read or are not image files, and the folders that do not exist or cannot be read, in
-// Problems.
-TInputs CollectInputs(const QStringList &paths, bool recursive);
+// Problems. Folder scans leave out skipFolders (the run's output folders, see ScanFolder).
+TInputs CollectInputs(const QStringList &paths, bool recursive, const QStringList &skipFolders = {});
 
 } // namespace tessella::cli

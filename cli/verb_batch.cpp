@@ -57,7 +57,10 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
     {"overwrite", false, false, {}, {}, "replaces existing outputs without asking",
      "ask on a terminal, else skip"},
     {"in-place", false, false, {}, {}, "with --overwrite: allows a rule that names the source itself"},
-    {"recursive", false, false, "r", {}, "descends into the sub-folders of folder arguments"},
+    {"recursive", false, false, "r", {}, "descends into the sub-folders of folder arguments, leaving out the "
+     "run's own output folder"},
+    {"include-marked", false, false, {}, {},
+     "takes photos that an earlier run wrote (their XMP names this program) as inputs too", "skip them"},
     {"jobs", true, false, {}, "N", "photos worked on at once, 1..256", "one per core"},
     {"seed", true, false, {}, "N", "makes random placement repeatable"},
     {"stop-on-error", false, false, {}, {}, "ends the run at the first file that fails", "go on, exit 1"},
@@ -82,7 +85,7 @@ struct TBatchCommand {
   bool InPlace = false;
   unsigned Jobs = 0;
   std::optional<uint64_t> Seed;
-  bool Quiet = false, Json = false, DryRun = false, StopOnError = false;
+  bool Quiet = false, Json = false, DryRun = false, StopOnError = false, IncludeMarked = false;
 };
 
 // Output options default to the settings file's, as the window would use them.
@@ -149,6 +152,7 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
   c.Json = parsed.Has("json");
   c.DryRun = parsed.Has("dry-run");
   c.StopOnError = parsed.Has("stop-on-error");
+  c.IncludeMarked = parsed.Has("include-marked");
   return c;
 }
 
@@ -227,7 +231,7 @@ int ReportUndecodableNames(const QStringList &paths, bool recursive, TBatchRepor
 QString PlannedAction(const TOutputPreview &p, bool overwrite) {
   if (!p.Error.isEmpty())
     return QStringLiteral("fail");
-  if (!p.InputExists)
+  if (!p.InputExists || p.MarkedFrom)
     return QStringLiteral("skip");
   if (!p.OutputExists)
     return QStringLiteral("write");
@@ -300,17 +304,18 @@ int RunBatch(const QStringList &args) {
   request.Workers = c.Jobs;
   request.Seed = c.Seed;
   request.StopOnError = c.StopOnError;
+  request.IncludeMarked = c.IncludeMarked;
 
-  const TInputs inputs = CollectInputs(c.Paths, c.Recursive);
+  const bool toOutputDir = !c.OutputDir.isEmpty() && !RuleHasFolder(c.Options.RenameMask);
+  const QString outputFolder = toOutputDir ? QFileInfo(c.OutputDir).absoluteFilePath() : StaticOutputFolder(c.Options.RenameMask);
+  const TInputs inputs = CollectInputs(c.Paths, c.Recursive, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder});
   for (const TInputFile &file : inputs.Files)
     request.Files << file.Path;
-  if (!c.OutputDir.isEmpty()) {
-    if (RuleHasFolder(c.Options.RenameMask))
-      report.Notice(QStringLiteral("the rename rule \"%1\" names a folder: it wins over --output-dir")
-                        .arg(c.Options.RenameMask));
-    else
-      request.RenameRules = OutputDirRules(inputs.Files, c.OutputDir, c.Options.RenameMask);
-  }
+  if (toOutputDir)
+    request.RenameRules = OutputDirRules(inputs.Files, c.OutputDir, c.Options.RenameMask);
+  else if (!c.OutputDir.isEmpty())
+    report.Notice(QStringLiteral("the rename rule \"%1\" names a folder: it wins over --output-dir")
+                      .arg(c.Options.RenameMask));
   const bool mayReplaceSources = c.Options.Overwrite && c.InPlace;
   const std::vector<TOutputPreview> previews =
       c.DryRun || !mayReplaceSources ? PreviewOutputs(request) : std::vector<TOutputPreview>{};
@@ -322,7 +327,8 @@ int RunBatch(const QStringList &args) {
   const int failedInputs = int(inputs.Problems.size());
   if (c.DryRun) {
     for (const TOutputPreview &p : previews)
-      report.Planned(p.Input, p.Output, PlannedAction(p, c.Options.Overwrite), p.Error);
+      report.Planned(p.Input, p.Output, PlannedAction(p, c.Options.Overwrite),
+                     p.MarkedFrom ? OurOutputReason(*p.MarkedFrom) : p.Error);
     return failedInputs ? kExitFailure : kExitOk;
   }
   if (failedInputs && c.StopOnError) {

@@ -21,13 +21,13 @@ void AppendUnique(QStringList &list, const QString &path) {
 } // namespace
 
 void CollectCommandLineFiles(const QStringList &arguments, const QString &filter,
-                             QStringList &list) {
+                             QStringList &list, const QStringList &skipFolders) {
   const bool recurse = std::any_of(arguments.begin(), arguments.end(), IsRecursionSwitch);
   for (const QString &arg : arguments) {
     const QFileInfo info(arg);
     if (info.isDir()) {
       QStringList found;
-      ScanFolder(arg, filter, found, recurse);
+      ScanFolder(arg, filter, found, recurse, skipFolders);
       for (const QString &path : found)
         AppendUnique(list, path);
       continue;

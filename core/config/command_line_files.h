@@ -7,8 +7,8 @@ namespace tessella {
 
 // Appends the image files named by the arguments, directly or through folders (recursively
 // when an argument "-r" or "/r", any case, is present), without duplicates (paths compared as
-// the file system compares them).
+// the file system compares them). Folder scans leave out skipFolders (see ScanFolder).
 void CollectCommandLineFiles(const QStringList &arguments, const QString &filter,
-                             QStringList &list);
+                             QStringList &list, const QStringList &skipFolders = {});
 
 } // namespace tessella

@@ -27,14 +27,19 @@ std::optional<TFolderId> FolderId(const QString &folder) {
 }
 
 // Scans a folder not seen before in this scan: links that lead back to a folder already
-// visited (a cycle, or a second way into the same tree) are not followed again.
+// visited (a cycle, or a second way into the same tree), and folders marked visited in
+// advance (left out of the scan), are not followed.
 void ScanOnce(const QString &folder, const QString &filter, QStringList &list, bool recurse,
-              std::set<TFolderId> &visited) {
+              const QStringList &skipFolders, std::set<TFolderId> &visited) {
   QDir dir(folder);
   if (!dir.exists())
     return;
   if (const auto id = FolderId(folder); id && !visited.insert(*id).second)
     return;
+  for (const QString &skip : skipFolders)
+    if (QDir::isRelativePath(skip))
+      if (const auto id = FolderId(dir.filePath(skip)))
+        visited.insert(*id);
   QString base = folder;
   while (base.size() > 1 && (base.endsWith(QLatin1Char('/')) || base.endsWith(QLatin1Char('\\'))))
     base.chop(1);
@@ -48,7 +53,7 @@ void ScanOnce(const QString &folder, const QString &filter, QStringList &list, b
   for (const QFileInfo &entry : entries) {
     const QString path = JoinPath(base, entry.fileName());
     if (entry.isDir() && recurse) {
-      ScanOnce(path, filter, list, recurse, visited);
+      ScanOnce(path, filter, list, recurse, skipFolders, visited);
       continue;
     }
     if (FilterTakes(entry.fileName(), filter))
@@ -71,11 +76,17 @@ bool FilterTakes(const QString &fileName, const QString &filter) {
   return false;
 }
 
-void ScanFolder(const QString &folder, const QString &filter, QStringList &list, bool recurse) {
+void ScanFolder(const QString &folder, const QString &filter, QStringList &list, bool recurse,
+                const QStringList &skipFolders) {
   if (folder.isEmpty() || filter.isEmpty())
     return;
   std::set<TFolderId> visited;
-  ScanOnce(folder, filter, list, recurse, visited);
+  const auto top = FolderId(folder);
+  for (const QString &skip : skipFolders)
+    if (!QDir::isRelativePath(skip))
+      if (const auto id = FolderId(skip); id && id != top) // a folder named to scan is scanned
+        visited.insert(*id);
+  ScanOnce(folder, filter, list, recurse, skipFolders, visited);
 }
 
 } // namespace tessella

@@ -14,6 +14,9 @@ bool FilterTakes(const QString &fileName, const QString &filter);
 // whose name has a matching extension is taken like a file. Entries come in natural name order
 // (see NaturalCompare), sub-folders descended where their names fall; nothing is removed. Each
 // folder is descended into once, however many links lead to it, so link cycles end.
-void ScanFolder(const QString &folder, const QString &filter, QStringList &list, bool recurse);
+// skipFolders are left out (a run's output folders): an absolute one where it is, a relative
+// one in every folder the scan visits.
+void ScanFolder(const QString &folder, const QString &filter, QStringList &list, bool recurse,
+                const QStringList &skipFolders = {});
 
 } // namespace tessella

@@ -33,7 +33,8 @@ void LockXmp(void *data, bool lock) {
     mutex->unlock();
 }
 
-// The library keeps process-wide state (the XMP toolkit, its log level): set up once.
+} // namespace
+
 void InitMetadataLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -42,6 +43,8 @@ void InitMetadataLibrary() {
     Exiv2::XmpParser::initialize(LockXmp, &gXmpMutex);
   });
 }
+
+namespace {
 
 // The library raises its own errors and, on some damaged files, standard ones (an overflow in
 // its arithmetic): either comes out as ETessellaError.

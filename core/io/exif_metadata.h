@@ -9,6 +9,10 @@
 
 namespace tessella {
 
+// The library keeps process-wide state (the XMP toolkit, its log level): every use of it calls
+// this first; it sets the state up once.
+void InitMetadataLibrary();
+
 // Fills the image's property items, extra EXIF entries, ICC profile, XMP packet and IPTC data
 // from an encoded JPEG or TIFF file. Raises ETessellaError when the metadata cannot be read.
 void ReadMetadata(const QByteArray &encoded, TGPImage &image);

@@ -7,6 +7,7 @@
 #include "core/io/heif_codec.h"
 #include "core/io/image_metadata.h"
 #include "core/io/jpeg_codec.h"
+#include "core/io/output_mark.h"
 #include "core/io/png_encoder.h"
 #include "core/io/srgb_conversion.h"
 #include "core/io/tiff_codec.h"
@@ -143,10 +144,12 @@ TMetadataChoice MetadataChoiceOf(const TSaveOption &options) {
   return {options.KeepExif, options.StripGps, options.KeepCopyright};
 }
 
-QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options) {
+QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options, const QString &markSource) {
   if (options.ToSrgb)
     ConvertToSrgb(*image);
   ApplyMetadataChoice(*image, MetadataChoiceOf(options));
+  if (!markSource.isEmpty())
+    MarkAsOutput(*image, markSource, options.KeepExif);
   const IGPImageFormat format = options.Format ? options.Format : &kJpegFormat;
   if (!CanWriteFormat(format))
     throw ETessellaError(Tr("This computer has no encoder for %1").arg(Tr(format->Caption)).toStdString());

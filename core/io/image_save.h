@@ -51,10 +51,11 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
 // encoded already); srSaved means "write it". EncodeOutput gives the output file's bytes
 // (metadata chosen first as the options say); with MaxBytes, at the highest quality up to
 // Quality whose file fits, found by bisection, and raises ETessellaError when even the lowest
-// does not fit. WriteOutput writes them atomically.
+// does not fit. A watermarked output names its photo as markSource and carries the output mark
+// (the photo's file name only when metadata is kept). WriteOutput writes them atomically.
 TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
                         IErrorReport &errors);
-QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options);
+QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options, const QString &markSource = {});
 // The metadata choice the options make.
 TMetadataChoice MetadataChoiceOf(const TSaveOption &options);
 // The file the SaveAs path stands for: with the format's extension in place of its own.

@@ -1,0 +1,66 @@
+#include "core/io/output_mark.h"
+
+#include "core/io/exif_metadata.h"
+
+#include <QFileInfo>
+#include <exiv2/exiv2.hpp>
+#include <mutex>
+
+namespace tessella {
+
+namespace {
+
+// A namespace of our own, so that the mark never replaces a property the photo already had.
+constexpr const char *kMarkNamespace = "http://ns.tessella.invalid/output/1.0/";
+constexpr const char *kMarkPrefix = "tessella";
+constexpr const char *kProgramKey = "Xmp.tessella.Program";
+constexpr const char *kSourceKey = "Xmp.tessella.Source";
+constexpr const char *kProgramName = "Tessella";
+
+void RegisterMarkNamespace() {
+  InitMetadataLibrary();
+  static std::once_flag once;
+  std::call_once(once, [] { Exiv2::XmpProperties::registerNs(kMarkNamespace, kMarkPrefix); });
+}
+
+// The packet's properties; nothing when it cannot be read.
+std::optional<Exiv2::XmpData> Decode(const QByteArray &packet) {
+  Exiv2::XmpData xmp;
+  if (!packet.isEmpty() && Exiv2::XmpParser::decode(xmp, packet.toStdString()) != 0)
+    return std::nullopt;
+  return xmp;
+}
+
+} // namespace
+
+void MarkAsOutput(TGPImage &image, const QString &sourcePath, bool nameSource) {
+  RegisterMarkNamespace();
+  // A packet the library cannot read is replaced: the output would otherwise go unmarked.
+  Exiv2::XmpData xmp = Decode(image.XmpPacket).value_or(Exiv2::XmpData());
+  xmp[kProgramKey] = kProgramName;
+  const auto source = xmp.findKey(Exiv2::XmpKey(kSourceKey));
+  if (source != xmp.end())
+    xmp.erase(source);
+  if (nameSource)
+    xmp[kSourceKey] = QFileInfo(sourcePath).fileName().toStdString();
+  std::string packet;
+  if (Exiv2::XmpParser::encode(packet, xmp) != 0)
+    return;
+  image.XmpPacket = QByteArray::fromStdString(packet);
+}
+
+std::optional<QString> OutputMarkSource(const QByteArray &xmpPacket) {
+  if (!xmpPacket.contains(kMarkNamespace))
+    return std::nullopt; // most photos: no need to parse their packet
+  RegisterMarkNamespace();
+  const std::optional<Exiv2::XmpData> xmp = Decode(xmpPacket);
+  if (!xmp)
+    return std::nullopt;
+  const auto program = xmp->findKey(Exiv2::XmpKey(kProgramKey));
+  if (program == xmp->end() || program->toString() != kProgramName)
+    return std::nullopt;
+  const auto source = xmp->findKey(Exiv2::XmpKey(kSourceKey));
+  return source == xmp->end() ? QString() : QString::fromStdString(source->toString());
+}
+
+} // namespace tessella
