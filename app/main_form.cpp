@@ -241,6 +241,7 @@ void TMainForm::ApplyOutputSettings() {
   output.Quality = FSettings.AppliedQuality();
   output.KeepExif = FSettings[siKeepExif].ItemValue.toBool();
   output.Overwrite = FSettings[siOverwrite].ItemValue.toBool();
+  output.StopAtFirstFailure = FSettings[siStopAtFirstFailure].ItemValue.toBool();
   output.RenameRule = FSettings[siRenameMask].ItemValue.toString();
   FOutput->ShowValues(output);
   FOutput->SetRegisterInFileManagers(FSettings[siRegToWLPG].ItemValue.toBool());
@@ -259,6 +260,7 @@ void TMainForm::SettingsFromControls() {
   FSettings[siQuality].ItemValue = QString::number(output.Quality);
   FSettings[siKeepExif].ItemValue = output.KeepExif;
   FSettings[siOverwrite].ItemValue = output.Overwrite;
+  FSettings[siStopAtFirstFailure].ItemValue = output.StopAtFirstFailure;
   FSettings[siRenameMask].ItemValue = output.RenameRule;
   FSettings[siRegToWLPG].ItemValue = FOutput->RegisterInFileManagers();
 }

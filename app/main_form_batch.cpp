@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 
 #include "app/batch/batch_runner.h"
+#include "app/batch/batch_summary.h"
 #include "app/chains/chain_page.h"
 #include "app/editor/output_page.h"
 #include "app/files/file_list_panel.h"
@@ -11,7 +12,6 @@
 #include "processing/chain_clone.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 namespace tessella::app {
 
@@ -45,6 +45,7 @@ void TMainForm::RunBatch(const QStringList &files) {
   request.Options.Overwrite = output.Overwrite;
   request.Options.Quality = output.Quality;
   request.Options.RenameMask = output.RenameRule;
+  request.StopOnError = output.StopAtFirstFailure;
   request.ImageFolder = FFiles->Folder();
   batch->Watermark = FWatermark;
   for (const auto &saved : FSaved)
@@ -60,22 +61,8 @@ void TMainForm::BatchFinished(const TWindowBatchResult &result) {
                     .arg(result.Seconds, 0, 'f', 3));
   UpdateStatus();
   QApplication::beep();
-  const TBatchOutcome &outcome = result.Outcome;
-  QStringList lines;
-  lines << Tr("Processed %1, skipped %2, failed %3 in %4 s.")
-               .arg(outcome.Processed)
-               .arg(outcome.Skipped)
-               .arg(outcome.Failed)
-               .arg(result.Seconds, 0, 'f', 2);
-  if (outcome.Cancelled)
-    lines << Tr("Processing has been Canceled.");
-  if (outcome.Failed)
-    lines << QFileInfo(outcome.FailedFile).fileName() + QStringLiteral(": ") + outcome.Error;
-  lines << result.Errors;
-  if (outcome.Failed)
-    FQuestions.ShowError(Tr("Batch"), lines.join(QLatin1Char('\n')));
-  else
-    FQuestions.ShowInformation(Tr("Batch"), lines.join(QLatin1Char('\n')));
+  const TBatchSummary summary = SummarizeBatch(result);
+  FQuestions.ShowReport(Tr("Batch"), summary.Text, summary.Details, summary.Failed);
 }
 
 } // namespace tessella::app

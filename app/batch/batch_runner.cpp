@@ -9,8 +9,27 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QThread>
+#include <algorithm>
 
 namespace tessella::app {
+
+namespace {
+
+// Keeps the files that were not written, for the summary. The run reports one file at a time.
+class TUnfinishedFiles : public IBatchFileLog {
+public:
+  void FileDone(const TBatchFileResult &result) override {
+    if (result.Status != TBatchFileStatus::bfWritten)
+      Files.push_back(result);
+  }
+  std::vector<TBatchFileResult> Files;
+};
+
+} // namespace
+
+int TWindowBatchResult::NotTried() const {
+  return std::max(0, Listed - Outcome.Processed - Outcome.Skipped - Outcome.Failed);
+}
 
 // The overwrite question, asked on the window's thread; "to all" answers are remembered.
 class TBatchRunner::TQuestion : public IOverwriteQuestion {
@@ -62,10 +81,18 @@ void TBatchRunner::Start(std::unique_ptr<TWindowBatch> batch) {
     QElapsedTimer timer;
     timer.start();
     TCollectedErrors errors;
+    TUnfinishedFiles unfinished;
     TWindowBatchResult result;
-    const TBatchHosts hosts{*FProgress, *FQuestion, errors};
-    result.Outcome = FBatch->Request.Mode == wmtMulti ? BatchMultiWatermarkFiles(FBatch->Request, hosts)
-                                                      : BatchWatermarkFiles(FBatch->Request, hosts);
+    result.Listed = int(FBatch->Request.Files.size());
+    const TBatchHosts hosts{*FProgress, *FQuestion, errors, &unfinished};
+    // A run refused as a whole (a rename rule that names no file) tries no photo.
+    try {
+      result.Outcome = FBatch->Request.Mode == wmtMulti ? BatchMultiWatermarkFiles(FBatch->Request, hosts)
+                                                        : BatchWatermarkFiles(FBatch->Request, hosts);
+    } catch (const std::exception &error) {
+      result.Refusal = QString::fromUtf8(error.what());
+    }
+    result.Unfinished = std::move(unfinished.Files);
     result.Errors = errors.Messages();
     result.Seconds = timer.nsecsElapsed() / 1e9;
     QMetaObject::invokeMethod(this, [this, result] { Done(result); }, Qt::QueuedConnection);

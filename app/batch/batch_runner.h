@@ -1,7 +1,8 @@
 #pragma once
 // Runs a batch for the window: on a thread of its own with all cores, behind the progress
 // dialog, asking the overwrite question in list order with Yes, No, Yes to All and No to All,
-// and collecting the errors that skip a file. The window goes on painting meanwhile.
+// and collecting every file skipped or failed with the reason. The window goes on painting
+// meanwhile.
 #include "batch/batch.h"
 
 #include <QObject>
@@ -26,8 +27,14 @@ struct TWindowBatch {
 
 struct TWindowBatchResult {
   TBatchOutcome Outcome;
-  QStringList Errors; // files skipped, with the reason
+  int Listed = 0;                          // the files the run was given
+  std::vector<TBatchFileResult> Unfinished; // the files skipped or failed, in list order
+  QStringList Errors;                      // what the run reported besides (a refused name)
+  QString Refusal;                         // why the run tried no photo at all
   double Seconds = 0;
+
+  // The files neither written, skipped nor failed: after a cancel or a failure that ends the run.
+  int NotTried() const;
 };
 
 class TBatchRunner : public QObject {

@@ -4,10 +4,13 @@
 #include "app/dialogs/item_live_preview.h"
 #include "app/shell/prepare_form.h"
 #include "app/shell/user_questions.h"
+#include "app/shell/wheel_guard.h"
 #include "core/base/translate.h"
 #include "processing/process_item.h"
 #include "ui_param_dialog.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -70,9 +73,13 @@ void TFormBaseConfigDlg::AddRow(const QString &key, const QString &value,
   connect(edit, &TParamRowEdit::Left, this, [this, row] { RowLeft(row); });
   connect(edit, &TParamRowEdit::EditClicked, this, [this, row] { RowEditClick(row); });
   connect(edit, &TParamRowEdit::EscapeReleased, this, &TFormBaseConfigDlg::lstParamsKeyUp);
-  // The row whose editor has the focus is the grid's current row.
-  for (QWidget *child : edit->findChildren<QWidget *>())
+  // The row whose editor has the focus is the grid's current row. The wheel scrolls the rows
+  // and changes a value only in the editor being used.
+  for (QWidget *child : edit->findChildren<QWidget *>()) {
     child->installEventFilter(this);
+    if (qobject_cast<QComboBox *>(child) || qobject_cast<QAbstractSpinBox *>(child))
+      TakeWheelOnlyWhenFocused(child);
+  }
   edit->setProperty("paramRow", row);
 }
 

@@ -29,12 +29,12 @@ TParamRowEdit::TParamRowEdit(const QString &key, const QString &value,
     FCombo->installEventFilter(this);
   } else {
     FEdit = new QLineEdit(this);
-    FEdit->setAccessibleName(key);
     FEdit->setFrame(false);
     layout->addWidget(FEdit, 1);
     connect(FEdit, &QLineEdit::textChanged, this, &TParamRowEdit::Edited);
   }
   if (QLineEdit *line = LineEdit()) {
+    line->setAccessibleName(key);
     connect(line, &QLineEdit::editingFinished, this, &TParamRowEdit::Finished);
     line->installEventFilter(this); // a line edit keeps the release of Escape to itself
   }

@@ -182,13 +182,12 @@ void TEditorBinding::WatermarkToEditor(const TWaterMarkItem &w, int &textIndex, 
   FParts.Mode->SetCurrentIndex(WatermarkDrawMode == wmtText    ? mtbText
                                : WatermarkDrawMode == wmtImage ? mtbImage
                                                                : mtbMulti);
-  TOutputValues output;
+  TOutputValues output = FParts.Output->Values(); // what a watermark does not hold stays
   output.KeepExif = w.KeepExif;
   output.StripGps = w.StripGps;
   output.KeepCopyright = w.KeepCopyright;
   output.ToSrgb = w.ToSrgb;
   output.MaxKilobytes = w.MaxKilobytes;
-  output.Overwrite = FParts.Output->Values().Overwrite; // not part of a watermark
   output.Quality = w.Quality;
   output.RenameRule = w.RenameRule;
   output.Format = w.Format;

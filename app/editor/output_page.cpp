@@ -49,6 +49,7 @@ TOutputValues TOutputPage::Values() const {
   v.ToSrgb = ui->chkConvertSrgb->isChecked();
   v.MaxKilobytes = ui->edMaxSize->value();
   v.Overwrite = ui->chkOverwrite->isChecked();
+  v.StopAtFirstFailure = ui->chkStopAtFirstFailure->isChecked();
   v.Quality = ui->trackbarJPEGQ->value();
   v.RenameRule = ui->edOutputRenameRule->text();
   const auto *format = static_cast<IGPImageFormat>(ui->cbbOutputFormat->currentData().value<const void *>());
@@ -63,6 +64,7 @@ void TOutputPage::ShowValues(const TOutputValues &v) {
   ui->chkConvertSrgb->setChecked(v.ToSrgb);
   ui->edMaxSize->setValue(v.MaxKilobytes);
   ui->chkOverwrite->setChecked(v.Overwrite);
+  ui->chkStopAtFirstFailure->setChecked(v.StopAtFirstFailure);
   ui->trackbarJPEGQ->setValue(v.Quality);
   ui->edOutputRenameRule->setText(v.RenameRule.isEmpty() ? DefaultRenameMask() : v.RenameRule);
   const int entry = ui->cbbOutputFormat->findData(QVariant::fromValue(static_cast<const void *>(v.Format)));

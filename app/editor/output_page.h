@@ -1,6 +1,7 @@
 #pragma once
 // The output page: EXIF removal, overwriting, JPEG quality, output format, the rename rule with
-// its macro menu, and the file-manager registration switch.
+// its macro menu, whether a batch stops at its first failure, and the file-manager registration
+// switch.
 #include "core/io/image_format.h"
 
 #include <QWidget>
@@ -23,6 +24,7 @@ struct TOutputValues {
   bool ToSrgb = false;
   int MaxKilobytes = 0; // 0: no target size
   bool Overwrite = false;
+  bool StopAtFirstFailure = false; // otherwise a batch goes on past a photo that fails
   int Quality = 75;
   QString RenameRule;
   IGPImageFormat Format = &kJpegFormat;

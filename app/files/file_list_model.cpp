@@ -4,6 +4,7 @@
 #include "core/base/translate.h"
 
 #include <QPixmap>
+#include <QScopeGuard>
 
 namespace tessella::app {
 
@@ -14,10 +15,10 @@ TFileListModel::TFileListModel(QObject *parent)
 
 template <class F> auto TFileListModel::Change(F change) {
   beginResetModel();
+  // The reset ends even when the change throws, or the view would stay empty.
+  const auto endReset = qScopeGuard([this] { endResetModel(); });
   FThumbnails->CancelWaiting();
-  auto result = change();
-  endResetModel();
-  return result;
+  return change();
 }
 
 void TFileListModel::ReplaceWith(const QStringList &paths) {
@@ -45,8 +46,15 @@ void TFileListModel::Clear() {
   });
 }
 
+// The list file is read into a copy first, so a file that cannot be read changes nothing.
 int TFileListModel::Import(const QString &file) {
-  return Change([&] { return FList.ImportFrom(file); });
+  TImageFileList imported = FList;
+  const int added = imported.ImportFrom(file);
+  Change([&] {
+    FList = std::move(imported);
+    return 0;
+  });
+  return added;
 }
 
 int TFileListModel::rowCount(const QModelIndex &parent) const {

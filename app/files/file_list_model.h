@@ -19,6 +19,8 @@ public:
   int Append(const QStringList &paths);
   void Remove(const QList<int> &rows);
   void Clear();
+  // Appends the entries of a list file; one that cannot be read raises ETessellaError and
+  // changes nothing.
   int Import(const QString &file);
 
   int rowCount(const QModelIndex &parent = {}) const override;
@@ -27,7 +29,7 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-  // Runs a change of the list as a reset of the view.
+  // Runs a change of the list as a reset of the view, which ends also when the change throws.
   template <class F> auto Change(F change);
   void ThumbnailReady(const QString &path);
   TImageFileList FList;

@@ -88,6 +88,12 @@ void NameForScreenReaders(QWidget *widget) {
     widget->setAccessibleName(name);
 }
 
+// The text field of an editable drop-down speaks for it: it takes the drop-down's name.
+void NameComboTextField(QComboBox *combo) {
+  if (QLineEdit *field = combo->lineEdit())
+    field->setAccessibleName(combo->accessibleName());
+}
+
 bool IsExcluded(QWidget *widget, QWidget *form, const QStringList &untranslated) {
   for (QWidget *w = widget; w && w != form; w = w->parentWidget())
     if (untranslated.contains(w->objectName()))
@@ -116,6 +122,8 @@ void PrepareForm(QWidget *form, const QStringList &untranslated) {
       buddy->setAccessibleName(WithoutMnemonic(label->text()).remove(QLatin1Char(':')));
   for (QWidget *widget : widgets)
     NameForScreenReaders(widget);
+  for (QComboBox *combo : form->findChildren<QComboBox *>())
+    NameComboTextField(combo);
 }
 
 } // namespace tessella::app

@@ -2,7 +2,8 @@
 // Readies a window for the user's language: every designed text (captions, hints, list and
 // menu items, column titles) is looked up with its English text as key, the window's caption
 // becomes the translated application title, and every control without an accessible name takes
-// its caption, its label's text or its hint, so screen readers can name it.
+// its caption, its label's text or its hint (the text field of an editable drop-down its
+// drop-down's), so screen readers can name it.
 #include <QStringList>
 
 class QWidget;

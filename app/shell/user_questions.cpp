@@ -10,6 +10,15 @@
 
 namespace tessella::app {
 
+void IUserQuestions::ShowReport(const QString &caption, const QString &message,
+                                const QString &details, bool error) {
+  const QString text = details.isEmpty() ? message : message + QStringLiteral("\n\n") + details;
+  if (error)
+    ShowError(caption, text);
+  else
+    ShowInformation(caption, text);
+}
+
 std::optional<QString> TDialogQuestions::AskText(const QString &caption, const QString &prompt,
                                                  const QString &initial) {
   bool ok = false;
@@ -36,6 +45,14 @@ void TDialogQuestions::ShowError(const QString &caption, const QString &message)
 
 void TDialogQuestions::ShowInformation(const QString &caption, const QString &message) {
   QMessageBox::information(FParent, caption, message);
+}
+
+void TDialogQuestions::ShowReport(const QString &caption, const QString &message,
+                                  const QString &details, bool error) {
+  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information, caption, message,
+                  QMessageBox::Ok, FParent);
+  box.setDetailedText(details);
+  box.exec();
 }
 
 TOverwriteAnswer TDialogQuestions::AskOverwrite(const QString &question) {

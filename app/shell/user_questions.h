@@ -23,6 +23,10 @@ public:
   virtual bool AskOkCancel(const QString &caption, const QString &question) = 0;
   virtual void ShowError(const QString &caption, const QString &message) = 0;
   virtual void ShowInformation(const QString &caption, const QString &message) = 0;
+  // A report with details behind a button (none when empty), as an error or as information;
+  // by default the details follow the message.
+  virtual void ShowReport(const QString &caption, const QString &message, const QString &details,
+                          bool error);
   // Whether to replace an existing file, for this one or for every further one.
   virtual TOverwriteAnswer AskOverwrite(const QString &question) = 0;
   virtual std::optional<QColor> PickColor(const QColor &initial) = 0;
@@ -53,6 +57,8 @@ public:
   bool AskOkCancel(const QString &caption, const QString &question) override;
   void ShowError(const QString &caption, const QString &message) override;
   void ShowInformation(const QString &caption, const QString &message) override;
+  void ShowReport(const QString &caption, const QString &message, const QString &details,
+                  bool error) override;
   TOverwriteAnswer AskOverwrite(const QString &question) override;
   std::optional<QColor> PickColor(const QColor &initial) override;
   std::optional<QFont> PickFont(const QFont &initial) override;

@@ -35,6 +35,7 @@ TSettings::TSettings() {
       item(sitBoolean, kApplication, "RegToWLPG", false),
       item(sitString, kApplication, "FrameScalePath", f.ScalableFramesFolder),
       item(sitString, kApplication, "FrameFixedPath", f.FixedFramesFolder),
+      item(sitBoolean, kOutput, "StopAtFirstFailure", false),
   };
 }
 

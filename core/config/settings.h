@@ -1,5 +1,5 @@
 #pragma once
-// The program's settings file: the window position and nine settings, each with its section,
+// The program's settings file: the window position and ten settings, each with its section,
 // key, type and default in one table. Other code addresses the settings by position.
 #include <QString>
 #include <QVariant>
@@ -28,7 +28,8 @@ enum TSettingIndex {
   siRegToWLPG = 6,
   siFrameScalePath = 7,
   siFrameFixedPath = 8,
-  siCount = 9,
+  siStopAtFirstFailure = 9,
+  siCount = 10,
 };
 
 // The rename rule used when none is set: the file name, "_mark", the extension.

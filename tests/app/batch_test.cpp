@@ -1,13 +1,15 @@
 // The batch run from the window: the same files as the command line writes, the overwrite
-// question in list order, and the summary at the end.
+// question in list order, a photo that fails named in the summary, and the summary at the end.
 #include "app_fixture.h"
 
 #include "app/batch/batch_runner.h"
 #include "app/batch/progress_dialog.h"
 #include "app/files/file_list_panel.h"
+#include "support/image_fixtures.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -75,6 +77,97 @@ TEST_F(BatchFixture, OverwriteQuestionsComeInListOrderAndToAllEndsThem) {
   EXPECT_EQ(testsupport::ReadFile(Out.file(QFileInfo(Photos[0]).fileName())), "old");
   EXPECT_EQ(result.Outcome.Processed, Photos.size() - 1);
   EXPECT_EQ(result.Outcome.Skipped, 1);
+}
+
+// Two small photos with a text file named like a photo between them.
+QStringList GoodBadGood(const testsupport::TempDir &dir) {
+  const QImage picture = testsupport::BlockPattern(4, 3, 8);
+  return {testsupport::SaveWithQt(picture, dir.file("in/good.jpg")),
+          testsupport::WriteFile(dir.file("in/text-file-named.jpg"), "plain text, no picture"),
+          testsupport::SaveWithQt(picture, dir.file("in/good2.jpg"))};
+}
+
+// A photo that cannot be read fails alone; the run goes on unless told to stop there, and the
+// summary adds up to the list and names the photo.
+TEST_F(BatchFixture, AnUnreadablePhotoFailsAloneUnlessTheRunStopsAtIt) {
+  const struct {
+    bool stop;
+    int processed, notTried;
+    bool secondWritten;
+  } cases[] = {{false, 2, 0, true}, {true, 1, 1, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stop);
+    testsupport::TempDir dir;
+    auto &files = Form->Files();
+    files.ClearList();
+    ASSERT_EQ(files.AddPaths(GoodBadGood(dir)), 3);
+    auto *stop = Find<QCheckBox>("chkStopAtFirstFailure");
+    if (stop->isChecked() != c.stop)
+      stop->click();
+    Questions.Errors.clear();
+    const app::TWindowBatchResult result = Run(dir.file("out/<name/><ext/>"));
+    EXPECT_EQ(result.Outcome.Processed, c.processed);
+    EXPECT_EQ(result.Outcome.Failed, 1);
+    EXPECT_EQ(result.Outcome.Skipped, 0);
+    EXPECT_EQ(result.NotTried(), c.notTried);
+    EXPECT_TRUE(QFileInfo::exists(dir.file("out/good.jpg")));
+    EXPECT_EQ(QFileInfo::exists(dir.file("out/good2.jpg")), c.secondWritten);
+    EXPECT_FALSE(QFileInfo::exists(dir.file("out/text-file-named.jpg")));
+    ASSERT_EQ(result.Unfinished.size(), 1u);
+    EXPECT_EQ(result.Unfinished[0].Input, dir.file("in/text-file-named.jpg"));
+    ASSERT_EQ(Questions.Errors.size(), 1) << "a failure is shown as an error";
+    const QString summary = Questions.Errors[0];
+    EXPECT_TRUE(summary.contains(QStringLiteral("Processed %1, skipped 0, failed 1, not tried %2 (of 3)")
+                                     .arg(c.processed)
+                                     .arg(c.notTried)))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains("text-file-named.jpg failed: ")) << summary.toStdString();
+    EXPECT_EQ(summary.contains("stopped at the first failure"), c.stop) << summary.toStdString();
+  }
+}
+
+// Every photo that is not written is named with the reason, the first ones in the text and all
+// of them in the details.
+TEST_F(BatchFixture, TheSummaryNamesEverySkippedPhoto) {
+  testsupport::TempDir dir;
+  const QImage picture = testsupport::BlockPattern(2, 2, 4);
+  QStringList photos;
+  for (int i = 0; i < 12; ++i) {
+    photos << testsupport::SaveWithQt(picture, dir.file(QStringLiteral("in/p%1.jpg").arg(i)));
+    testsupport::WriteFile(dir.file(QStringLiteral("out/p%1.jpg").arg(i)), "kept");
+  }
+  auto &files = Form->Files();
+  files.ClearList();
+  ASSERT_EQ(files.AddPaths(photos), 12);
+  Questions.Overwrites = {app::TOverwriteAnswer::NoToAll};
+  const app::TWindowBatchResult result = Run(dir.file("out/<name/><ext/>"));
+  EXPECT_EQ(result.Outcome.Skipped, 12);
+  ASSERT_EQ(Questions.Informations.size(), 1);
+  const QStringList lines = Questions.Informations[0].split('\n');
+  EXPECT_TRUE(lines[0].contains("Processed 0, skipped 12, failed 0, not tried 0 (of 12)"));
+  for (int i = 0; i < 12; ++i) {
+    const QString line = QStringLiteral("p%1.jpg skipped: ").arg(i);
+    EXPECT_EQ(lines.filter(line).size(), i < 10 ? 2 : 1) << "in the text and the details: " << i;
+  }
+  EXPECT_EQ(lines.filter("and 2 more").size(), 1);
+}
+
+// A rule that names no file refuses the whole run, which tries nothing and says why.
+TEST_F(BatchFixture, ARuleWithoutAFileNameRefusesTheRun) {
+  const app::TWindowBatchResult result = Run(Out.file("folder/"));
+  EXPECT_EQ(result.NotTried(), Photos.size());
+  ASSERT_EQ(Questions.Errors.size(), 1);
+  EXPECT_TRUE(Questions.Errors[0].contains("names no file")) << Questions.Errors[0].toStdString();
+  EXPECT_FALSE(Form->Batch().Running());
+}
+
+TEST_F(BatchFixture, StoppingAtTheFirstFailureIsKeptInTheSettings) {
+  EXPECT_FALSE(Find<QCheckBox>("chkStopAtFirstFailure")->isChecked()) << "off by default";
+  Find<QCheckBox>("chkStopAtFirstFailure")->click();
+  Close();
+  EXPECT_TRUE(QString::fromUtf8(testsupport::ReadFile(SettingsFile())).contains("StopAtFirstFailure=1"));
+  Open();
+  EXPECT_TRUE(Find<QCheckBox>("chkStopAtFirstFailure")->isChecked());
 }
 
 TEST_F(BatchFixture, SingleWithoutASelectedPhotoOnlyShowsTheTime) {

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTreeView>
@@ -110,6 +111,43 @@ TEST_F(FileListFixture, ImportWithoutAListFileIsReportedAndChangesNothing) {
   ASSERT_EQ(Questions.Errors.size(), 1);
   EXPECT_TRUE(Questions.Errors[0].contains("filelist.txt"));
   EXPECT_EQ(Names(), QStringList({"a.jpg"}));
+}
+
+// A list file that cannot be read (a folder in its place) or holds no list (binary junk) leaves
+// the list as it was, every row still shown, and the next change shows as usual.
+TEST_F(FileListFixture, AFailedImportLeavesTheListAsItWasAndShown) {
+  const struct {
+    const char *what;
+    bool folder;
+    QByteArray bytes;
+    bool reported;
+  } cases[] = {{"unreadable", true, {}, true},
+               {"garbage", false, QByteArray("\xFF\xFE\x00\x01,,\"\n\x80\x81\r\n", 12), false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(Panel->ListFile());
+    QDir(Panel->ListFile()).removeRecursively();
+    if (c.folder)
+      QDir().mkpath(Panel->ListFile());
+    else
+      testsupport::WriteFile(Panel->ListFile(), c.bytes);
+    const auto shownRows = [this] {
+      int shown = 0;
+      for (int row = 0; row < Panel->Model().rowCount(); ++row)
+        shown += Panel->List()->visualRect(Panel->Model().index(row, 0)).isValid() ? 1 : 0;
+      return shown;
+    };
+    Panel->ClearList();
+    Panel->AddPaths({Photos.file("a.jpg"), Photos.file("b.png")});
+    ASSERT_EQ(shownRows(), 2); // the view has laid the rows out, as it has when the user acts
+    Questions.Errors.clear();
+    Panel->ImportList();
+    EXPECT_EQ(Questions.Errors.size(), c.reported ? 1 : 0);
+    EXPECT_EQ(Names(), QStringList({"a.jpg", "b.png"}));
+    EXPECT_EQ(shownRows(), 2);
+    Panel->AddPaths({Photos.file("c.bmp")});
+    EXPECT_EQ(shownRows(), 3);
+  }
 }
 
 TEST_F(FileListFixture, ThePreviewDrawsTheFirstSelectedRowInListOrder) {

@@ -1,5 +1,6 @@
 // The parameter dialog with real widgets: rows by kind, checks when a row is left, Ok and
-// Cancel, Escape, the colour chooser, and the background preview against a chain's result.
+// Cancel, Escape, the wheel, the colour chooser, and the background preview against a chain's
+// result.
 #include "app_fixture.h"
 
 #include "app/dialogs/frame_picker.h"
@@ -10,6 +11,7 @@
 #include "processing/chain_file.h"
 #include "processing/item_catalogue.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace tessella;
 using namespace tessella::app;
@@ -157,6 +160,41 @@ TEST_F(ParamDialogFixture, CancelLeavesEveryValueAsItWas) {
 
   Configure(*item, [](TFormBaseConfigDlg &dialog) { Click(dialog, "btnOk"); });
   EXPECT_TRUE(item->GetParamsChanged()) << "Ok sets the mark even without a change";
+}
+
+// The wheel over a value the user is not editing changes nothing, so Ok stores nothing the user
+// did not choose; over the value being edited it steps through the choices.
+TEST_F(ParamDialogFixture, TheWheelChangesOnlyTheValueBeingEdited) {
+  const auto wheelDown = [](QWidget *target) {
+    const QPointF at = QRectF(target->rect()).center();
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+  };
+  const struct {
+    const char *item;
+    int row; // a True/False row, a pick-list row
+  } cases[] = {{"Rounded Image", 5}, {"Flip Image", 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.item);
+    auto item = CreateCatalogueItem(c.item);
+    const auto stored = [&] { return ParamValueText(item->GetParams()[size_t(c.row - 1)]); };
+    const QString before = stored();
+    for (const bool focused : {false, true}) {
+      SCOPED_TRACE(focused);
+      Configure(*item, [&](TFormBaseConfigDlg &dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QComboBox *value = dialog.RowEditor(c.row)->ComboBox();
+        (focused ? static_cast<QWidget *>(value) : dialog.findChild<QPushButton *>("btnCancel"))->setFocus();
+        ASSERT_EQ(value->hasFocus(), focused);
+        const QString shown = value->currentText();
+        wheelDown(value);
+        EXPECT_EQ(value->currentText() != shown, focused);
+        Click(dialog, "btnOk");
+      });
+      EXPECT_EQ(stored() != before, focused) << stored().toStdString();
+    }
+  }
 }
 
 TEST_F(ParamDialogFixture, EscapeInTheGridMovesTheFocusToCancel) {

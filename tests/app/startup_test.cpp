@@ -61,7 +61,8 @@ TEST_F(AppFixture, SettingsAreWrittenInTheirOrderAndForeignSectionsDropped) {
       keys << line.trimmed().section('=', 0, 0);
   EXPECT_EQ(keys, QStringList({"[Application]", "PoxX", "PoxY", "PoxW", "PoxH", "LastFolder",
                                "LastWatermark", "RegToWLPG", "FrameScalePath", "FrameFixedPath",
-                               "[Output]", "Quality", "KeepExif", "Overwrite", "RenameMask"}));
+                               "[Output]", "Quality", "KeepExif", "Overwrite", "RenameMask",
+                               "StopAtFirstFailure"}));
   EXPECT_TRUE(written.contains("LastWatermark=showcase"));
   EXPECT_TRUE(written.contains("Quality=55"));
 }

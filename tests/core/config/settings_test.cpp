@@ -18,6 +18,7 @@ TEST(Settings, DefaultsWhenNoFile) {
   EXPECT_EQ(s.AppliedQuality(), 75);
   EXPECT_TRUE(s[siKeepExif].ItemValue.toBool());
   EXPECT_FALSE(s[siOverwrite].ItemValue.toBool());
+  EXPECT_FALSE(s[siStopAtFirstFailure].ItemValue.toBool()) << "a batch goes on past a failure";
   EXPECT_EQ(s[siRenameMask].ItemValue.toString(), "<name/>_mark<ext/>");
   EXPECT_EQ(s[siFrameScalePath].ItemValue.toString(), AppFolders().ScalableFramesFolder);
 }
@@ -39,7 +40,8 @@ TEST(Settings, RewritesTheFileInItsFixedLayoutAndDropsUnknownSections) {
       "[Application]\r\nPoxX=10\r\nPoxY=20\r\nPoxW=0\r\nPoxH=0\r\nLastFolder=" +
       AppFolders().ProgramFolder + "\r\nLastWatermark=logo\r\nRegToWLPG=0\r\n"
       "FrameScalePath=/frames/elsewhere\r\nFrameFixedPath=" + AppFolders().FixedFramesFolder +
-      "\r\n\r\n[Output]\r\nQuality=90\r\nKeepExif=0\r\nOverwrite=0\r\nRenameMask=<name/>_mark<ext/>\r\n";
+      "\r\n\r\n[Output]\r\nQuality=90\r\nKeepExif=0\r\nOverwrite=0\r\nRenameMask=<name/>_mark<ext/>\r\n"
+      "StopAtFirstFailure=0\r\n";
   EXPECT_EQ(QString::fromUtf8(testsupport::ReadFile(path)), expected);
 }
 

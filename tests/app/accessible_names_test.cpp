@@ -1,0 +1,105 @@
+// Every control a user operates, in the main window and in each of its dialogs, has a name that
+// screen readers read out; the text field of an editable drop-down included.
+#include "app_fixture.h"
+
+#include "app/about/about_box.h"
+#include "app/batch/progress_dialog.h"
+#include "processing/item_catalogue.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
+
+using namespace tessella;
+using namespace tessella::apptest;
+
+namespace {
+
+bool IsComboTextField(const QWidget *widget) {
+  const auto *combo = qobject_cast<const QComboBox *>(widget->parentWidget());
+  return combo && combo->lineEdit() == widget;
+}
+
+// Qt's own parts of a composite control speak through the composite: they are named "qt_..."
+// (a spin box's text field, a scroll area's bar containers), belong to a drop-down (its pop-up
+// list) or sit on a scroll area beside its viewport (a table's headers and corner button, which
+// the table reports as its header cells).
+bool IsPartOfAComposite(const QWidget *widget) {
+  for (const QWidget *w = widget; w; w = w->parentWidget()) {
+    const QWidget *parent = w->parentWidget();
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(parent);
+    if (w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QComboBox *>(parent) ||
+        (area && w != area->viewport()))
+      return true;
+  }
+  return false;
+}
+
+bool IsControl(QWidget *widget) {
+  if (IsComboTextField(widget))
+    return true;
+  if (IsPartOfAComposite(widget))
+    return false;
+  return qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget) ||
+         qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+         qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractItemView *>(widget) ||
+         qobject_cast<QTabBar *>(widget) || qobject_cast<QTextEdit *>(widget) ||
+         qobject_cast<QPlainTextEdit *>(widget);
+}
+
+// The controls under root without a name for screen readers, with their object and class names.
+QStringList UnnamedControls(QWidget &root) {
+  QStringList unnamed;
+  for (QWidget *widget : root.findChildren<QWidget *>()) {
+    if (!IsControl(widget))
+      continue;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+      unnamed << widget->objectName() + QLatin1Char('/') +
+                     QLatin1String(widget->metaObject()->className()) +
+                     (IsComboTextField(widget) ? QStringLiteral(" in ") + widget->parentWidget()->objectName()
+                                               : QString());
+  }
+  return unnamed;
+}
+
+TEST_F(AppFixture, EveryControlOfTheWindowAndItsDialogsHasAnAccessibleName) {
+  MakeProgramFolder(true);
+  Open();
+  int walked = 0;
+  const auto expectAllNamed = [&walked](QWidget &root) {
+    const QStringList unnamed = UnnamedControls(root);
+    EXPECT_TRUE(unnamed.isEmpty()) << root.objectName().toStdString() << ": "
+                                   << unnamed.join(QStringLiteral(", ")).toStdString();
+    ++walked;
+  };
+  expectAllNamed(*Form);
+
+  // Every item's dialog: its parameter rows, or the frame picker.
+  int dialogs = 0;
+  for (const TCatalogueEntry &entry : ItemCatalogue()) {
+    SCOPED_TRACE(entry.Name);
+    Questions.ModalScripts.clear();
+    Questions.ModalScripts.push_back(expectAllNamed);
+    const qsizetype modals = Questions.Modals.size();
+    entry.Create(nullptr)->ConfigDialog();
+    dialogs += Questions.Modals.size() > modals ? 1 : 0;
+  }
+  EXPECT_GT(dialogs, 20);
+
+  app::TProgressDialog progress(Form.get());
+  expectAllNamed(progress);
+  app::TFormAbout about(Form.get());
+  expectAllNamed(about);
+  EXPECT_EQ(walked, dialogs + 3);
+}
+
+} // namespace
