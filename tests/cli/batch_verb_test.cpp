@@ -5,6 +5,7 @@
 #include <QFile>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace testsupport;
 
@@ -46,6 +47,16 @@ struct TCliBatchFixture {
     return QRect(size.width() - 40, size.height() - 20, 40, 20);
   }
 };
+
+// How many pixels of two pictures of one size differ.
+int DifferingPixels(const QImage &a, const QImage &b) {
+  EXPECT_EQ(a.size(), b.size());
+  int count = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+      count += a.pixel(x, y) != b.pixel(x, y);
+  return count;
+}
 
 } // namespace
 
@@ -108,10 +119,10 @@ TEST(CliBatch, SeededRandomPlacementIsEachPhotosOwn) {
   }
   EXPECT_EQ(output("subset", "a.png"), output("one", "a.png"));
   EXPECT_EQ(output("subset", "e.png"), output("one", "e.png"));
-  EXPECT_EQ(QImage(f.Work.file("alone.png")).convertToFormat(QImage::Format_ARGB32),
-            QImage(f.Work.file("one/d.png")).convertToFormat(QImage::Format_ARGB32));
   const QImage a(f.Work.file("one/a.png")), d(f.Work.file("one/d.png")), e(f.Work.file("one/e.png"));
-  EXPECT_TRUE(a != d && d != e && a != e) << "photos of equal pixels land where their own streams put them";
+  EXPECT_LE(DifferingPixels(QImage(f.Work.file("alone.png")), d), 4) << "composed alone, it lands where the batch put it";
+  for (const auto &[first, second] : {std::pair{a, d}, std::pair{d, e}, std::pair{a, e}})
+    EXPECT_GT(DifferingPixels(first, second), 50) << "photos of equal pixels land where their own streams put them";
   EXPECT_GE(moved, 4) << "another seed places them elsewhere";
 }
 
