@@ -3,6 +3,7 @@
 #include "batch/ordered_pipeline.h"
 #include "batch/output_names.h"
 #include "core/base/errors.h"
+#include "core/base/random_source.h"
 #include "core/base/translate.h"
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
@@ -13,9 +14,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <map>
-#include <mutex>
-#include <set>
 #include <memory>
+#include <mutex>
+#include <random>
+#include <set>
 
 namespace tessella {
 
@@ -29,7 +31,7 @@ struct TWorkerState {
   TProcessChain PreProcess, Process, PostProcess;
   TJobContext Context;
 
-  TWorkerState(const TBatchRequest &request, uint64_t seed, IErrorReport &warnings) : Context(seed) {
+  TWorkerState(const TBatchRequest &request, IErrorReport &warnings) {
     Context.Warnings = &warnings;
     if (request.Watermark)
       Watermark = *request.Watermark;
@@ -64,6 +66,7 @@ private:
 struct TBatchJob {
   QString Path;
   int Counter = 0;    // what the counter tags give: the place in the list, from 1, for any worker
+  uint64_t RandomSeed = 0; // of the photo's own random stream, for any worker
   bool Exists = false;
   IGPImage Metadata;  // the photo's metadata, without pixels
   std::optional<QString> MarkedFrom; // an output of ours: the photo it was made from
@@ -91,8 +94,17 @@ unsigned WorkerCount(const TBatchRequest &request) {
   return std::max<unsigned>(1, std::min<unsigned>(wanted, std::max<qsizetype>(1, request.Files.size())));
 }
 
-uint64_t SeedFor(const TBatchRequest &request, unsigned worker) {
-  return request.Seed ? *request.Seed + worker : std::random_device{}() + uint64_t(worker) * 7919;
+// The run's seed: the request's, or a fresh one for each run.
+uint64_t RunSeed(const TBatchRequest &request) {
+  if (request.Seed)
+    return *request.Seed;
+  std::random_device device;
+  return uint64_t(device()) << 32 | device();
+}
+
+// What picks the file's random stream: its key, or its file name.
+QString FileKeyOf(const TBatchRequest &request, int index) {
+  return index < request.FileKeys.size() ? request.FileKeys[index] : QFileInfo(request.Files[index]).fileName();
 }
 
 // Load and compose in the worker's own state.
@@ -108,6 +120,7 @@ IGPImage Compose(const TBatchRequest &request, TWorkerState &state, const QStrin
 // Composes and encodes the file; what stays is light enough to wait for the job's turn.
 void Render(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
   state.Context.Counter = job.Counter;
+  state.Context.Random.Seed(job.RandomSeed);
   const IGPImage result = Compose(request, state, job.Path);
   if (!result)
     return;
@@ -156,7 +169,7 @@ public:
     const unsigned workers = WorkerCount(FRequest);
     std::vector<std::unique_ptr<TWorkerState>> states;
     for (unsigned w = 0; w < workers; ++w)
-      states.push_back(std::make_unique<TWorkerState>(FRequest, SeedFor(FRequest, w), FWarnings));
+      states.push_back(std::make_unique<TWorkerState>(FRequest, FWarnings));
 
     // Several workers share the cores already: their items run single-threaded. A lone worker
     // may use what the caller may.
@@ -167,6 +180,7 @@ public:
       job.Timer.start();
       job.Path = FRequest.Files[int(i)];
       job.Counter = int(i) + 1;
+      job.RandomSeed = StreamSeed(FRunSeed, FileKeyOf(FRequest, int(i)).toUtf8().toStdString());
       job.Exists = QFileInfo(job.Path).isFile();
       if (job.Exists)
         Guard(job, [&] {
@@ -217,7 +231,7 @@ private:
     }
   }
 
-  // In list order, from the metadata alone: the run's store, the output name, the question.
+  // In list order, from the metadata alone: the output name and the question.
   void Plan(int index, TBatchJob &job) {
     if (job.MarkedFrom)
       return; // one of our outputs: skipped before it can lend its tags to the run
@@ -309,7 +323,8 @@ private:
   const TBatchRequest &FRequest;
   const TBatchHosts &FHosts;
   TOncePerRun FWarnings{FHosts.Errors};
-  TOutputNamer FNamer; // the run's store: it only grows, in list order
+  const uint64_t FRunSeed = RunSeed(FRequest);
+  TOutputNamer FNamer;
   std::map<QString, QString> FWritten; // outputs written in this run, with their photos
   TBatchOutcome FOutcome;
 };
@@ -343,6 +358,7 @@ TBatchRequest InMode(const TBatchRequest &request, TWaterMarkType mode) {
 TBatchOutcome RunOneFile(const QString &path, TBatchRequest request, IOverwriteQuestion &question,
                          IErrorReport &errors) {
   request.Files = {path};
+  request.FileKeys.clear();
   request.Workers = 1;
   TSilentProgress silent;
   return TBatchRun(request, {silent, question, errors}).Run();

@@ -1,10 +1,12 @@
 #pragma once
 // The batch: every file of a list loaded, composed with a watermark (or every enabled saved
 // watermark), named by the rename rule and saved. Several workers load, compose and encode in
-// parallel; capturing metadata into the run's EXIF store, forming the output name, the overwrite
-// question and writing happen in list order, so the outputs are those of one worker taking the
-// files in turn (random placement aside). No more decoded photos than workers are in memory at
-// once; photos encoded ahead of their turn wait as file bytes.
+// parallel; forming the output name (from the photo's own metadata), the overwrite question and
+// writing happen in list order, so the outputs are those of one worker taking the files in turn.
+// Each photo's random numbers come from the run's seed and the photo's key alone, so a seeded run
+// writes the same bytes with any number of workers, in any order and for any subset of its files.
+// No more decoded photos than workers are in memory at once; photos encoded ahead of their turn
+// wait as file bytes.
 #include "batch/batch_file_log.h"
 #include "batch/batch_progress.h"
 #include "core/base/error_report.h"
@@ -20,8 +22,6 @@
 
 namespace tessella {
 
-class IExifStore;
-
 struct TBatchRequest {
   QStringList Files;                              // in list order
   TWaterMarkType Mode = wmtText;                  // wmtMulti draws the saved-watermark list
@@ -32,9 +32,11 @@ struct TBatchRequest {
   const TProcessChain *PostProcess = nullptr;
   TSaveOption Options;
   QStringList RenameRules;               // one per file in place of Options.RenameMask, when set
+  QStringList FileKeys;                  // per file: its path relative to the folder it was found
+                                         // in, which picks its random stream; its file name when unset
   QString ImageFolder;                   // base folder for relative element pictures
   unsigned Workers = 0;                  // 0: one per core
-  std::optional<uint64_t> Seed;          // makes random placement reproducible
+  std::optional<uint64_t> Seed;          // makes random placement (and random items) reproducible
   bool StopOnError = true;               // false: a failed file is counted and the run goes on
   bool IncludeMarked = false;            // take photos that carry our output mark (see output_mark.h)
 };
@@ -65,7 +67,7 @@ struct TBatchHosts {
 TBatchOutcome BatchWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts);
 TBatchOutcome BatchMultiWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts);
 
-// The same job for one file, without progress (a fresh EXIF store).
+// The same job for one file, without progress.
 TBatchOutcome WatermarkFile(const QString &path, const TBatchRequest &request,
                             IOverwriteQuestion &question, IErrorReport &errors);
 

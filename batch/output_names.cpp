@@ -5,6 +5,7 @@
 #include "core/io/image_load.h"
 #include "core/io/output_mark.h"
 #include "macros/exif_capture.h"
+#include "macros/exif_store.h"
 #include "macros/macro_expand.h"
 
 #include <QFileInfo>
@@ -14,8 +15,9 @@ namespace tessella {
 QString TOutputNamer::Name(const QString &path, const IGPImage &metadata, const QString &rule, int counter) {
   if (!metadata)
     return FLast;
-  CaptureExif(metadata, &FStore);
-  return FLast = ExpandRenameMacros(rule, FStore.ExifValues(), path, true, counter);
+  TExifStore exif;
+  CaptureExif(metadata, &exif);
+  return FLast = ExpandRenameMacros(rule, exif.ExifValues(), path, true, counter);
 }
 
 QString RenameRuleOf(const TBatchRequest &request, int index) {

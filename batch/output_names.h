@@ -1,8 +1,7 @@
 #pragma once
-// Naming a batch's outputs: each photo's rename rule expanded with the run's EXIF store, which
-// only grows in list order, so a photo lacking a tag takes the value an earlier photo left.
+// Naming a batch's outputs: each photo's rename rule expanded with that photo's own EXIF, so a
+// photo lacking a tag gets the empty text, never a value another photo had.
 #include "core/raster/gp_image.h"
-#include "macros/exif_store.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +19,6 @@ public:
   QString Name(const QString &path, const IGPImage &metadata, const QString &rule, int counter);
 
 private:
-  TExifStore FStore;
   QString FLast;
 };
 

@@ -216,6 +216,15 @@ QStringList OutputDirRules(const std::vector<TInputFile> &files, const QString &
   return rules;
 }
 
+// What picks a file's random stream: its path below the folder argument it came from, or its
+// name when it was named directly, so that neither the list around it nor where the run is
+// started from moves its random placement.
+QString FileKey(const TInputFile &file) {
+  if (file.Root.isEmpty())
+    return QFileInfo(file.Path).fileName();
+  return QDir(QFileInfo(file.Root).absoluteFilePath()).relativeFilePath(QFileInfo(file.Path).absoluteFilePath());
+}
+
 // Files in the named folders whose names the scan cannot take.
 int ReportUndecodableNames(const QStringList &paths, bool recursive, TBatchReport &report) {
   int count = 0;
@@ -309,8 +318,10 @@ int RunBatch(const QStringList &args) {
   const bool toOutputDir = !c.OutputDir.isEmpty() && !RuleHasFolder(c.Options.RenameMask);
   const QString outputFolder = toOutputDir ? QFileInfo(c.OutputDir).absoluteFilePath() : StaticOutputFolder(c.Options.RenameMask);
   const TInputs inputs = CollectInputs(c.Paths, c.Recursive, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder});
-  for (const TInputFile &file : inputs.Files)
+  for (const TInputFile &file : inputs.Files) {
     request.Files << file.Path;
+    request.FileKeys << FileKey(file);
+  }
   if (toOutputDir)
     request.RenameRules = OutputDirRules(inputs.Files, c.OutputDir, c.Options.RenameMask);
   else if (!c.OutputDir.isEmpty())

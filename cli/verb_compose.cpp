@@ -53,7 +53,9 @@ int RunCompose(const QStringList &args) {
   const IGPImage photo = LoadUprightImageFile(request.Input);
   if (!photo)
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
-  TJobContext context(request.Seed ? uint64_t(*request.Seed) : std::random_device{}());
+  // The photo's own random stream, as a batch over it would draw it.
+  const uint64_t seed = request.Seed ? uint64_t(*request.Seed) : std::random_device{}();
+  TJobContext context(StreamSeed(seed, QFileInfo(request.Input).fileName().toUtf8().toStdString()));
   context.CurrentSourcePath = request.Input;
   context.Warnings = &TPrintedWarnings::Shared();
   IGPImage result;

@@ -3,7 +3,6 @@
 #include "cli/cli_verb.h"
 #include "core/base/errors.h"
 #include "core/io/image_load.h"
-#include "core/io/image_metadata.h"
 #include "macros/exif_capture.h"
 #include "macros/exif_store.h"
 #include "macros/macro_expand.h"
@@ -47,8 +46,8 @@ TExpandOptions ParseExpand(const QStringList &args) {
   return {parsed.Has("rename"), parsed.Positional()[0], parsed.Positional()[1], false};
 }
 
-// A watermark text gets the EXIF pass only when the photo's format carries EXIF; a rename
-// rule always gets it, then the rename pass keeping the path.
+// A text gets the photo's own EXIF (none at all for a format without it), then the file pass; a
+// rename rule the rename pass keeping the path.
 QString Expand(const TExpandOptions &o) {
   const IGPImage image = LoadImageFile(o.File);
   if (!image)
@@ -58,7 +57,7 @@ QString Expand(const TExpandOptions &o) {
   const TExifValues exif = store.ExifValues();
   if (o.Rename)
     return ExpandRenameMacros(o.Text, exif, o.File, true);
-  return ExpandTextMacros(o.Text, MayCarryExif(image->RawFormat) ? &exif : nullptr, o.File);
+  return ExpandTextMacros(o.Text, &exif, o.File);
 }
 
 int RunExpand(const QStringList &args) {

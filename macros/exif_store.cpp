@@ -107,6 +107,8 @@ bool TExifStore::SetExif(const IGPImage &ASource) {
     return false;
   const QString lens = LensText(*ASource);
   std::lock_guard lock(FMutex);
+  FImg->PropertyItems.clear();
+  FExif.clear();
   for (const TPropertyItem &item : ASource->PropertyItems) {
     FImg->SetPropertyItem(item);
     FExif[item.Id] = TextOf(item.Id);

@@ -1,8 +1,8 @@
 #pragma once
 // An image's EXIF properties as text, keyed by tag number, for the macros of watermark texts
-// and rename rules. A store only ever grows: capturing another image adds its tags and replaces
-// the texts of tags it shares, while tags only an earlier image had stay. One store may be fed
-// from several threads.
+// and rename rules. A store holds the tags of the image captured last: capturing an image replaces
+// whatever an earlier one left, so a photo's macros never see another photo's tags. One store may
+// be fed from several threads.
 #include "core/raster/gp_image.h"
 #include "macros/exif_values.h"
 
@@ -20,7 +20,8 @@ public:
   virtual ~IExifStore() = default;
   // Sets every captured property item on ADest; false when ADest is missing.
   virtual bool GetExif(const IGPImage &ADest) = 0;
-  // Captures every property item of ASource with its text; false when ASource is missing.
+  // Captures every property item of ASource with its text in place of what the store held;
+  // false (the store unchanged) when ASource is missing.
   virtual bool SetExif(const IGPImage &ASource) = 0;
   // The texts by tag number (a snapshot). LensModel (42036) holds the lens the maker's notes
   // name when a photo has no LensModel of its own.

@@ -131,8 +131,9 @@ void SetFileValues(TTagValues &values, const QFileInfo &file) {
   SetDateValues(values, mtFileDateFirst, FileDateParts(modified));
 }
 
-// The camera values and the EXIF dates; without a run's number the counters go empty.
-void SetExifValues(TTagValues &values, const TExifValues &exif, const QDateTime &now) {
+// The camera values and the EXIF dates (undated is the date of a photo without
+// DateTimeOriginal); without a run's number the counters go empty.
+void SetExifValues(TTagValues &values, const TExifValues &exif, const QDateTime &undated) {
   for (int i = mtCounterFirst; i <= mtCounterLast; ++i)
     values[i] = QString();
   for (const TExifMacro &m : kExifMacros) {
@@ -142,7 +143,7 @@ void SetExifValues(TTagValues &values, const TExifValues &exif, const QDateTime 
                              : QLatin1String(m.Prefix) + it->second + QLatin1String(m.Suffix);
   }
   const auto date = exif.find(kDateTimeOriginal);
-  const QString stamp = date != exif.end() ? date->second : now.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+  const QString stamp = date != exif.end() ? date->second : undated.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
   SetDateValues(values, mtExifDateFirst, ExifDateParts(stamp));
 }
 
@@ -154,8 +155,9 @@ void SetCounterValues(TTagValues &values, int counter) {
 
 TTagValues MacroValues(const TExifValues *exif, const QFileInfo &file, const QDateTime &now, int counter) {
   TTagValues values;
+  // A photo without a date of its own is dated by its file's modification time.
   if (exif)
-    SetExifValues(values, *exif, now);
+    SetExifValues(values, *exif, file.isFile() ? file.lastModified().toLocalTime() : now);
   if (file.isFile())
     SetFileValues(values, file);
   if (counter > 0)

@@ -10,7 +10,7 @@ namespace tessella {
 
 // Replaces the tags of a watermark text in one pass: the EXIF and date tags with the store's
 // values when exif is given (missing values give the empty text; dates come from
-// DateTimeOriginal, or from now), then the folder, name, extension, stamp and date tags with
+// DateTimeOriginal, else from the source file's modification time, else from now), then the folder, name, extension, stamp and date tags with
 // facts of the source file when it exists. Tags without a value stay as they are, and a
 // value is inserted as it is: a value holding a tag is not expanded again.
 // counter is the file's number in its run (from 1): the tags "<0/>" .. "<0000/>" give it

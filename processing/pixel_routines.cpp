@@ -3,7 +3,7 @@
 #include "core/base/errors.h"
 #include "core/raster/parallel_rows.h"
 #include "core/raster/pixel_buffer.h"
-#include "processing/process_item.h"
+#include "processing/item_metadata.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,9 @@
 #include "processing/process_item.h"
 
-#include "core/io/image_metadata.h"
+#include "processing/item_metadata.h"
 
 #include "core/base/errors.h"
 #include "core/base/translate.h"
-#include "processing/basic/basic_redraw.h"
 #include "processing/dialog_host.h"
 
 #include <chrono>
@@ -163,18 +162,9 @@ TColor TImageProcessItem::ParamColor(TParamKey key) const { return TextToColor(P
 
 void TImageProcessItem::CopyPropertyItems(TGPImage &target) const {
   if (FSource)
-    CopyPropertyItemsFrom(*FSource, target);
+    CopyItemMetadata(*FSource, target);
 }
 
-void CopyItemMetadata(const TGPImage &source, TGPImage &target) {
-  if (!MayCarryExif(source.RawFormat) || !MayCarryExif(target.RawFormat))
-    return;
-  target.PropertyItems = source.PropertyItems;
-  target.ExtraExifItems = source.ExtraExifItems;
-  target.IccProfile = source.IccProfile;
-  target.XmpPacket = source.XmpPacket;
-  target.IptcData = source.IptcData;
-}
 
 TImageProcessBasicBase::TImageProcessBasicBase(QObject *AOwner) : TImageProcessItem(AOwner) {
   SetCategory(TrNoop("Basic"));

@@ -28,6 +28,7 @@
 #include "core/base/random_source.h"
 #include "core/base/translate.h"
 #include "core/raster/gp_image.h"
+#include "processing/item_metadata.h"
 
 #include <QObject>
 #include <QString>
@@ -214,7 +215,7 @@ public:
   // Does nothing; items override it.
   void Execute() override {}
 
-  // Copies every metadata property item of the source to the target bitmap.
+  // Gives the target bitmap all of the source's metadata (CopyItemMetadata).
   void CopyPropertyItems(TGPImage &target) const;
 
   // The generator of random numbers (the caller's, or the thread's own when none is set).
@@ -294,10 +295,6 @@ class TImageProcessWidgetBase : public TImageProcessItem {
 public:
   explicit TImageProcessWidgetBase(QObject *AOwner);
 };
-
-// Copies metadata from source to target when the raw formats of both may carry EXIF (JPEG,
-// TIFF, memory bitmap), for items that work on the bitmap object itself.
-void CopyItemMetadata(const TGPImage &source, TGPImage &target);
 
 // Text of a parameter value as the dialog shows it.
 QString ParamValueText(const TIPAParamItem &param);

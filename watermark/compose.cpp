@@ -7,7 +7,6 @@
 #include "core/config/locate_resource.h"
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
-#include "core/io/image_metadata.h"
 #include "core/raster/sample_bitmap.h"
 #include "macros/exif_capture.h"
 #include "macros/exif_store.h"
@@ -131,10 +130,9 @@ void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProces
   }
 }
 
-// The image's EXIF captured into a store of its own; none when its format carries no EXIF.
+// The image's EXIF captured into a store of its own, empty when its format carries none: every
+// photo's texts get the EXIF pass, so a tag the photo lacks gives the empty text in any format.
 std::unique_ptr<TExifStore> CaptureStore(const IGPImage &image) {
-  if (!MayCarryExif(image->RawFormat))
-    return nullptr;
   auto exif = std::make_unique<TExifStore>();
   CaptureExif(image, exif.get());
   return exif;

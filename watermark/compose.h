@@ -47,7 +47,7 @@ void ApplyMultiWatermark(IGPImage &&photo, IGPImage &result,
 // while only watermark settings change.
 struct TPreparedPhoto {
   IGPImage Image;
-  std::shared_ptr<const IExifStore> Exif; // null when the photo's format carries no EXIF
+  std::shared_ptr<const IExifStore> Exif; // empty when the photo's format carries no EXIF
 };
 
 // The steps before the elements. swallowCapture ignores unreadable EXIF (one watermark); the

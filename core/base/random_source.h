@@ -3,6 +3,7 @@
 // given). Each composition owns one, so parallel jobs never share it.
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 namespace tessella {
 
@@ -23,5 +24,11 @@ private:
 
 // A generator for code that runs outside a job (one per thread).
 TRandomSource &ThreadRandom();
+
+// The seed of one photo's random stream, from the run's seed and the photo's key: a 64-bit
+// FNV-1a hash of the seed's eight bytes (little-endian first) and the key's bytes, finished by
+// the SplitMix64 mixer. Defined bit for bit, so a seed and a key give the same stream in any run,
+// on any machine, whatever else the run holds.
+uint64_t StreamSeed(uint64_t seed, std::string_view key);
 
 } // namespace tessella

@@ -1,9 +1,13 @@
 #include "core/io/auto_orient.h"
 
+#include "core/base/errors.h"
+#include "core/base/translate.h"
 #include "core/io/image_metadata.h"
 #include "core/raster/quarter_turn.h"
 
 #include <array>
+#include <new>
+#include <string>
 
 namespace tessella {
 
@@ -22,6 +26,23 @@ constexpr std::array<TQuarterTurn, 9> kOrientTurns = {{
     {false, 3}, // eoRotate270
 }};
 static_assert(kOrientTurns.size() == eoRotate270 + 1);
+
+// The pixels turned; a turn that cannot be made (no memory for the turned copy) is an error,
+// never a photo left on its side.
+QImage TurnedPixels(const QImage &pixels, TQuarterTurn turn) {
+  try {
+    const QImage wide = pixels.depth() == 32 ? pixels : pixels.convertToFormat(QImage::Format_ARGB32);
+    if (wide.isNull())
+      RaiseGPError(TGPStatus::OutOfMemory, "bitmap " + std::to_string(pixels.width()) + " x " +
+                                               std::to_string(pixels.height()));
+    return TurnImage(wide, turn);
+  } catch (ETessellaError &error) {
+    error.AddContext(Tr("cannot turn the photo upright").toStdString());
+    throw;
+  } catch (const std::bad_alloc &) {
+    throw EGPError(TGPStatus::OutOfMemory, Tr("cannot turn the photo upright: out of memory").toStdString());
+  }
+}
 
 } // namespace
 
@@ -51,19 +72,13 @@ IGPImage AutoOrient(const IGPImage &image) {
   const TPropertyItem *tag = image->GetPropertyItem(kOrientationTag);
   if (!tag || tag->Value.isEmpty())
     return image;
+  // A shallow copy: the pixels are shared until one side writes to them.
+  auto result = std::make_shared<TGPImage>(*image);
   const TQuarterTurn turn = UprightTurn(*image);
-  try {
-    // A shallow copy: the pixels are shared until one side writes to them.
-    auto result = std::make_shared<TGPImage>(*image);
-    if (!turn.IsNone()) {
-      const QImage &pixels = image->Pixels;
-      result->Pixels = TurnImage(pixels.depth() == 32 ? pixels : pixels.convertToFormat(QImage::Format_ARGB32), turn);
-    }
-    MarkUpright(*result);
-    return result;
-  } catch (...) {
-    return image;
-  }
+  if (!turn.IsNone() && !image->IsEmpty())
+    result->Pixels = TurnedPixels(image->Pixels, turn);
+  MarkUpright(*result);
+  return result;
 }
 
 } // namespace tessella

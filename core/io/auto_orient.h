@@ -29,8 +29,9 @@ TQuarterTurn UprightTurn(const TGPImage &image);
 void MarkUpright(TGPImage &image);
 
 // When the image's raw format may carry EXIF and it has an orientation tag: a copy turned
-// upright, its tag set to 1. Otherwise, and on any failure, the image itself. The copy shares
-// pixels with the input only until one of them is written.
+// upright, its tag set to 1. Otherwise the image itself. The copy shares pixels with the input
+// only until one of them is written. Raises EGPError when the turn cannot be made (the memory
+// for the turned copy cannot be had): a photo is never passed on lying on its side.
 IGPImage AutoOrient(const IGPImage &image);
 
 } // namespace tessella

@@ -124,13 +124,14 @@ Exiv2::ExifData BuildExif(const TGPImage &image) {
   return exif;
 }
 
-enum class TProfileWriter { Library, Own };
+// Who writes the EXIF entries and the colour profile: the library, or our own chunks (PNG).
+enum class TChunkWriter { Library, Own };
 
 QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &image,
-                                    TProfileWriter profile = TProfileWriter::Library) {
+                                    TChunkWriter writer = TChunkWriter::Library) {
   try {
     Exiv2::Image::AutoPtr file = OpenEncoded(encoded);
-    file->setExifData(BuildExif(image));
+    file->setExifData(writer == TChunkWriter::Library ? BuildExif(image) : Exiv2::ExifData());
     file->writeXmpFromPacket(true);
     file->setXmpPacket(image.XmpPacket.toStdString());
     Exiv2::IptcData iptc;
@@ -139,7 +140,7 @@ QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &i
                                   uint32_t(image.IptcData.size())) != 0)
       throw ETessellaError(Tr("cannot write the metadata: the IPTC data is damaged").toStdString());
     file->setIptcData(iptc);
-    if (profile == TProfileWriter::Library && !image.IccProfile.isEmpty()) {
+    if (writer == TChunkWriter::Library && !image.IccProfile.isEmpty()) {
       Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte *>(image.IccProfile.constData()),
                          long(image.IccProfile.size()));
       file->setIccProfile(icc, false);
@@ -271,9 +272,12 @@ QByteArray WriteMetadata(const QByteArray &encoded, const TGPImage &image) {
   InitMetadataLibrary();
   if (IsJpegStream(encoded))
     return InsertAfterJfif(encoded, MetadataSegments(image));
-  // The library writes a PNG's profile chunk without a name, which readers reject.
-  if (IsPngStream(encoded))
-    return InsertPngIccProfile(WriteMetadataWithLibrary(encoded, image, TProfileWriter::Own), image.IccProfile);
+  // The library writes a PNG's profile chunk without a name, which readers reject, and its EXIF
+  // as a text chunk of one program's making: both go into the standard chunks (iCCP, eXIf).
+  if (IsPngStream(encoded)) {
+    const QByteArray withText = WriteMetadataWithLibrary(encoded, image, TChunkWriter::Own);
+    return InsertPngExif(InsertPngIccProfile(withText, image.IccProfile), ExifBlock(image));
+  }
   return WriteMetadataWithLibrary(encoded, image);
 }
 

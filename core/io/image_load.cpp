@@ -93,11 +93,19 @@ IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat r
 
 // Damaged metadata does not spoil a decodable picture: it loads without it.
 void ReadMetadataOfDecodable(const QByteArray &bytes, TGPImage &image) {
+  const QByteArray decodersProfile = image.IccProfile;
   try {
     ReadMetadata(bytes, image);
   } catch (const ETessellaError &) {
     image.RemoveAllMetadata();
+    image.IccProfile = decodersProfile;
   }
+}
+
+// The formats whose metadata is read here, after Qt's or our own decoder gave the pixels (a
+// PNG's in its eXIf, iTXt and iCCP chunks).
+bool HasMetadataRead(TRawFormat raw) {
+  return raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff || raw == TRawFormat::Png;
 }
 
 // How a file is to be loaded: as stored or upright, and who wants its metadata early.
@@ -145,7 +153,7 @@ IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOp
     image = DecodeTiff(bytes, name).value_or(nullptr);
   if (!image)
     image = DecodeWithQt(bytes, name, raw);
-  if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff)
+  if (HasMetadataRead(raw))
     ReadMetadataOfDecodable(bytes, *image);
   return options.Upright ? AutoOrient(image) : image;
 }
@@ -230,7 +238,7 @@ IGPImage LoadImageMetadata(const QString &path) {
       return decoded;
     }
   }
-  if (raw == TRawFormat::Jpeg || raw == TRawFormat::Tiff) {
+  if (HasMetadataRead(raw)) {
     ReadMetadataOfDecodable(bytes, *image);
     MarkUpright(*image);
   }

@@ -3,8 +3,9 @@
 namespace tessella {
 
 bool MayCarryExif(TRawFormat format) {
-  return format == TRawFormat::Jpeg || format == TRawFormat::Tiff || format == TRawFormat::MemoryBmp ||
-         format == TRawFormat::Webp || format == TRawFormat::Heif || format == TRawFormat::CameraRaw;
+  return format == TRawFormat::Jpeg || format == TRawFormat::Tiff || format == TRawFormat::Png ||
+         format == TRawFormat::MemoryBmp || format == TRawFormat::Webp || format == TRawFormat::Heif ||
+         format == TRawFormat::CameraRaw;
 }
 
 void StripMetadata(const IGPImage &image) {
@@ -12,19 +13,20 @@ void StripMetadata(const IGPImage &image) {
     image->RemoveAllMetadata();
 }
 
-void CopyMetadata(const IGPImage &source, const IGPImage &destination) {
-  if (!source || !destination || source == destination || !MayCarryExif(source->RawFormat) ||
-      !MayCarryExif(destination->RawFormat) || source->PropertyItems.empty())
+void CopyMetadata(const TGPImage &source, TGPImage &destination) {
+  if (&source == &destination)
     return;
-  for (const TPropertyItem &item : source->PropertyItems)
-    destination->SetPropertyItem(item);
-  destination->ExtraExifItems = source->ExtraExifItems;
-  if (!source->IccProfile.isEmpty())
-    destination->IccProfile = source->IccProfile;
-  if (!source->XmpPacket.isEmpty())
-    destination->XmpPacket = source->XmpPacket;
-  if (!source->IptcData.isEmpty())
-    destination->IptcData = source->IptcData;
+  for (const TPropertyItem &item : source.PropertyItems)
+    destination.SetPropertyItem(item);
+  destination.ExtraExifItems = source.ExtraExifItems;
+  destination.IccProfile = source.IccProfile;
+  destination.XmpPacket = source.XmpPacket;
+  destination.IptcData = source.IptcData;
+}
+
+void CopyMetadata(const IGPImage &source, const IGPImage &destination) {
+  if (source && destination)
+    CopyMetadata(*source, *destination);
 }
 
 } // namespace tessella

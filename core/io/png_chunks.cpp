@@ -76,4 +76,8 @@ QByteArray InsertPngIccProfile(const QByteArray &png, const QByteArray &profile)
   return InsertPngChunk(png, "iCCP", name + kDeflate + zlibStream);
 }
 
+QByteArray InsertPngExif(const QByteArray &png, const QByteArray &exifBlock) {
+  return exifBlock.isEmpty() ? png : InsertPngChunk(png, "eXIf", exifBlock);
+}
+
 } // namespace tessella

@@ -1,6 +1,6 @@
 #pragma once
 // Chunks of a PNG stream that the metadata library does not write as readers expect: the
-// colour profile goes into an iCCP chunk with a valid profile name.
+// colour profile goes into an iCCP chunk with a valid profile name, the EXIF into an eXIf chunk.
 #include <QByteArray>
 
 namespace tessella {
@@ -19,5 +19,9 @@ QByteArray InsertPngChunk(const QByteArray &png, const char *type, const QByteAr
 // cannot describe the picture (no profile header, or a grey profile for colour pixels and the
 // reverse), since readers reject such a chunk.
 QByteArray InsertPngIccProfile(const QByteArray &png, const QByteArray &profile);
+
+// The stream with the EXIF block (TIFF header first) inserted as an eXIf chunk; unchanged when
+// the block is empty.
+QByteArray InsertPngExif(const QByteArray &png, const QByteArray &exifBlock);
 
 } // namespace tessella

@@ -12,7 +12,7 @@
 
 namespace tessella {
 
-// The encoded format an image came from. Only JPEG, TIFF and the in-memory bitmap carry EXIF.
+// The encoded format an image came from (MayCarryExif says which of them carry EXIF).
 enum class TRawFormat { MemoryBmp, Bmp, Jpeg, Png, Tiff, Gif, Webp, Heif, CameraRaw, Unknown };
 
 // EXIF value types of a property item.

@@ -1,19 +1,14 @@
 #include "processing/basic/basic_redraw.h"
 
 #include "core/raster/drawing.h"
+#include "processing/item_metadata.h"
 
 namespace tessella {
-
-void CopyPropertyItemsFrom(const TGPImage &source, TGPImage &target) {
-  for (uint32_t id : source.PropertyIdList())
-    if (const TPropertyItem *item = source.GetPropertyItem(id))
-      target.SetPropertyItem(*item);
-}
 
 IGPImage BasicRedraw(const TGPImage &source, int width, int height, bool quality,
                      const std::function<void(QPainter &)> &draw) {
   IGPImage bitmap = CreateBitmap(width, height);
-  CopyPropertyItemsFrom(source, *bitmap);
+  CopyItemMetadata(source, *bitmap);
   // The painter works fastest on premultiplied pixels; transparent black is the same in both.
   bitmap->Pixels.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
   {
@@ -29,7 +24,7 @@ IGPImage BasicRedraw(const TGPImage &source, int width, int height, bool quality
 IGPImage BasicCopy(const TGPImage &source) {
   // The pixels are shared until either image writes them; then that image gets its own.
   auto bitmap = std::make_shared<TGPImage>(source.Pixels.convertToFormat(QImage::Format_ARGB32));
-  CopyPropertyItemsFrom(source, *bitmap);
+  CopyItemMetadata(source, *bitmap);
   return bitmap;
 }
 

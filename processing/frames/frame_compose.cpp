@@ -3,6 +3,7 @@
 #include "core/base/translate.h"
 #include "core/raster/drawing.h"
 #include "processing/frames/frame_error.h"
+#include "processing/item_metadata.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -14,14 +15,6 @@ namespace tessella {
 
 namespace {
 
-// Copies the picture's metadata to the framed result.
-void CopyPictureMetadata(const TGPImage &from, TGPImage &to) {
-  to.PropertyItems = from.PropertyItems;
-  to.IccProfile = from.IccProfile;
-  to.XmpPacket = from.XmpPacket;
-  to.IptcData = from.IptcData;
-}
-
 // The transparent result bitmap. Sizes come from frame files, so they are checked as doubles
 // before they become integers.
 IGPImage CreateResult(const TGPImage &picture, double width, double height) {
@@ -31,7 +24,7 @@ IGPImage CreateResult(const TGPImage &picture, double width, double height) {
                           .arg(width, 0, 'f', 0)
                           .arg(height, 0, 'f', 0));
   IGPImage result = CreateBitmap(static_cast<int>(width), static_cast<int>(height));
-  CopyPictureMetadata(picture, *result);
+  CopyItemMetadata(picture, *result);
   return result;
 }
 

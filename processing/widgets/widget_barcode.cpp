@@ -52,6 +52,8 @@ void TImageProcessWidgetBarCode1D::Execute() {
   params.IncludeLabel = ParamBool(bpHasLabel);
   params.FrameWidth = ParamInt(bpFrameWidth);
   FDest = DrawBarcodeOn(FSource, params);
+  if (FDest && FDest != FSource)
+    CopyPropertyItems(*FDest);
 }
 
 } // namespace tessella

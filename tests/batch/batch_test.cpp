@@ -1,13 +1,19 @@
 #include "batch/batch.h"
 #include "core/base/errors.h"
+#include "processing/item_catalogue.h"
 #include "support/image_fixtures.h"
 #include "support/scanners.h"
 #include "support/test_support.h"
 
+#include <QColorSpace>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <ZXing/BarcodeFormat.h>
 #include <gtest/gtest.h>
+#include <lcms2.h>
+#include <map>
 
 using namespace tessella;
 using namespace testsupport;
@@ -76,6 +82,38 @@ struct TBatchFixture {
   QString Out(const QString &name) const { return Dir.file("out/" + name); }
 };
 
+void SetModified(const QString &path, const QDateTime &time) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// The pixels converted from the profile to sRGB (perceptual intent) by LittleCMS.
+QImage ConvertedToSrgbByLittleCms(const QImage &pixels, const QByteArray &profile) {
+  cmsHPROFILE from = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
+  cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+  cmsHTRANSFORM transform = cmsCreateTransform(from, TYPE_BGRA_8, srgb, TYPE_BGRA_8, INTENT_PERCEPTUAL, 0);
+  QImage out = pixels.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < out.height(); ++y)
+    cmsDoTransform(transform, out.scanLine(y), out.scanLine(y), cmsUInt32Number(out.width()));
+  cmsDeleteTransform(transform);
+  cmsCloseProfile(srgb);
+  cmsCloseProfile(from);
+  return out;
+}
+
+// The mean difference of the colour channels of two pictures of one size.
+double MeanChannelError(const QImage &a, const QImage &b) {
+  EXPECT_EQ(a.size(), b.size());
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * a.width() * a.height());
+}
+
 } // namespace
 
 TEST(Batch, EmptyListShowsNoneOfNoneAndCloses) {
@@ -118,16 +156,91 @@ TEST(Batch, CancelDuringAFileStillSavesThatFile) {
   }
 }
 
-TEST(Batch, RenameUsesTheRunsStoreAcrossFiles) {
+// Each photo's name and texts see its own tags only, whatever came before it, in either order
+// and with one worker or three: a photo without a lens, model or date gets empty values and its
+// file's date, never those of another photo. The texts are checked against the same photos
+// watermarked with the expected text typed out.
+TEST(Batch, EachPhotoSeesOnlyItsOwnTags) {
   TBatchFixture f;
-  const QString jpeg = f.Photo("cam.jpg", {"-Model=LX 7"});
-  const QString png = f.Photo("plain.png");
-  TBatchRequest r = f.Request({jpeg, png});
-  r.Options.RenameMask = f.Dir.path() + "/out/<model/>_<name/>";
-  r.Options.Format = &kPngFormat;
-  EXPECT_EQ(f.Run(r).Processed, 2);
-  EXPECT_TRUE(QFile::exists(f.Out("LX 7_cam.png")));
-  EXPECT_TRUE(QFile::exists(f.Out("LX 7_plain.png"))) << "the PNG takes the model the JPEG left in the store";
+  const QString tagged =
+      f.Photo("tagged.jpg", {"-Model=LX 7", "-LensModel=Lens 50", "-DateTimeOriginal=2021:07:04 13:05:09"});
+  const QString bare = f.Photo("bare.jpg"), png = f.Photo("plain.png");
+  for (const QString &photo : {tagged, bare, png})
+    SetModified(photo, QDateTime(QDate(2013, 5, 5), QTime(9, 30, 0)));
+  const struct {
+    QString Photo;
+    const char *Output, *Text;
+  } expected[] = {
+      {tagged, "LX 7_Lens 50_2021-07-04_tagged.jpg", "LX 7|Lens 50|2021-07-04"},
+      {bare, "__2013-05-05_bare.jpg", "||2013-05-05"},
+      {png, "__2013-05-05_plain.jpg", "||2013-05-05"},
+  };
+  std::map<QString, QByteArray> typedOut;
+  for (const auto &e : expected) {
+    f.Watermark.Texts[0]->Text = e.Text;
+    TBatchRequest r = f.Request({e.Photo});
+    r.Options.RenameMask = f.Dir.path() + "/typed/<name/>";
+    ASSERT_EQ(f.Run(r).Processed, 1);
+    typedOut[e.Output] = ReadFile(f.Dir.file("typed/" + QFileInfo(e.Photo).completeBaseName() + ".jpg"));
+    ASSERT_FALSE(typedOut[e.Output].isEmpty());
+  }
+  f.Watermark.Texts[0]->Text = "<model/>|<lens/>|<YYYY-MM-DD/>";
+  int run = 0;
+  for (const QStringList &files : {QStringList{tagged, bare, png}, QStringList{png, bare, tagged}})
+    for (unsigned workers : {1u, 3u}) {
+      SCOPED_TRACE(testing::Message() << QFileInfo(files[0]).fileName().toStdString() << " first, " << workers
+                                      << " workers");
+      const QString out = QStringLiteral("run%1").arg(run++);
+      TBatchRequest r = f.Request(files, workers);
+      r.Options.RenameMask = f.Dir.path() + "/" + out + "/<model/>_<lens/>_<YYYY-MM-DD/>_<name/>";
+      ASSERT_EQ(f.Run(r).Processed, 3);
+      for (const auto &e : expected)
+        EXPECT_EQ(ReadFile(f.Dir.file(out + "/" + e.Output)), typedOut[e.Output]) << e.Output;
+    }
+}
+
+// A chain that redraws the photo keeps its colour profile, IPTC and XMP: the output says Adobe
+// RGB as the photo did, and converting to sRGB converts from that profile, as LittleCMS does.
+TEST(Batch, ChainsKeepTheProfileIptcAndXmpForTheConversionToSrgb) {
+  TBatchFixture f;
+  f.Watermark.Texts[0]->Enabled = false;
+  const QString icc = WriteFile(f.Dir.file("adobe.icc"), QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+  // Greens are where Adobe RGB and sRGB part most.
+  QImage greens(120, 80, QImage::Format_RGB32);
+  for (int y = 0; y < greens.height(); ++y)
+    for (int x = 0; x < greens.width(); ++x)
+      greens.setPixel(x, y, qRgb(40 + x, 220 - y, 60 + y));
+  const QString photo = SaveWithQt(greens, f.Dir.file("in/adobe.jpg"));
+  WriteTags(photo, {"-ICC_Profile<=" + icc, "-IPTC:CopyrightNotice=(c) IPTC Ann", "-XMP-dc:Rights=(c) XMP Ann"});
+  TProcessChain scale;
+  scale.push_back(CreateCatalogueItem("Scale Image"));
+  scale[0]->SetEnabled(true);
+  for (TIPAParamItem &p : scale[0]->GetParams())
+    if (p.Name == QLatin1String("Scale"))
+      p.Value = 0.5;
+  const QStringList checked = {"-ICC_Profile:ProfileDescription", "-IPTC:CopyrightNotice", "-XMP-dc:Rights"};
+  const QString adobe = ReadTags(photo, {"-ICC_Profile:ProfileDescription"}).join("");
+  ASSERT_FALSE(adobe.isEmpty());
+  QImage kept, converted;
+  for (const bool toSrgb : {false, true}) {
+    SCOPED_TRACE(toSrgb ? "to sRGB" : "profile kept");
+    TBatchRequest r = f.Request({photo});
+    r.PreProcess = &scale;
+    r.Options.ToSrgb = toSrgb;
+    r.Options.Quality = 100;
+    r.Options.RenameMask = f.Dir.path() + (toSrgb ? "/srgb/<name/>" : "/kept/<name/>");
+    ASSERT_EQ(f.Run(r).Processed, 1);
+    const QString output = f.Dir.file(toSrgb ? "srgb/adobe.jpg" : "kept/adobe.jpg");
+    const QString tags = ReadTags(output, checked).join('\n');
+    EXPECT_TRUE(tags.contains("(c) IPTC Ann")) << tags.toStdString();
+    EXPECT_TRUE(tags.contains("(c) XMP Ann")) << tags.toStdString();
+    EXPECT_EQ(tags.contains(adobe), !toSrgb) << tags.toStdString();
+    (toSrgb ? converted : kept) = QImage(output).convertToFormat(QImage::Format_ARGB32);
+  }
+  ASSERT_EQ(kept.size(), QSize(60, 40)) << "the chain ran";
+  const QImage judged = ConvertedToSrgbByLittleCms(kept, QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+  EXPECT_LT(MeanChannelError(converted, judged), 2.0);
+  EXPECT_GT(MeanChannelError(kept, judged), 8.0) << "the conversion moves these colours";
 }
 
 TEST(Batch, MultiModeWithNothingEnabledStillSavesEveryFile) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace testsupport;
 
@@ -47,6 +48,16 @@ struct TCliBatchFixture {
   }
 };
 
+// How many pixels of two pictures of one size differ.
+int DifferingPixels(const QImage &a, const QImage &b) {
+  EXPECT_EQ(a.size(), b.size());
+  int count = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+      count += a.pixel(x, y) != b.pixel(x, y);
+  return count;
+}
+
 } // namespace
 
 TEST(CliBatch, SummaryLineOutputsAndExitStatus) {
@@ -69,6 +80,50 @@ TEST(CliBatch, SummaryLineOutputsAndExitStatus) {
 
   const CliResult forced = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--overwrite", f.In()});
   EXPECT_TRUE(forced.out.startsWith("processed 2, skipped 0")) << forced.out.toStdString();
+}
+
+// A seeded run draws each photo's random placement from the seed and the photo's path below the
+// folder named (its name, when the photo is named itself): the same bytes with one worker or
+// three, on a re-run, for a subset in another order, and for the photo composed alone. Photos of
+// equal pixels land apart, and another seed moves them.
+TEST(CliBatch, SeededRandomPlacementIsEachPhotosOwn) {
+  TCliBatchFixture f;
+  WriteFile(f.Home.file("Settings/random.wmt"),
+            "[Watermark]\nLocation=9\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=R\n"
+            "FG=#000000\nFamily=DejaVu Sans\nSize=20\n");
+  for (const char *name : {"d.jpg", "e.jpg"})
+    SaveWithQt(BlockPattern(4, 3, 30), f.Work.file(QString("in/") + name));
+  const auto run = [&](const QString &out, const QStringList &args) {
+    const CliResult r = f.Batch(QStringList{"--watermark", "random", "--format", "png", "--rename",
+                                            f.Work.path() + "/" + out + "/<name/>"} + args);
+    EXPECT_EQ(r.exitCode, 0) << out.toStdString() << ": " << r.err.toStdString();
+  };
+  run("one", {"--seed", "7", "--jobs", "1", "-r", f.In()});
+  run("three", {"--seed", "7", "--jobs", "3", "-r", f.In()});
+  run("again", {"--seed", "7", "--jobs", "3", "-r", f.In()});
+  run("subset", {"--seed", "7", "--jobs", "2", f.Work.file("in/e.jpg"), f.Work.file("in/a.jpg")});
+  run("other", {"--seed", "8", "--jobs", "1", "-r", f.In()});
+  const CliResult alone = RunCli({"compose", "--watermark", "random", "--seed", "7", f.Work.file("in/d.jpg"),
+                                  f.Work.file("alone.png")}, {}, f.Env);
+  EXPECT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+
+  const auto output = [&](const QString &run, const char *name) { return ReadFile(f.Work.file(run + "/" + name)); };
+  int moved = 0;
+  for (const char *name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) {
+    SCOPED_TRACE(name);
+    const QByteArray one = output("one", name);
+    ASSERT_FALSE(one.isEmpty());
+    EXPECT_EQ(output("three", name), one);
+    EXPECT_EQ(output("again", name), one);
+    moved += output("other", name) != one;
+  }
+  EXPECT_EQ(output("subset", "a.png"), output("one", "a.png"));
+  EXPECT_EQ(output("subset", "e.png"), output("one", "e.png"));
+  const QImage a(f.Work.file("one/a.png")), d(f.Work.file("one/d.png")), e(f.Work.file("one/e.png"));
+  EXPECT_LE(DifferingPixels(QImage(f.Work.file("alone.png")), d), 4) << "composed alone, it lands where the batch put it";
+  for (const auto &[first, second] : {std::pair{a, d}, std::pair{d, e}, std::pair{a, e}})
+    EXPECT_GT(DifferingPixels(first, second), 50) << "photos of equal pixels land where their own streams put them";
+  EXPECT_GE(moved, 4) << "another seed places them elsewhere";
 }
 
 TEST(CliBatch, FailuresAndBadArguments) {

@@ -7,11 +7,16 @@
 
 using namespace testsupport;
 
-TEST(CliExpand, PassesDependOnTheFormatAndOnRenameMode) {
+// Every format gets the EXIF pass with its own tags: a tag the photo lacks gives the empty text in
+// a PNG as in a JPEG, and a photo without a date is dated by its file.
+TEST(CliExpand, EveryFormatGetsItsOwnTagsAndRenameModeItsPath) {
   TempDir dir;
   const QImage pixels = BlockPattern(2, 2, 8);
   const QString jpeg = SaveWithQt(pixels, dir.file("cam.jpg"));
   WriteTags(jpeg, {"-Make=Lumen", "-Model=LX 7", "-DateTimeOriginal=2021:07:04 13:05:09"});
+  const QString bare = SaveWithQt(pixels, dir.file("bare.jpg"));
+  const QString taggedPng = SaveWithQt(pixels, dir.file("tagged.png"));
+  WriteTags(taggedPng, {"-EXIF:Make=Lumen", "-EXIF:Model=PNG 1", "-EXIF:DateTimeOriginal=2020:01:02 03:04:05"});
   const QString png = SaveWithQt(pixels, dir.file("Trip/shot.png"));
   {
     QFile f(png);
@@ -23,11 +28,15 @@ TEST(CliExpand, PassesDependOnTheFormatAndOnRenameMode) {
     QString expected;
   } cases[] = {
       {{"<maker/> <model/>", jpeg}, "Lumen LX 7"},
-      {{"<maker/> <model/>", png}, "<maker/> <model/>"},
+      {{"[<maker/>|<model/>]", png}, "[|]"},
+      {{"[<maker/>|<model/>]", bare}, "[|]"},
+      {{"<maker/> <model/> <YYYY-MM-DD/>", taggedPng}, "Lumen PNG 1 2020-01-02"},
       {{"[<iso/>]", jpeg}, "[]"},
       {{"<YYYY-MM-DD/>", jpeg}, "2021-07-04"},
       {{"<YYYY-MM-DD/>", png}, "2013-05-05"},
       {{"--rename", "<YYYYMMDD/>-<name/><ext/>", jpeg}, dir.file("20210704-cam.jpg")},
+      {{"--rename", "<YYYYMMDD/>-<model/><name/>", png}, dir.file("Trip/20130505-shot")},
+      {{"--rename", "<model/>-<name/>", taggedPng}, dir.file("PNG 1-tagged")},
       {{"--rename", "<rpath/>-<name/>", png}, dir.file("Trip/Trip-shot")},
   };
   for (const auto &c : cases) {

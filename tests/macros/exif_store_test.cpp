@@ -75,10 +75,12 @@ TEST(ExifStore, MissingThingsFailOrSaySo) {
   EXPECT_TRUE(store.ExifValues().empty());
 }
 
-TEST(ExifStore, CapturesAccumulateAndNeverRemove) {
+// A store holds the photo captured last: a tag only an earlier photo had is gone, so no photo's
+// macros see another photo's tags.
+TEST(ExifStore, EachCaptureReplacesWhatTheLastOneLeft) {
   TempDir dir;
   const QString a = SaveWithQt(BlockPattern(2, 2, 8), dir.file("a_with_model.jpg"));
-  WriteTags(a, {"-Make=Maker A", "-Model=Model A", "-ISO=100"});
+  WriteTags(a, {"-Make=Maker A", "-Model=Model A", "-ISO=100", "-LensModel=Lens A"});
   const QString b = SaveWithQt(BlockPattern(2, 2, 8), dir.file("b_without_model.jpg"));
   WriteTags(b, {"-Make=Maker B", "-ISO=400"});
   const QString bare = SaveWithQt(BlockPattern(2, 2, 8), dir.file("no_metadata.jpg"));
@@ -88,22 +90,29 @@ TEST(ExifStore, CapturesAccumulateAndNeverRemove) {
   EXPECT_TRUE(store.ExifValues().empty());
 
   CaptureExif(LoadImageFile(a), &store);
+  EXPECT_EQ(store.ExifValues().at(0x0110), "Model A");
   CaptureExif(LoadImageFile(b), &store);
   const TExifValues values = store.ExifValues();
-  EXPECT_EQ(values.at(0x0110), "Model A");
+  EXPECT_EQ(values.count(0x0110), 0u) << "the model was the other photo's";
+  EXPECT_EQ(values.count(42036), 0u) << "the lens was the other photo's";
   EXPECT_EQ(values.at(0x010F), "Maker B");
   EXPECT_EQ(values.at(0x8827), "400");
 
-  // The store hands its items on; a PNG is never captured.
+  // The store hands on the items it holds, and only those.
   const IGPImage dest = CreateBitmap(2, 2);
   ASSERT_TRUE(store.GetExif(dest));
-  ASSERT_TRUE(dest->GetPropertyItem(0x0110));
-  EXPECT_EQ(dest->GetPropertyItem(0x0110)->ExivKey, "Exif.Image.Model");
-  const QString png = SaveWithQt(BlockPattern(2, 2, 8), dir.file("picture.png"));
-  const IGPImage pngImage = LoadImageFile(png);
-  pngImage->SetPropertyItem(Item(0x0110, ptyASCII, QByteArray("PNG model", 10)));
-  CaptureExif(pngImage, &store);
-  EXPECT_EQ(store.ExifValues().at(0x0110), "Model A");
+  ASSERT_TRUE(dest->GetPropertyItem(0x010F));
+  EXPECT_EQ(dest->GetPropertyItem(0x010F)->ExivKey, "Exif.Image.Make");
+  EXPECT_FALSE(dest->GetPropertyItem(0x0110));
+
+  CaptureExif(LoadImageFile(bare), &store);
+  EXPECT_TRUE(store.ExifValues().empty()) << "a photo without metadata leaves nothing of the one before";
+
+  // A bitmap file carries no EXIF: whatever items it holds are not captured.
+  const IGPImage bmp = LoadImageFile(SaveWithQt(BlockPattern(2, 2, 8), dir.file("picture.bmp")));
+  bmp->SetPropertyItem(Item(0x0110, ptyASCII, QByteArray("BMP model", 10)));
+  CaptureExif(bmp, &store);
+  EXPECT_TRUE(store.ExifValues().empty());
 }
 
 // The lens is LensModel; without it, the lens the maker's notes name. The maker note here is a

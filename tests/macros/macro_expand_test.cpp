@@ -108,6 +108,10 @@ TEST(ExpandTextMacros, FileDatesInLocalTimeAndUnchangedForMissingFiles) {
   EXPECT_EQ(ExpandTextMacros("<YYYY-MM-DD/> <HHMMSS/> <name/><ext/>", nullptr, png), "2013-05-05 140703 shot.png");
   EXPECT_EQ(ExpandTextMacros("<maker/> <model/>", nullptr, png), "<maker/> <model/>");
   EXPECT_EQ(ExpandTextMacros("<name/>", nullptr, dir.file("gone.png")), "<name/>");
+  // A photo without DateTimeOriginal is dated by its file, in texts and in rename rules alike.
+  const TExifValues undated = {{272, "LX 7"}};
+  EXPECT_EQ(ExpandTextMacros("<model/> <YYYY-MM-DD/> <HH:MM:SS/>", &undated, png), "LX 7 2013-05-05 14:07:03");
+  EXPECT_EQ(ExpandRenameMacros("<YYYYMMDD/>-<HHMM/>-<name/>", undated, png, false), "20130505-1407-shot");
 }
 
 // Values come from outside (file names, camera fields): in a path they are names, and no value

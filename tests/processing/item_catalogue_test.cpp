@@ -125,6 +125,45 @@ TEST(ItemCatalogue, EveryItemRunsAtTheLimitsItDeclares) {
   }
 }
 
+// A photo as loaded: EXIF (its orientation among it), an entry of another EXIF directory, a
+// colour profile, XMP and IPTC.
+IGPImage PhotoWithMetadata() {
+  IGPImage photo = testsupport::Coordinates(24, 16);
+  photo->RawFormat = TRawFormat::Jpeg;
+  photo->SetPropertyItem({0x010F, ptyASCII, 4, QByteArray("Cam", 4), "Exif.Image.Make"});
+  photo->SetPropertyItem({0x0112, ptyShort, 1, QByteArray("\x06\x00", 2), "Exif.Image.Orientation"});
+  photo->ExtraExifItems.push_back({0x0001, ptyASCII, 4, QByteArray("R98", 4), "Exif.Iop.InteroperabilityIndex"});
+  photo->IccProfile = QByteArray(200, 'p');
+  photo->XmpPacket = "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
+  photo->IptcData = QByteArray("\x1C\x02\x74\x00\x03(c)", 8);
+  return photo;
+}
+
+// Whatever an item draws, its result keeps all of the photo's metadata; only the orientation
+// is made upright, since the result's pixels are what is shown.
+TEST(ItemCatalogue, EveryItemKeepsAllOfThePhotosMetadata) {
+  const IGPImage photo = PhotoWithMetadata();
+  for (const TCatalogueEntry &entry : ItemCatalogue()) {
+    SCOPED_TRACE(entry.Name);
+    const std::unique_ptr<TImageProcessItem> item = entry.Create(nullptr);
+    SetNeededTexts(entry.Name, item->GetParams());
+    StepNumbers(item->GetParams());
+    const IGPImage result = testsupport::RunItem(*item, photo);
+    if (!result || result == photo)
+      continue; // nothing made (a frame without its file), or the photo passed through untouched
+    ASSERT_NE(result->GetPropertyItem(0x010F), nullptr);
+    EXPECT_EQ(result->GetPropertyItem(0x010F)->Value, QByteArray("Cam", 4));
+    ASSERT_NE(result->GetPropertyItem(0x0112), nullptr);
+    EXPECT_EQ(result->GetPropertyItem(0x0112)->Value, QByteArray("\x01\x00", 2));
+    ASSERT_EQ(result->ExtraExifItems.size(), 1u);
+    EXPECT_EQ(result->ExtraExifItems[0].ExivKey, "Exif.Iop.InteroperabilityIndex");
+    EXPECT_EQ(result->IccProfile, photo->IccProfile);
+    EXPECT_EQ(result->XmpPacket, photo->XmpPacket);
+    EXPECT_EQ(result->IptcData, photo->IptcData);
+    EXPECT_EQ(photo->GetPropertyItem(0x0112)->Value[0], 6) << "the item changed its source";
+  }
+}
+
 // An item whose declaring and reading the test drives itself.
 struct TBareItem : TImageProcessBasicBase {
   using TImageProcessBasicBase::TImageProcessBasicBase;

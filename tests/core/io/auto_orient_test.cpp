@@ -1,9 +1,14 @@
+#include "core/base/errors.h"
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
+#include "core/raster/pixel_buffer.h"
+#include "support/address_space.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
 #include <QPoint>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -83,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(EveryValue, AutoOrientFile, testing::Range(1, 9));
 
 TEST(AutoOrient, LeavesImagesWithoutExifAndOddValuesAlone) {
   TempDir dir;
-  // A PNG's raw format carries no EXIF: the image comes back itself.
+  // A PNG without an orientation tag comes back itself.
   const IGPImage png = LoadImageFile(SaveWithQt(BlockPattern(kCols, kRows, kSide), dir.file("plain.png")));
   EXPECT_EQ(AutoOrient(png), png);
   // A JPEG without the tag is not turned.
@@ -95,4 +100,39 @@ TEST(AutoOrient, LeavesImagesWithoutExifAndOddValuesAlone) {
   const IGPImage result = AutoOrient(LoadImageFile(odd));
   ExpectUpright(result->Pixels);
   EXPECT_EQ(result->GetPropertyItem(kOrientationTag)->Value[0], 1);
+}
+
+namespace {
+
+// In a child process: turns a photo that needs no turn and one that does, with too little
+// address space left for a turned copy; tells on stderr what became of each, and exits.
+[[noreturn]] void TurnWithoutRoomForACopy() {
+  constexpr int kWide = 6007, kHigh = 3001; // 72 MB, a size no other test leaves a buffer of
+  const auto photo = [](char orientation) {
+    // Pages never written take no memory; only their address space counts.
+    auto image = std::make_shared<TGPImage>(AllocatePixelBuffer(kWide, kHigh), TRawFormat::Jpeg);
+    image->SetPropertyItem({kOrientationTag, ptyShort, 1, QByteArray(1, orientation) + '\0', "Exif.Image.Orientation"});
+    return image;
+  };
+  const IGPImage upright = photo(1);
+  const IGPImage sideways = photo(6);
+  LimitAddressSpaceToRoom(int64_t(32) << 20);
+  const IGPImage passed = AutoOrient(upright);
+  std::fprintf(stderr, "upright %dx%d; ", passed->Width(), passed->Height());
+  try {
+    const IGPImage turned = AutoOrient(sideways);
+    std::fprintf(stderr, "turned %dx%d\n", turned->Width(), turned->Height());
+  } catch (const EGPError &e) {
+    std::fprintf(stderr, "raised %s\n", e.what());
+  }
+  std::exit(0);
+}
+
+} // namespace
+
+// The turned copy needs memory of its own; without it, a photo that needs no turn still
+// passes, and the one that does raises instead of being passed on lying on its side.
+TEST(AutoOrient, ATurnThatFindsNoMemoryRaises) {
+  EXPECT_EXIT(TurnWithoutRoomForACopy(), testing::ExitedWithCode(0),
+              "upright 6007x3001; raised cannot turn the photo upright: OutOfMemory");
 }

@@ -353,6 +353,34 @@ TEST(WriteFormats, RoundTripsCarryMetadataReadBackByExiftool) {
   }
 }
 
+// A PNG's EXIF (its eXIf chunk) and XMP (an iTXt chunk) are read as a JPEG's are, its
+// orientation included, and a PNG written keeps them in those standard chunks.
+TEST(ReadFormats, PngExifAndXmpAreReadAndWrittenBack) {
+  TempDir dir;
+  const QString png = SaveWithQt(BlockPattern(4, 2, 16), dir.file("tagged.png"));
+  WriteTags(png, {"-EXIF:Make=Png Maker", "-EXIF:Copyright=(c) Png Ann", "-EXIF:Orientation#=6",
+                  "-XMP-dc:Rights=XMP rights of Ann"});
+  for (const IGPImage &read : {LoadImageFile(png), LoadImageMetadata(png)}) {
+    ASSERT_TRUE(read);
+    ASSERT_NE(read->GetPropertyItem(0x010F), nullptr);
+    EXPECT_EQ(read->GetPropertyItem(0x010F)->Value, QByteArray("Png Maker", 10));
+    EXPECT_TRUE(read->XmpPacket.contains("XMP rights of Ann"));
+  }
+  const IGPImage upright = LoadUprightImageFile(png);
+  EXPECT_EQ(upright->Pixels.size(), QSize(32, 64)) << "turned by its EXIF orientation";
+
+  for (IGPImageFormat format : {&kPngFormat, &kJpegFormat}) {
+    SCOPED_TRACE(format->CliName);
+    const QString path = Save(upright, png, Options(dir.file(QStringLiteral("out_%1").arg(format->CliName)), format));
+    const QStringList tags = ReadTags(path, {"-EXIF:Make", "-EXIF:Copyright", "-EXIF:Orientation#", "-XMP-dc:Rights"});
+    for (const char *text : {"Png Maker", "(c) Png Ann", "XMP rights of Ann", "Orientation                     : 1"})
+      EXPECT_TRUE(Has(tags, text)) << text << " in\n" << tags.join('\n').toStdString();
+  }
+  const QByteArray written = ReadFile(dir.file("out_png.png"));
+  EXPECT_TRUE(written.contains("eXIf"));
+  EXPECT_FALSE(written.contains("Raw profile type exif")) << "EXIF goes into the standard chunk only";
+}
+
 TEST(WriteFormats, LosslessWebpKeepsEveryPixel) {
   TempDir dir;
   auto image = std::make_shared<TGPImage>(BlockPattern(5, 3, 7).convertToFormat(QImage::Format_ARGB32));
