@@ -4,8 +4,9 @@
 # sample photos are watermarked with the bundled showcase watermarks into out/.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
-scripts/build.sh
+scripts/install-deps.sh run
+# The programs only: the tests, fuzzers and benchmarks are built by ./test.sh in the same tree.
+scripts/build.sh -DTESSELLA_BUILD_TESTS=OFF
 if [ "${1:-}" != "--batch" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
   exec build/bin/tessella resources/samples
 fi

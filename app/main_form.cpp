@@ -44,9 +44,6 @@ namespace tessella::app {
 
 namespace {
 
-// Pages of the page area, in the order they are added.
-enum TPage { pgText, pgImage, pgMulti, pgPreProcess, pgEffects, pgPostProcess, pgOutput };
-
 // The chain pages: page name and the stem of their controls' names.
 constexpr const char *kChainPages[][2] = {{"tbcImagePreProcess", "ImagePreProcess"},
                                           {"tbcImageProcess", "ImageProcess"},

@@ -15,6 +15,7 @@
 namespace tessella::app {
 
 namespace {
+// Pages of the page area, in the order they are added.
 enum TPage { pgText, pgImage, pgMulti, pgPreProcess, pgEffects, pgPostProcess, pgOutput };
 constexpr TWaterMarkType kModes[] = {wmtText, wmtImage, wmtMulti};
 } // namespace

@@ -8,7 +8,8 @@
 
 namespace tessella {
 
-namespace {
+// The symbology's tables and steps, named so that they stay apart from the other symbologies'.
+namespace code11 {
 
 // Bar, space, bar, space, bar of 0-9 and "-" (value 10).
 constexpr std::array<const char *, 11> kElements{"nnnnw", "wnnnw", "nwnnw", "wwnnn",
@@ -29,9 +30,10 @@ int CheckValue(const QString &text, int cycle) {
   return sum;
 }
 
-} // namespace
+} // namespace code11
 
 void EncodeCode11(TBarCodeParams1D &params) {
+  using namespace code11;
   QString &d = params.RawData;
   d.remove(QLatin1Char('-'));
   if (!IsNumber(d))

@@ -15,7 +15,8 @@
 
 namespace tessella {
 
-namespace {
+// The symbology's tables and steps, named so that they stay apart from the other symbologies'.
+namespace code128 {
 
 // Symbol patterns by value 0 to 105.
 constexpr std::array<const char *, 106> kPatterns{
@@ -279,15 +280,17 @@ private:
   int FStartRow = -1;
 };
 
-} // namespace
+} // namespace code128
 
 std::vector<int> Code128SymbolValues(const TBarCodeParams1D &params) {
+  using namespace code128;
   return TCode128Encoder(params).Values();
 }
 
-QString Code128SymbolPattern(int value) { return Table().at(size_t(value)).Encoding; }
+QString Code128SymbolPattern(int value) { return code128::Table().at(size_t(value)).Encoding; }
 
 void EncodeCode128(TBarCodeParams1D &params) {
+  using namespace code128;
   QString pattern;
   for (int value : Code128SymbolValues(params))
     pattern += Code128SymbolPattern(value);

@@ -7,7 +7,8 @@
 
 namespace tessella {
 
-namespace {
+// The symbology's tables and steps, named so that they stay apart from the other symbologies'.
+namespace code39 {
 
 struct TCode39Char {
   char Character;
@@ -60,9 +61,10 @@ QString ToFullAscii(const QString &text) {
   return out;
 }
 
-} // namespace
+} // namespace code39
 
 void EncodeCode39(TBarCodeParams1D &params) {
+  using namespace code39;
   const bool extended = params.EncodedType == btCODE39Extended;
   QString text = params.RawData;
   text.remove(QLatin1Char('*'));

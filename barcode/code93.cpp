@@ -6,7 +6,8 @@
 
 namespace tessella {
 
-namespace {
+// The symbology's tables and steps, named so that they stay apart from the other symbologies'.
+namespace code93 {
 
 // One row of the table: the value, the character standing for it and its nine modules.
 // "(", ")", "#" and "@" stand for the shift characters ($), (%), (/) and (+).
@@ -61,9 +62,10 @@ QChar CheckCharacter(const QString &text, int cycle) {
   return QLatin1Char(kCode93[sum].Character);
 }
 
-} // namespace
+} // namespace code93
 
 void EncodeCode93(TBarCodeParams1D &params) {
+  using namespace code93;
   QString text = params.RawData;
   text += CheckCharacter(text, kCWeightCycle);
   text += CheckCharacter(text, kKWeightCycle);

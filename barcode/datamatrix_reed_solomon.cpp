@@ -32,14 +32,14 @@ struct TGaloisField {
   }
 };
 
-const TGaloisField &Field() {
+const TGaloisField &GaloisField256() {
   static const TGaloisField field;
   return field;
 }
 
 // Coefficients of the product of (x + 2^i), i = 1..e, highest power first.
 std::vector<uint8_t> Generator(int e) {
-  const TGaloisField &gf = Field();
+  const TGaloisField &gf = GaloisField256();
   std::vector<uint8_t> g{1};
   for (int i = 1; i <= e; ++i) {
     const uint8_t root = gf.Exp[i];
@@ -53,7 +53,7 @@ std::vector<uint8_t> Generator(int e) {
 } // namespace
 
 std::vector<uint8_t> DataMatrixReedSolomon(const std::vector<uint8_t> &data, int e) {
-  const TGaloisField &gf = Field();
+  const TGaloisField &gf = GaloisField256();
   const std::vector<uint8_t> g = Generator(e);
   std::vector<uint8_t> remainder(size_t(e), 0);
   for (uint8_t d : data) {

@@ -29,7 +29,7 @@ constexpr std::array kLevels{
     TLevelRow{TQRErrorCorrection::H, "H", QR_ECLEVEL_H, 1273},
 };
 
-const TLevelRow &RowOf(TQRErrorCorrection level) { return kLevels[size_t(level)]; }
+const TLevelRow &LevelRowOf(TQRErrorCorrection level) { return kLevels[size_t(level)]; }
 
 struct TFreeCode {
   void operator()(QRcode *code) const { QRcode_free(code); }
@@ -65,7 +65,7 @@ TQRCodeSymbol EncodeQRCodeSymbol(const QString &text, TQRErrorCorrection level) 
   const QByteArray bytes = text.toUtf8();
   if (bytes.isEmpty())
     RaiseBarcodeError(QStringLiteral("EQRCODE-2"), Tr("No data to encode"));
-  const TLevelRow &row = RowOf(level);
+  const TLevelRow &row = LevelRowOf(level);
   errno = 0;
   const TCodePtr code(Encode(bytes, row.Encoder));
   if (!code) {
@@ -92,7 +92,7 @@ std::optional<TQRErrorCorrection> QRErrorCorrectionFromName(const QString &name)
   return std::nullopt;
 }
 
-QString QRErrorCorrectionName(TQRErrorCorrection level) { return QLatin1String(RowOf(level).Name); }
+QString QRErrorCorrectionName(TQRErrorCorrection level) { return QLatin1String(LevelRowOf(level).Name); }
 
 TQRErrorCorrection RequireQRErrorCorrection(const QString &name) {
   if (const auto level = QRErrorCorrectionFromName(name))

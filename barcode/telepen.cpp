@@ -8,7 +8,8 @@
 
 namespace tessella {
 
-namespace {
+// The symbology's tables and steps, named so that they stay apart from the other symbologies'.
+namespace telepen {
 
 // Sixteen modules for each ASCII code 0 to 127.
 constexpr std::array<const char *, 128> kAscii{
@@ -130,9 +131,10 @@ private:
   int64_t FChecksum = 0;
 };
 
-} // namespace
+} // namespace telepen
 
 void EncodeTelepen(TBarCodeParams1D &params) {
+  using namespace telepen;
   params.EncodedValue = TTelepenEncoder().Encode(params.RawData);
 }
 

@@ -9,7 +9,8 @@
 //    name);
 //  - name each parameter once, as a TParamKey constant beside the constructor:
 //    `constexpr TParamKey pAngle{TrNoop("Angle")};` (the untranslated name; in a file of several
-//    items, each item's keys in a namespace of their own);
+//    items, each item's keys in a namespace of their own; names that several items share are
+//    declared once in param_keys.h);
 //  - in the constructor call DeclareItem(kName, { ...parameter declarations... }), each made
 //    with its key: IntParam(pAngle, ...), FloatParam, BoolParam, TextParam, ColorParam,
 //    DateParam. The declarations are the only place a parameter is described: the dialog, the

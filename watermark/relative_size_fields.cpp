@@ -5,18 +5,18 @@
 namespace tessella {
 
 namespace {
-using R = TRelativeSize;
+using TRel = TRelativeSize;
 constexpr std::array<const char *, 4> kUnitNames = {"px", "width", "short", "long"}; // by TSizeUnit
 } // namespace
 
 std::span<const TRelativeSizeField> RelativeSizeFields() {
   static const TRelativeSizeField kFields[] = {
       {"SizeUnit", nullptr},
-      {"RelSize", &R::RelSize},
-      {"RelHMargin", &R::RelHMargin},
-      {"RelVMargin", &R::RelVMargin},
-      {"RelHOffset", &R::RelHOffset},
-      {"RelVOffset", &R::RelVOffset},
+      {"RelSize", &TRel::RelSize},
+      {"RelHMargin", &TRel::RelHMargin},
+      {"RelVMargin", &TRel::RelVMargin},
+      {"RelHOffset", &TRel::RelHOffset},
+      {"RelVOffset", &TRel::RelVOffset},
   };
   return kFields;
 }

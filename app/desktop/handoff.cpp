@@ -114,16 +114,17 @@ void THandOffServer::Accept() {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     if (PeerUser(*socket) != FOwner) {
       socket->abort();
+      emit MessageEnded(false);
       continue;
     }
     auto incoming = std::make_shared<TIncoming>();
     connect(socket, &QLocalSocket::readyRead, this, [socket, incoming] { Read(*socket, *incoming); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket, incoming] {
       Read(*socket, *incoming);
-      if (incoming->Dropped)
-        return;
-      if (auto paths = DecodeHandOff(incoming->Message))
+      const auto paths = incoming->Dropped ? std::nullopt : DecodeHandOff(incoming->Message);
+      if (paths)
         emit PathsArrived(*paths);
+      emit MessageEnded(paths.has_value());
     });
     // A peer that never finishes its message is let go, and its message with it.
     QTimer::singleShot(kReadTimeoutMs, socket, [socket, incoming] {

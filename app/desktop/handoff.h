@@ -38,6 +38,8 @@ public:
 
 signals:
   void PathsArrived(const QStringList &paths);
+  // A connection has ended, its message delivered (after PathsArrived) or dropped.
+  void MessageEnded(bool delivered);
 
 private:
   struct TIncoming {

@@ -8,6 +8,7 @@
 #include "core/base/translate.h"
 #include "processing/process_item.h"
 #include "ui_param_dialog.h"
+#include "core/base/color_text.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -16,13 +17,6 @@
 #include <QToolButton>
 
 namespace tessella::app {
-
-namespace {
-
-// The colour as Qt holds it, opaque.
-QColor ToQColor(TColor color) { return tessella::ToQColor(ColorToGP(color)); }
-
-} // namespace
 
 TFormBaseConfigDlg::TFormBaseConfigDlg(TImageProcessItem &item, IUserQuestions &questions,
                                        QWidget *parent)
@@ -111,7 +105,7 @@ QString TFormBaseConfigDlg::ValueOf(const QString &key) const {
 int TFormBaseConfigDlg::CurrentRow() const { return FCurrentRow; }
 
 std::optional<TColor> TFormBaseConfigDlg::ChooseColor(TColor initial) {
-  const QColor start = initial == kColorNone ? QColor(Qt::white) : ToQColor(initial);
+  const QColor start = initial == kColorNone ? QColor(Qt::white) : OpaqueQColor(initial);
   const std::optional<QColor> chosen = FQuestions.PickColor(start);
   if (!chosen)
     return std::nullopt;

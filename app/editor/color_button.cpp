@@ -2,23 +2,17 @@
 
 #include "app/shell/user_questions.h"
 #include "core/base/translate.h"
+#include "core/base/color_text.h"
 
 #include <QMenu>
 #include <QPainter>
 
 namespace tessella::app {
 
-namespace {
-
-// The colour as Qt holds it, opaque.
-QColor ToQColor(TColor color) { return tessella::ToQColor(ColorToGP(color)); }
-
-} // namespace
-
 QString ColorHintText(TColor color) {
   if (color == kColorNone)
     return Tr("Default Color");
-  const QColor c = ToQColor(color);
+  const QColor c = OpaqueQColor(color);
   return QString::asprintf("#%.2x%.2x%.2x", c.red(), c.green(), c.blue());
 }
 
@@ -49,7 +43,7 @@ void TColorButton::ChooseColor(TColor color) {
 void TColorButton::PickCustomColor() {
   if (!FQuestions)
     return;
-  const QColor initial = HasColor() ? ToQColor(FColor) : QColor(Qt::white);
+  const QColor initial = HasColor() ? OpaqueQColor(FColor) : QColor(Qt::white);
   if (const auto chosen = FQuestions->PickColor(initial))
     ChooseColor(RGBToColor(uint8_t(chosen->red()), uint8_t(chosen->green()),
                            uint8_t(chosen->blue())));
@@ -62,7 +56,7 @@ void TColorButton::ShowSwatch() {
   QPainter p(&swatch);
   const QRect frame = swatch.rect().adjusted(0, 0, -1, -1);
   if (HasColor()) {
-    p.fillRect(frame, ToQColor(FColor));
+    p.fillRect(frame, OpaqueQColor(FColor));
   } else {
     p.setPen(palette().color(QPalette::WindowText));
     p.drawLine(frame.bottomLeft(), frame.topRight());

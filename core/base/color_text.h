@@ -18,6 +18,8 @@ TColor ColorToRGB(TColor color);
 
 // An opaque (or the given alpha) platform colour from a TColor.
 TGPColor ColorToGP(TColor color, uint8_t alpha = 255);
+// The colour (system colours resolved) as an opaque QColor.
+inline QColor OpaqueQColor(TColor color) { return ToQColor(ColorToGP(color)); }
 
 // Builds a TColor from red, green and blue.
 constexpr TColor RGBToColor(uint8_t r, uint8_t g, uint8_t b) {

@@ -1,6 +1,7 @@
 // Hue, saturation and lightness: each pixel goes to HSL, its hue turns, its saturation and
 // lightness move toward their ends by the percentages, and it comes back to RGB.
 #include "core/effects/adjust_effects.h"
+#include "core/base/rounding.h"
 #include "core/raster/channel_lut.h"
 #include "core/raster/parallel_rows.h"
 
@@ -30,10 +31,6 @@ inline float HueToChannel(float p, float q, float t) {
   return p;
 }
 
-inline uint32_t ToByte(float v) {
-  return static_cast<uint32_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
-}
-
 uint32_t AdjustPixel(uint32_t p, float hueTurn, float saturation, float lightness) {
   const float r = ((p >> 16) & 0xFF) / 255.0f, g = ((p >> 8) & 0xFF) / 255.0f,
               b = (p & 0xFF) / 255.0f;
@@ -61,7 +58,7 @@ uint32_t AdjustPixel(uint32_t p, float hueTurn, float saturation, float lightnes
     ng = HueToChannel(pp, q, h);
     nb = HueToChannel(pp, q, h - 1.0f / 3);
   }
-  return (p & 0xFF000000u) | (ToByte(nr) << 16) | (ToByte(ng) << 8) | ToByte(nb);
+  return (p & 0xFF000000u) | (UnitToByte(nr) << 16) | (UnitToByte(ng) << 8) | UnitToByte(nb);
 }
 
 } // namespace

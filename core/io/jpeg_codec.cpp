@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/translate.h"
 #include "core/io/jpeg_band_decoder.h"
+#include "core/io/load_error.h"
 #include "core/raster/gp_image.h"
 #include "core/raster/pixel_buffer.h"
 
@@ -29,10 +30,6 @@ const unsigned char *Bytes(const QByteArray &bytes) {
   return reinterpret_cast<const unsigned char *>(bytes.constData());
 }
 
-[[noreturn]] void FailLoad(const QString &name, TGPStatus status, const QString &reason) {
-  RaiseGPError(status, Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
-}
-
 } // namespace
 
 TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name) {
@@ -40,19 +37,18 @@ TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name) {
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
   if (tjDecompressHeader3(handle.get(), Bytes(bytes), static_cast<unsigned long>(bytes.size()),
                           &width, &height, &subsampling, &colorspace) != 0)
-    FailLoad(name, TGPStatus::UnknownImageFormat, QString::fromUtf8(tjGetErrorStr2(handle.get())));
+    FailLoad(name, QString::fromUtf8(tjGetErrorStr2(handle.get())));
   // A stream cut short before its frame header reads as tables only, of no size.
   if (width <= 0 || height <= 0)
-    FailLoad(name, TGPStatus::UnknownImageFormat,
-             Tr("damaged file: it ends before the picture's frame header"));
+    FailLoad(name, Tr("damaged file: it ends before the picture's frame header"));
   return {width, height, colorspace == TJCS_CMYK || colorspace == TJCS_YCCK};
 }
 
 QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name,
                   TQuarterTurn turn) {
   if (!IsAcceptableImageSize(header.Width, header.Height))
-    FailLoad(name, TGPStatus::ValueOverflow,
-             Tr("image size %1 x %2 is too large").arg(header.Width).arg(header.Height));
+    FailLoad(name, Tr("image size %1 x %2 is too large").arg(header.Width).arg(header.Height),
+             TGPStatus::ValueOverflow);
   const QSize size = turn.TurnedSize(header.Width, header.Height);
   QImage pixels = AllocatePixelBuffer(size.width(), size.height());
   TBandTarget target;
@@ -69,7 +65,7 @@ QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QStr
   }
   std::string message;
   if (!DecodeJpegBands(bytes, target, message))
-    FailLoad(name, TGPStatus::UnknownImageFormat, QString::fromStdString(message));
+    FailLoad(name, QString::fromStdString(message));
   return pixels;
 }
 

@@ -7,7 +7,6 @@ namespace tessella {
 
 namespace {
 
-const QByteArray kSignature = QByteArrayLiteral("\x89PNG\r\n\x1A\n");
 // The header chunk comes first: length, type, 13 bytes of data, CRC.
 constexpr qsizetype kHeaderTypeAt = 12;
 constexpr qsizetype kHeaderEnd = 8 + 4 + 4 + 13 + 4;
@@ -43,10 +42,10 @@ bool ProfileFitsPicture(const QByteArray &png, const QByteArray &profile) {
 
 } // namespace
 
-bool IsPngStream(const QByteArray &bytes) { return bytes.startsWith(kSignature); }
+bool IsPngStream(const QByteArray &bytes) { return bytes.startsWith(QByteArrayView(kPngSignature, 8)); }
 
 bool PngChunksFitStream(const QByteArray &png) {
-  qsizetype at = kSignature.size();
+  qsizetype at = 8; // after the signature
   while (at + 8 <= png.size()) {
     const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
     const qsizetype left = png.size() - at - 12; // after length, type and CRC

@@ -5,6 +5,9 @@
 
 namespace tessella {
 
+// The eight bytes every PNG stream starts with.
+inline constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
 bool IsPngStream(const QByteArray &bytes);
 
 // False when a chunk declares more bytes than the stream has left: such a file is damaged, and

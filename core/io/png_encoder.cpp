@@ -1,6 +1,7 @@
 #include "core/io/png_encoder.h"
 
 #include "core/base/errors.h"
+#include "core/io/png_chunks.h"
 #include "core/raster/opacity.h"
 #include "core/raster/parallel_rows.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kZlibLevel = 3;     // past 3, photos shrink by a few percent at twice the time
 constexpr int kBandRows = 128;    // rows compressed together; bands go to the cores
-constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 
 // One row as the file stores it: the "sub" filter's type byte, then each byte less the same
 // byte of the pixel before. The pixels lie as blue, green, red, alpha in memory.
@@ -131,7 +131,7 @@ QByteArray EncodePng(const QImage &source) {
   const QByteArrayView zlibHeader("\x78\x5e", 2); // deflate, 32 KiB window, a low level
   QByteArray out;
   out.reserve(size);
-  out.append(kSignature, 8);
+  out.append(kPngSignature, 8);
   AppendChunk(out, "IHDR", {Header(pixels, opaque)});
   for (size_t b = 0; b < bands.size(); ++b) {
     AppendChunk(out, "IDAT", {b == 0 ? zlibHeader : QByteArrayView(), bands[b].Deflated,

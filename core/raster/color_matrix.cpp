@@ -1,5 +1,7 @@
 #include "core/raster/color_matrix.h"
 
+#include "core/base/rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,12 +28,6 @@ bool TColorMatrix::IsIdentity() const {
   return true;
 }
 
-namespace {
-inline uint32_t ToByte(float v) {
-  return static_cast<uint32_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
-}
-} // namespace
-
 void ApplyColorMatrix(QImage &image, const TColorMatrix &matrix) {
   if (image.format() != QImage::Format_ARGB32)
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -46,8 +42,8 @@ void ApplyColorMatrix(QImage &image, const TColorMatrix &matrix) {
       float out[4];
       for (int c = 0; c < 4; ++c)
         out[c] = in[0] * m[0][c] + in[1] * m[1][c] + in[2] * m[2][c] + in[3] * m[3][c] + m[4][c];
-      line[x] = (ToByte(out[3]) << 24) | (ToByte(out[0]) << 16) | (ToByte(out[1]) << 8) |
-                ToByte(out[2]);
+      line[x] = (UnitToByte(out[3]) << 24) | (UnitToByte(out[0]) << 16) | (UnitToByte(out[1]) << 8) |
+                UnitToByte(out[2]);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/raster/color_matrix.h"
 #include "core/raster/drawing.h"
+#include "core/raster/opacity.h"
 
 #include <QPainter>
 
@@ -12,21 +13,8 @@ namespace {
 constexpr QRgb kSampleBackground = 0x1FFFFFFF;
 
 // True when every pixel is fully opaque: drawn over any background it is the background.
-bool IsOpaque(const QImage &pixels) {
-  if (!pixels.hasAlphaChannel())
-    return true;
-  if (pixels.format() != QImage::Format_ARGB32)
-    return false;
-  const int width = pixels.width(), height = pixels.height();
-  for (int y = 0; y < height; ++y) {
-    const QRgb *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-    QRgb all = 0xFF000000u;
-    for (int x = 0; x < width; ++x)
-      all &= row[x];
-    if (qAlpha(all) != 255)
-      return false;
-  }
-  return true;
+bool CoversBackground(const QImage &pixels) {
+  return !pixels.hasAlphaChannel() || (pixels.format() == QImage::Format_ARGB32 && IsOpaque(pixels));
 }
 
 } // namespace
@@ -35,7 +23,7 @@ void ImageToSampleBitmap(const IGPImage &image, QImage &preview, float alphaFact
   if (!image || image->IsEmpty())
     return;
   // An opaque picture drawn at full strength covers the background: the result is the picture.
-  if (alphaFactor >= 1.0f && IsOpaque(image->Pixels)) {
+  if (alphaFactor >= 1.0f && CoversBackground(image->Pixels)) {
     preview = image->Pixels.convertToFormat(QImage::Format_ARGB32);
     return;
   }

@@ -4,6 +4,7 @@
 #include "core/effects/adjust_effects.h"
 #include "processing/basic/basic_items.h"
 #include "processing/basic/basic_redraw.h"
+#include "processing/param_keys.h"
 
 namespace tessella {
 
@@ -17,7 +18,7 @@ void TImageProcessAdjustBase::Execute() {
 
 namespace {
 namespace blur {
-constexpr TParamKey pRadius{TrNoop("Radius")}, pExpandEdge{TrNoop("Expand Edge")};
+constexpr TParamKey pExpandEdge{TrNoop("Expand Edge")};
 }
 } // namespace
 
@@ -31,19 +32,11 @@ void TImageProcessBlur::Adjust(QImage &image) const {
   ApplyBlur(image, {ParamFloat(pRadius), ParamBool(pExpandEdge)});
 }
 
-namespace {
-namespace sharpen {
-constexpr TParamKey pRadius{TrNoop("Radius")}, pAmount{TrNoop("Amount")};
-}
-} // namespace
-
 TImageProcessSharpen::TImageProcessSharpen(QObject *AOwner) : TImageProcessAdjustBase(AOwner) {
-  using namespace sharpen;
   DeclareItem(kName, {FloatParam(pRadius, 3, 0, 100), FloatParam(pAmount, 75, 0, 100)});
 }
 
 void TImageProcessSharpen::Adjust(QImage &image) const {
-  using namespace sharpen;
   ApplySharpen(image, {ParamFloat(pRadius), ParamFloat(pAmount)});
 }
 
@@ -102,7 +95,7 @@ void TImageProcessHSL::Adjust(QImage &image) const {
 
 namespace {
 namespace tint {
-constexpr TParamKey pHue{TrNoop("Hue")}, pAmount{TrNoop("Amount")};
+constexpr TParamKey pHue{TrNoop("Hue")};
 }
 } // namespace
 

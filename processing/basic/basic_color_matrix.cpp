@@ -6,6 +6,7 @@
 #include "core/raster/simd.h"
 #include "processing/basic/basic_items.h"
 #include "processing/basic/basic_redraw.h"
+#include "processing/param_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -154,20 +155,12 @@ TImageProcessColorInvert::TImageProcessColorInvert(QObject *AOwner)
 
 TColorMatrix TImageProcessColorInvert::Matrix() const { return InvertMatrix(); }
 
-namespace {
-namespace grayscale {
-constexpr TParamKey pAlgorithm{TrNoop("Algorithm")};
-}
-} // namespace
-
 TImageProcessGrayscale::TImageProcessGrayscale(QObject *AOwner)
     : TImageProcessColorMatrixBase(AOwner) {
-  using namespace grayscale;
   DeclareItem(kName, {IntParam(pAlgorithm, 2, 0, 3)});
 }
 
 TColorMatrix TImageProcessGrayscale::Matrix() const {
-  using namespace grayscale;
   const int algorithm = ParamInt(pAlgorithm);
   const auto &w = kGrayWeights[size_t(algorithm >= 0 && algorithm < int(kGrayWeights.size())
                                           ? algorithm
@@ -179,19 +172,11 @@ TColorMatrix TImageProcessGrayscale::Matrix() const {
   return m;
 }
 
-namespace {
-namespace sepia {
-constexpr TParamKey pMode{TrNoop("Mode")};
-}
-} // namespace
-
 TImageProcessSepia::TImageProcessSepia(QObject *AOwner) : TImageProcessColorMatrixBase(AOwner) {
-  using namespace sepia;
   DeclareItem(kName, {IntParam(pMode, 0, 0, 2)});
 }
 
 TColorMatrix TImageProcessSepia::Matrix() const {
-  using namespace sepia;
   const int mode = ParamInt(pMode);
   const TSepiaRows &rows = kSepia[size_t(mode == 0 || mode == 2 ? mode : kDefaultSepia)];
   TColorMatrix m = TColorMatrix::Identity();

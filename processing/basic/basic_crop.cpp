@@ -1,6 +1,7 @@
 // Crop Image: cuts a rectangle out of the picture, shortened where it passes the right or
 // bottom border.
 #include "processing/basic/basic_items.h"
+#include "processing/param_keys.h"
 
 #include <algorithm>
 
@@ -8,8 +9,7 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pX{TrNoop("X")}, pY{TrNoop("Y")}, pWidth{TrNoop("Width")},
-    pHeight{TrNoop("Height")};
+constexpr TParamKey pX{TrNoop("X")}, pY{TrNoop("Y")};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // whole turned picture, or only the largest centred rectangle that lies inside it.
 #include "processing/basic/basic_items.h"
 #include "processing/basic/basic_redraw.h"
+#include "processing/param_keys.h"
 
 #include <QTransform>
 #include <algorithm>
@@ -51,7 +52,7 @@ QSize LargestInnerRectangle(int w, int h, double angle) {
   return {std::max(1, int(std::trunc(width))), std::max(1, int(std::trunc(height)))};
 }
 
-constexpr TParamKey pAngle{TrNoop("Angle")}, pExtend{TrNoop("Extend")};
+constexpr TParamKey pExtend{TrNoop("Extend")};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "processing/basic/basic_items.h"
 #include "processing/basic/basic_redraw.h"
+#include "processing/param_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,8 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pScale{TrNoop("Scale")}, pWidth{TrNoop("Width")}, pHeight{TrNoop("Height")},
-    pPreferSize{TrNoop("WxH Prefer")}, pKeepAspect{TrNoop("Keep Aspect")},
-    pReduceOnly{TrNoop("Reduce Only")};
+constexpr TParamKey pScale{TrNoop("Scale")}, pPreferSize{TrNoop("WxH Prefer")},
+    pKeepAspect{TrNoop("Keep Aspect")}, pReduceOnly{TrNoop("Reduce Only")};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // them to Convolve. "Offset" (emboss, edge detection, low and high pass), the mosaic's
 // "Algorithm" and the Laplace "Mode" are kept and stored but change nothing.
 #include "processing/effects/effect_items.h"
+#include "processing/param_keys.h"
 
 #include <array>
 #include <cmath>
@@ -54,7 +55,7 @@ void TImageProcessConvolutionBase::Execute() {
 
 namespace {
 namespace emboss {
-constexpr TParamKey pFactor{TrNoop("Factor")}, pOffset{TrNoop("Offset")};
+constexpr TParamKey pOffset{TrNoop("Offset")};
 }
 } // namespace
 
@@ -71,7 +72,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectEmboss::Filter() const 
 
 namespace {
 namespace edge_detect {
-constexpr TParamKey pFactor{TrNoop("Factor")}, pOffset{TrNoop("Offset")};
+constexpr TParamKey pOffset{TrNoop("Offset")};
 }
 } // namespace
 
@@ -108,7 +109,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectMeanRemoval::Filter() c
 
 namespace {
 namespace gaussian_blur {
-constexpr TParamKey pRadius{TrNoop("Radius")}, pQ{TrNoop("Q")};
+constexpr TParamKey pQ{TrNoop("Q")};
 }
 } // namespace
 
@@ -126,7 +127,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectGaussianBlur::Filter() 
 
 namespace {
 namespace low_pass {
-constexpr TParamKey pMode{TrNoop("Mode")}, pOffset{TrNoop("Offset")};
+constexpr TParamKey pOffset{TrNoop("Offset")};
 }
 } // namespace
 
@@ -144,7 +145,7 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectLowPass::Filter() const
 
 namespace {
 namespace high_pass {
-constexpr TParamKey pMode{TrNoop("Mode")}, pOffset{TrNoop("Offset")};
+constexpr TParamKey pOffset{TrNoop("Offset")};
 }
 } // namespace
 
@@ -159,37 +160,21 @@ TImageProcessConvolutionBase::TFilter TImageProcessEffectHighPass::Filter() cons
   return {ToKernel(ByMode(kHighPass, ParamInt(pMode))), kHighPassDivisor};
 }
 
-namespace {
-namespace sobel {
-constexpr TParamKey pMode{TrNoop("Mode")}, pFactor{TrNoop("Factor")};
-}
-} // namespace
-
 TImageProcessEffectSobel::TImageProcessEffectSobel(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  using namespace sobel;
   DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pFactor, 1, 1, 100)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectSobel::Filter() const {
-  using namespace sobel;
   return {ToKernel(ByMode(kSobel, ParamInt(pMode))), ParamInt(pFactor)};
 }
 
-namespace {
-namespace laplace {
-constexpr TParamKey pMode{TrNoop("Mode")}, pFactor{TrNoop("Factor")};
-}
-} // namespace
-
 TImageProcessEffectLaplace::TImageProcessEffectLaplace(QObject *AOwner)
     : TImageProcessConvolutionBase(AOwner) {
-  using namespace laplace;
   DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pFactor, 1, 1, 100)});
 }
 
 TImageProcessConvolutionBase::TFilter TImageProcessEffectLaplace::Filter() const {
-  using namespace laplace;
   return {ToKernel(kLaplace), ParamInt(pFactor)};
 }
 

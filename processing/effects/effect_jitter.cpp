@@ -1,16 +1,11 @@
 // Jitter: every pixel takes a random neighbour; each offset is drawn from
 // [-Amount/2, Amount - 1 - Amount/2] and dropped when it would leave the picture.
 #include "processing/effects/effect_items.h"
+#include "processing/param_keys.h"
 
 #include <cstdint>
 
 namespace tessella {
-
-namespace {
-
-constexpr TParamKey pAmount{TrNoop("Amount")};
-
-} // namespace
 
 TImageProcessEffectJitter::TImageProcessEffectJitter(QObject *AOwner)
     : TImageProcessEffectBase(AOwner) {

@@ -2,14 +2,9 @@
 // draws interference rings from the top-left part of the picture.
 #include "processing/effects/effect_items.h"
 #include "processing/effects/polar_table.h"
+#include "processing/param_keys.h"
 
 namespace tessella {
-
-namespace {
-
-constexpr TParamKey pAngle{TrNoop("Angle")};
-
-} // namespace
 
 TImageProcessEffectMoire::TImageProcessEffectMoire(QObject *AOwner)
     : TImageProcessTableEffectBase(AOwner) {

@@ -2,6 +2,7 @@
 // the next cell to its lower right; with "Grid Line" the first column and row of every cell
 // repeat column 0 and row 0 of the picture.
 #include "processing/effects/effect_items.h"
+#include "processing/param_keys.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,8 +19,7 @@ int32_t MosaicOffset(int v, int cell, int n, bool gridLine) {
   return v + next > 0 && v + next < n ? next : 0;
 }
 
-constexpr TParamKey pAmount{TrNoop("Amount")}, pAlgorithm{TrNoop("Algorithm")},
-    pGridLine{TrNoop("Grid Line")};
+constexpr TParamKey pGridLine{TrNoop("Grid Line")};
 
 } // namespace
 

@@ -2,16 +2,11 @@
 // larger half side, so the middle swells.
 #include "processing/effects/effect_items.h"
 #include "processing/effects/polar_table.h"
+#include "processing/param_keys.h"
 
 #include <algorithm>
 
 namespace tessella {
-
-namespace {
-
-constexpr TParamKey pSmoothing{TrNoop("Smoothing")};
-
-} // namespace
 
 TImageProcessEffectSphere::TImageProcessEffectSphere(QObject *AOwner)
     : TImageProcessTableEffectBase(AOwner) {

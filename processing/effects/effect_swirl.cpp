@@ -1,14 +1,9 @@
 // Swirl: each pixel turns about the centre by "Angle" / 1000 radians per pixel of distance.
 #include "processing/effects/effect_items.h"
 #include "processing/effects/polar_table.h"
+#include "processing/param_keys.h"
 
 namespace tessella {
-
-namespace {
-
-constexpr TParamKey pAngle{TrNoop("Angle")}, pSmoothing{TrNoop("Smoothing")};
-
-} // namespace
 
 TImageProcessEffectSwirl::TImageProcessEffectSwirl(QObject *AOwner)
     : TImageProcessTableEffectBase(AOwner) {

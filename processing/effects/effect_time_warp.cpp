@@ -2,14 +2,9 @@
 // times "Factor", which pulls the picture toward the centre.
 #include "processing/effects/effect_items.h"
 #include "processing/effects/polar_table.h"
+#include "processing/param_keys.h"
 
 namespace tessella {
-
-namespace {
-
-constexpr TParamKey pFactor{TrNoop("Factor")}, pSmoothing{TrNoop("Smoothing")};
-
-} // namespace
 
 TImageProcessEffectTimeWarp::TImageProcessEffectTimeWarp(QObject *AOwner)
     : TImageProcessTableEffectBase(AOwner) {

@@ -2,6 +2,7 @@
 // at a random phase when "Random" is set.
 #include "processing/effects/effect_items.h"
 #include "processing/effects/polar_table.h"
+#include "processing/param_keys.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,8 +11,7 @@ namespace tessella {
 
 namespace {
 
-constexpr TParamKey pAmount{TrNoop("Amount")}, pSmoothing{TrNoop("Smoothing")},
-    pRandom{TrNoop("Random")};
+constexpr TParamKey pRandom{TrNoop("Random")};
 
 } // namespace
 

@@ -7,19 +7,19 @@ namespace tessella {
 namespace {
 
 // Transparency at 240 (low byte of four), window origin at 244, window size at 252.
-constexpr TFrameFileFormat kFormat = {"nEOiMAGING Crystal Frame", 264, 240, 244, 252};
+constexpr TFrameFileFormat kFixedFrameFormat = {"nEOiMAGING Crystal Frame", 264, 240, 244, 252};
 constexpr int kAuthorAt = 36;
-constexpr int kStretchModeAt = 260;
+constexpr int kFixedStretchModeAt = 260;
 
 } // namespace
 
 std::optional<TFixedFrameInfo> ParseFixedFrameFile(const TFrameFileBytes &file) {
-  if (!file.HasHeaderAndMagic(kFormat))
+  if (!file.HasHeaderAndMagic(kFixedFrameFormat))
     return std::nullopt;
   TFixedFrameInfo info;
   info.Author = file.ShortString(kAuthorAt);
-  info.StretchMode = file.Int32(kStretchModeAt);
-  if (!ReadSharedFrameFields(file, kFormat, info))
+  info.StretchMode = file.Int32(kFixedStretchModeAt);
+  if (!ReadSharedFrameFields(file, kFixedFrameFormat, info))
     return std::nullopt;
   return info;
 }

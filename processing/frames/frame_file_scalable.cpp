@@ -8,20 +8,20 @@ namespace tessella {
 namespace {
 
 // Transparency at 36, picture origin at 37, extra space at 45.
-constexpr TFrameFileFormat kFormat = {"nEOiMAGING Luxus Frame", 117, 36, 37, 45};
-constexpr int kStretchModeAt = 33;
+constexpr TFrameFileFormat kScalableFrameFormat = {"nEOiMAGING Luxus Frame", 117, 36, 37, 45};
+constexpr int kScalableStretchModeAt = 33;
 constexpr int kPiecesAt = 53; // width and height of each piece, in painting order
 
 } // namespace
 
 std::optional<TScalableFrameInfo> ParseScalableFrameFile(const TFrameFileBytes &file) {
-  if (!file.HasHeaderAndMagic(kFormat))
+  if (!file.HasHeaderAndMagic(kScalableFrameFormat))
     return std::nullopt;
   TScalableFrameInfo info;
-  info.StretchMode = file.Byte(kStretchModeAt);
+  info.StretchMode = file.Byte(kScalableStretchModeAt);
   for (int i = 0; i < fpCount; ++i)
     info.*kFramePieceFields[i] = file.Extent(kPiecesAt + 8 * i);
-  if (!ReadSharedFrameFields(file, kFormat, info))
+  if (!ReadSharedFrameFields(file, kScalableFrameFormat, info))
     return std::nullopt;
   PlaceFramePieces(info, file.FileName());
   return info;

@@ -5,6 +5,7 @@
 
 #include "core/raster/drawing.h"
 #include "processing/basic/basic_redraw.h"
+#include "processing/param_keys.h"
 
 #include <QPainterPath>
 #include <QPen>
@@ -66,8 +67,7 @@ QColor OpaqueColor(TColor color) {
   return ToQColor(color == kColorNone ? MakeGPColor(255, 255, 255, 255) : ColorToGP(color));
 }
 
-constexpr TParamKey pRadius{TrNoop("Radius")}, pWidth{TrNoop("Width")},
-    pBorderColor{TrNoop("BorderColor")}, pCanvasColor{TrNoop("CanvasColor")},
+constexpr TParamKey pBorderColor{TrNoop("BorderColor")}, pCanvasColor{TrNoop("CanvasColor")},
     pTopLeft{TrNoop("TopLeft")}, pTopRight{TrNoop("TopRight")}, pBottomLeft{TrNoop("BottomLeft")},
     pBottomRight{TrNoop("BottomRight")}, pTransparence{TrNoop("Transparence")};
 

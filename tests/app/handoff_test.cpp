@@ -42,14 +42,17 @@ protected:
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(Photos.path());
+    QSignalSpy ended(&Server, &app::THandOffServer::MessageEnded);
     program.start(QDir(QStringLiteral(TESSELLA_TEST_HOME)).filePath(QStringLiteral("tessella")), arguments);
-    const bool ended = QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000);
-    if (!ended) {
+    const bool stopped = QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000);
+    if (!stopped) {
       program.kill();
       program.waitForFinished();
       return -1;
     }
-    QTest::qWait(100); // the message is read once the sender has gone
+    // The message is read once the sender has gone.
+    if (!QTest::qWaitFor([&] { return !ended.isEmpty(); }, 5000))
+      return -1;
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
   }
 
@@ -82,9 +85,11 @@ TEST_F(HandOffFixture, ASecondStartHandsItsFilesToTheRunningWindowAndEnds) {
 TEST_F(HandOffFixture, OnlyTheWindowsOwnUserIsHeard) {
   ASSERT_TRUE(Server.Listen());
   QSignalSpy arrived(&Server, &app::THandOffServer::PathsArrived);
+  QSignalSpy ended(&Server, &app::THandOffServer::MessageEnded);
   Server.SetOwner(getuid() + 1); // as if this process belonged to someone else
   app::HandOffToRunningWindow({Photos.file("c.jpg")});
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 5000));
+  EXPECT_FALSE(ended.front().front().toBool());
   EXPECT_EQ(arrived.count(), 0);
 
   Server.SetOwner(getuid());
@@ -96,6 +101,7 @@ TEST_F(HandOffFixture, OnlyTheWindowsOwnUserIsHeard) {
 TEST_F(HandOffFixture, GarbageAndOversizedMessagesAreDroppedAndTheWindowListensOn) {
   ASSERT_TRUE(Server.Listen());
   QSignalSpy arrived(&Server, &app::THandOffServer::PathsArrived);
+  QSignalSpy ended(&Server, &app::THandOffServer::MessageEnded);
   const QByteArray oversized = app::EncodeHandOff({Photos.file("c.jpg")}) +
                                QByteArray(app::THandOffServer::kMaxMessageBytes, 'x') + '\0';
   const QByteArray messages[] = {
@@ -116,9 +122,9 @@ TEST_F(HandOffFixture, GarbageAndOversizedMessagesAreDroppedAndTheWindowListensO
       socket.waitForBytesWritten(10);
     }
     socket.disconnectFromServer();
-    QTest::qWait(100);
+    const qsizetype sent = &message - messages + 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == sent; }, 5000));
   }
-  QTest::qWait(200);
   EXPECT_EQ(arrived.count(), 0);
   EXPECT_TRUE(Listed().isEmpty());
 

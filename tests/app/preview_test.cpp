@@ -67,9 +67,12 @@ TEST_F(AppFixture, ASupersededPreviewIsNeverShown) {
   renderer.Request(RequestFor(SamplePhoto(), watermark));
   const uint64_t latest = renderer.Request(RequestFor(SamplePhoto(), watermark));
   ASSERT_TRUE(rendered.wait(60000));
-  QTest::qWait(200); // anything late would arrive now
-  ASSERT_EQ(rendered.size(), 1);
+  // One more request, rendered after anything of the superseded one would have been shown.
+  const uint64_t last = renderer.Request(RequestFor(SamplePhoto(), watermark));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rendered.size() >= 2; }, 60000));
+  ASSERT_EQ(rendered.size(), 2);
   EXPECT_EQ(rendered.front().front().value<app::TPreviewResult>().Generation, latest);
+  EXPECT_EQ(rendered.back().front().value<app::TPreviewResult>().Generation, last);
 }
 
 TEST_F(AppFixture, ADeletedPhotoRendersNothingButShowsTheTime) {

@@ -39,7 +39,7 @@ void RunTool(const QString &program, const QStringList &args) {
   ASSERT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
 }
 
-TSaveOption Options(const QString &saveAs, IGPImageFormat format) {
+TSaveOption OverwritingOptions(const QString &saveAs, IGPImageFormat format) {
   TSaveOption options;
   options.SaveAs = saveAs;
   options.Format = format;
@@ -296,7 +296,7 @@ TEST(ReadFormats, DamagedFilesAreRefusedWithAClearError) {
   const QString source = dir.file("camera.jpg");
   QList<QPair<QString, QByteArray>> damaged;
   for (IGPImageFormat format : {&kWebpFormat, &kAvifFormat, &kTiffFormat}) {
-    const QByteArray good = ReadFile(Save(photo->Clone(), source, Options(dir.file("good"), format)));
+    const QByteArray good = ReadFile(Save(photo->Clone(), source, OverwritingOptions(dir.file("good"), format)));
     damaged.append({QStringLiteral("cut%1").arg(format->Extension), good.left(good.size() / 2)});
     QByteArray scrambled = good;
     for (qsizetype i = 64; i < scrambled.size(); ++i)
@@ -339,7 +339,7 @@ TEST(WriteFormats, RoundTripsCarryMetadataReadBackByExiftool) {
     if (!CanWriteFormat(format) || !format->HoldsMetadata)
       continue;
     SCOPED_TRACE(format->CliName);
-    const QString path = Save(LoadUprightImageFile(source), source, Options(dir.file(format->CliName), format));
+    const QString path = Save(LoadUprightImageFile(source), source, OverwritingOptions(dir.file(format->CliName), format));
     EXPECT_TRUE(path.endsWith(QLatin1String(format->Extension)));
     const QStringList tags = ReadTags(path, kChecked);
     EXPECT_TRUE(Has(tags, "Maker")) << tags.join('\n').toStdString();
@@ -384,7 +384,7 @@ TEST(ReadFormats, PngExifAndXmpAreReadAndWrittenBack) {
 TEST(WriteFormats, LosslessWebpKeepsEveryPixel) {
   TempDir dir;
   auto image = std::make_shared<TGPImage>(BlockPattern(5, 3, 7).convertToFormat(QImage::Format_ARGB32));
-  const QString path = Save(image, "source", Options(dir.file("exact"), &kWebpLosslessFormat));
+  const QString path = Save(image, "source", OverwritingOptions(dir.file("exact"), &kWebpLosslessFormat));
   EXPECT_EQ(LoadImageFile(path)->Pixels, image->Pixels);
 }
 
@@ -404,7 +404,7 @@ TEST(MetadataChoice, StripsWhatTheUserChoseAndKeepsTheProfile) {
   for (IGPImageFormat format : {&kJpegFormat, &kWebpFormat, &kPngFormat})
     for (const TCase &c : cases) {
       SCOPED_TRACE(std::string(c.Name) + format->Extension);
-      TSaveOption options = Options(dir.file(QStringLiteral("%1-%2").arg(c.Name, format->CliName)), format);
+      TSaveOption options = OverwritingOptions(dir.file(QStringLiteral("%1-%2").arg(c.Name, format->CliName)), format);
       options.KeepExif = c.KeepExif;
       options.StripGps = c.StripGps;
       options.KeepCopyright = c.KeepCopyright;
@@ -427,7 +427,7 @@ TEST(TargetSize, TheFileFitsOrTheFailureIsReported) {
   const auto image = std::make_shared<TGPImage>(noisy);
   for (IGPImageFormat format : {&kJpegFormat, &kWebpFormat, &kAvifFormat}) {
     SCOPED_TRACE(format->CliName);
-    TSaveOption options = Options({}, format);
+    TSaveOption options = OverwritingOptions({}, format);
     options.Quality = 95;
     const qsizetype full = EncodeOutput(image->Clone(), options).size();
     options.MaxBytes = full / 2;
@@ -449,7 +449,7 @@ TEST(WriteFormats, PngKeepsAlphaOnlyWhereThePictureHasIt) {
     char ColourType; // the header's colour type: 2 RGB, 6 RGBA
   } cases[] = {{opaque, 2}, {translucent, 6}};
   for (const auto &c : cases) {
-    const QByteArray png = EncodeOutput(std::make_shared<TGPImage>(c.Pixels), Options({}, &kPngFormat));
+    const QByteArray png = EncodeOutput(std::make_shared<TGPImage>(c.Pixels), OverwritingOptions({}, &kPngFormat));
     EXPECT_EQ(png.at(25), c.ColourType);
     EXPECT_EQ(LoadImageStream(png)->Pixels, c.Pixels);
   }
