@@ -24,7 +24,7 @@ void RegisterMarkNamespace() {
 }
 
 // The packet's properties; nothing when it cannot be read.
-std::optional<Exiv2::XmpData> Decode(const QByteArray &packet) {
+std::optional<Exiv2::XmpData> DecodePacket(const QByteArray &packet) {
   Exiv2::XmpData xmp;
   if (!packet.isEmpty() && Exiv2::XmpParser::decode(xmp, packet.toStdString()) != 0)
     return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<Exiv2::XmpData> Decode(const QByteArray &packet) {
 void MarkAsOutput(TGPImage &image, const QString &sourcePath, bool nameSource) {
   RegisterMarkNamespace();
   // A packet the library cannot read is replaced: the output would otherwise go unmarked.
-  Exiv2::XmpData xmp = Decode(image.XmpPacket).value_or(Exiv2::XmpData());
+  Exiv2::XmpData xmp = DecodePacket(image.XmpPacket).value_or(Exiv2::XmpData());
   xmp[kProgramKey] = kProgramName;
   const auto source = xmp.findKey(Exiv2::XmpKey(kSourceKey));
   if (source != xmp.end())
@@ -53,7 +53,7 @@ std::optional<QString> OutputMarkSource(const QByteArray &xmpPacket) {
   if (!xmpPacket.contains(kMarkNamespace))
     return std::nullopt; // most photos: no need to parse their packet
   RegisterMarkNamespace();
-  const std::optional<Exiv2::XmpData> xmp = Decode(xmpPacket);
+  const std::optional<Exiv2::XmpData> xmp = DecodePacket(xmpPacket);
   if (!xmp)
     return std::nullopt;
   const auto program = xmp->findKey(Exiv2::XmpKey(kProgramKey));

@@ -48,7 +48,7 @@ TEST(RenderBars, ShiftsTheBarsByAlignment) {
   }
 }
 
-std::string ErrorOf(const TBarCodeParams1D &p) {
+std::string RenderError(const TBarCodeParams1D &p) {
   try {
     RenderBars(p);
   } catch (const EBarcodeError &e) {
@@ -59,16 +59,16 @@ std::string ErrorOf(const TBarCodeParams1D &p) {
 
 TEST(RenderBars, RaisesItsErrors) {
   TBarCodeParams1D p = Request(btEAN13, "400638133393");
-  EXPECT_EQ(ErrorOf(p), "EGENERATE_IMAGE-1: Must be encoded first.");
+  EXPECT_EQ(RenderError(p), "EGENERATE_IMAGE-1: Must be encoded first.");
   p = Encoded(btEAN13, "400638133393");
   p.LocRect.Width = 100;
-  EXPECT_EQ(ErrorOf(p), "EGENERATE_IMAGE-2: Image size specified not large enough to draw image. "
+  EXPECT_EQ(RenderError(p), "EGENERATE_IMAGE-2: Image size specified not large enough to draw image. "
                         "(Bar size determined to be less than 1 pixel)");
   p.LocRect.Width = 105; // 95 modules in 95 pixels
-  EXPECT_EQ(ErrorOf(p), "no error");
+  EXPECT_EQ(RenderError(p), "no error");
   p = Encoded(btITF14, "1234567890123");
   p.LocRect.Width = 10;
-  EXPECT_EQ(ErrorOf(p), "EGENERATE_IMAGE-3: Image size specified not large enough to draw image. "
+  EXPECT_EQ(RenderError(p), "EGENERATE_IMAGE-3: Image size specified not large enough to draw image. "
                         "(Bar size determined to be less than 1 pixel or quiet zone determined to "
                         "be less than 1 pixel)");
 }

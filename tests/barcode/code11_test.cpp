@@ -4,7 +4,7 @@
 namespace tessella {
 namespace {
 
-const testsupport::TEncodeCase kCases[] = {
+const testsupport::TEncodeCase kCode11Cases[] = {
     // C = 35 mod 11 = 2, K over 123452 = 52 mod 11 = 8.
     {1, btCODE11, "123-45", "12345",
      "1011001" "0" "1101011" "0" "1001011" "0" "1100101" "0" "1011011" "0" "1101101" "0"
@@ -16,7 +16,7 @@ const testsupport::TEncodeCase kCases[] = {
     {4, btCODE11, "-", nullptr, nullptr, "EC11-1: Numeric data and '-' Only.", "nothing left"},
 };
 
-TEST(Code11, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCases); }
+TEST(Code11, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCode11Cases); }
 
 } // namespace
 } // namespace tessella

@@ -6,14 +6,14 @@ namespace {
 
 using testsupport::PatternOf;
 
-const testsupport::TEncodeCase kCases[] = {
+const testsupport::TEncodeCase kCode39Cases[] = {
     {1, btCODE39, "0", nullptr, "100101101101" "0" "101001101101" "0" "100101101101", nullptr, "*0*"},
     {2, btCODE39, "abc", nullptr, nullptr, "EC39-1: Invalid data. (Try using Extended Code39)", "lower case"},
     {3, btLOGMARS, "a", nullptr, nullptr, "EC39-1: Invalid data. (Try using Extended Code39)", "LOGMARS is plain"},
     {4, btCODE39, "A*B", nullptr, nullptr, nullptr, "stars are removed, RawData kept"},
 };
 
-TEST(Code39, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCases); }
+TEST(Code39, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCode39Cases); }
 
 TEST(Code39, ExtendedModeWritesPairsAndDropsTheRest) {
   EXPECT_EQ(PatternOf(btCODE39Extended, "abc"), PatternOf(btCODE39, "+A+B+C"));

@@ -4,7 +4,7 @@
 namespace tessella {
 namespace {
 
-const testsupport::TEncodeCase kCases[] = {
+const testsupport::TEncodeCase kCode93Cases[] = {
     // C: 12 + 22 + 30 = 64 mod 47 = 17 (H); K: 17 + 24 + 33 + 40 = 114 mod 47 = 20 (K).
     {1, btCODE93, "ABC", nullptr,
      "101011110" "110101000" "110100100" "110100010" "101100100" "100011010" "101011110" "1",
@@ -13,7 +13,7 @@ const testsupport::TEncodeCase kCases[] = {
     {3, btCODE93, "A*", nullptr, nullptr, "'' is not a valid integer value", "the frame character has no value"},
 };
 
-TEST(Code93, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCases); }
+TEST(Code93, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCode93Cases); }
 
 TEST(Code93, MatchesLettersWithoutCase) {
   EXPECT_EQ(testsupport::PatternOf(btCODE93, "abc"), testsupport::PatternOf(btCODE93, "ABC"));

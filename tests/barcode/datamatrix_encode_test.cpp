@@ -60,7 +60,7 @@ TEST(DataMatrixEncode, ChoosesTheSmallestSquareSize) {
   EXPECT_EQ(DataMatrixSize(24).SymbolRows, 144);
 }
 
-std::string ErrorOf(const QByteArray &bytes) {
+std::string EncodeError(const QByteArray &bytes) {
   try {
     EncodeDataMatrixSymbol(bytes);
   } catch (const EBarcodeError &e) {
@@ -72,12 +72,12 @@ std::string ErrorOf(const QByteArray &bytes) {
 
 TEST(DataMatrixEncode, RaisesTheCapacityAndBase256Errors) {
   const std::string capacity = "数据超出二维码容量！";
-  EXPECT_EQ(ErrorOf(QByteArray(3200, '7')), capacity);
-  EXPECT_EQ(ErrorOf(QByteArray(3117, '7')), capacity); // 1559 codewords
-  EXPECT_EQ(ErrorOf(QByteArray(3116, '7')), "no error"); // 1558 codewords
-  EXPECT_EQ(ErrorOf(QByteArray(1600, 'a')), capacity);
-  EXPECT_EQ(ErrorOf(QByteArray(1556, char(228))), "Base256数据块大于1555字节！");
-  EXPECT_EQ(ErrorOf(QByteArray(1555, char(228))), "no error"); // 1 + 2 + 1555 codewords
+  EXPECT_EQ(EncodeError(QByteArray(3200, '7')), capacity);
+  EXPECT_EQ(EncodeError(QByteArray(3117, '7')), capacity); // 1559 codewords
+  EXPECT_EQ(EncodeError(QByteArray(3116, '7')), "no error"); // 1558 codewords
+  EXPECT_EQ(EncodeError(QByteArray(1600, 'a')), capacity);
+  EXPECT_EQ(EncodeError(QByteArray(1556, char(228))), "Base256数据块大于1555字节！");
+  EXPECT_EQ(EncodeError(QByteArray(1555, char(228))), "no error"); // 1 + 2 + 1555 codewords
 }
 
 } // namespace

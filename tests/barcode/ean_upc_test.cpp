@@ -10,7 +10,7 @@ namespace {
 using testsupport::PatternOf;
 using testsupport::Request;
 
-const testsupport::TEncodeCase kCases[] = {
+const testsupport::TEncodeCase kEanUpcCases[] = {
     // Id, type, data, RawData, pattern, error, source
     {1, btUPCA, "036000291452", nullptr, nullptr, nullptr, "UPC-A with its own check digit"},
     {2, btUPCA, "03600029145", "036000291452", nullptr, nullptr, "11 digits get the check digit"},
@@ -56,7 +56,7 @@ const testsupport::TEncodeCase kCases[] = {
     {42, btUPC_SUPPLEMENTAL_2DIGIT, "+1", nullptr, nullptr, "EUPC-SUP2-3: Invalid Data. (Numeric only)", "signed add-on refused"},
 };
 
-TEST(EanUpc, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCases); }
+TEST(EanUpc, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kEanUpcCases); }
 
 // Set A digit patterns have an odd number of dark modules, set B an even number.
 QString Parities(const QString &pattern, int first, int count) {

@@ -4,7 +4,7 @@
 namespace tessella {
 namespace {
 
-const testsupport::TEncodeCase kCases[] = {
+const testsupport::TEncodeCase kFimCases[] = {
     {1, btFIM, " c ", "C(110101011)", "10100010001000101", nullptr, "trimmed and upper-cased"},
     {2, btFIM, "A", "A(110010011)", "10100000100000101", nullptr, "A"},
     {3, btFIM, "AB", nullptr, nullptr, "EFIM-1: Could not determine encoding type. (Only pass in A, B, C, or D)", "two letters"},
@@ -12,7 +12,7 @@ const testsupport::TEncodeCase kCases[] = {
     {5, btFIM, "E", nullptr, nullptr, "EFIM-1: Could not determine encoding type. (Only pass in A, B, C, or D)", "E"},
 };
 
-TEST(Fim, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCases); }
+TEST(Fim, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kFimCases); }
 
 } // namespace
 } // namespace tessella

@@ -4,7 +4,7 @@
 namespace tessella {
 namespace {
 
-const testsupport::TEncodeCase kCases[] = {
+const testsupport::TEncodeCase kPostnetCases[] = {
     {1, btPostNet, "12345-6789", "123456789",
      "1" "00011" "00101" "00110" "01001" "01010" "01100" "10001" "10010" "10100" "01010" "1", nullptr,
      "dash removed, check digit 5 (sum 45)"},
@@ -13,7 +13,7 @@ const testsupport::TEncodeCase kCases[] = {
     {4, btPostNet, "1234a", nullptr, nullptr, "EPOSTNET-2: Invalid data. (Numeric only)", "letter"},
 };
 
-TEST(PostNet, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCases); }
+TEST(PostNet, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kPostnetCases); }
 
 } // namespace
 } // namespace tessella

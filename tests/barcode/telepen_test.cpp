@@ -4,7 +4,7 @@
 namespace tessella {
 namespace {
 
-const testsupport::TEncodeCase kCases[] = {
+const testsupport::TEncodeCase kTelepenCases[] = {
     {1, btTELEPEN, "123456", nullptr,
      "101010101110100010101011101011101010001010100010101011101011100010101011101110001110100010101010",
      nullptr, "START2, pairs 12 34 56 (codes 39 61 83), check 71, STOP2"},
@@ -18,7 +18,7 @@ const testsupport::TEncodeCase kCases[] = {
     {4, btTELEPEN, "\xc3\xa9", nullptr, nullptr, "ETELEPEN-1: Invalid data when encoding ASCII.", "above 127"},
 };
 
-TEST(Telepen, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCases); }
+TEST(Telepen, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kTelepenCases); }
 
 TEST(Telepen, ChoosesStartAndStopByTheDigitRuns) {
   const auto startOf = [](const char *data) { return testsupport::PatternOf(btTELEPEN, data).left(16); };

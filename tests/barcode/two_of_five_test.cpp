@@ -4,7 +4,7 @@
 namespace tessella {
 namespace {
 
-const testsupport::TEncodeCase kCases[] = {
+const testsupport::TEncodeCase kTwoOfFiveCases[] = {
     {1, btInterleaved2of5, "12", nullptr, "1010" "110" "100" "10" "10" "1100" "1101", nullptr, "bars W N N N W, spaces N W N N W"},
     {2, btInterleaved2of5, "", nullptr, "10101101", nullptr, "no data: start and stop only"},
     {3, btInterleaved2of5, "123", nullptr, nullptr, "EI25-1: Data length invalid.", "odd length"},
@@ -20,7 +20,7 @@ const testsupport::TEncodeCase kCases[] = {
     {13, btStandard2of5, "1x", nullptr, nullptr, "ES25-1: Numeric Data Only.", "letter"},
 };
 
-TEST(TwoOfFive, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kCases); }
+TEST(TwoOfFive, EncodesTheTableOfCases) { testsupport::CheckEncodeCases(kTwoOfFiveCases); }
 
 TEST(TwoOfFive, StandardAndIndustrialAgree) {
   EXPECT_EQ(testsupport::PatternOf(btStandard2of5, "9081726354"),

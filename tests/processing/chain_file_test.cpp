@@ -12,7 +12,7 @@ using namespace tessella;
 
 namespace {
 
-QStringList Names(const TProcessChain &chain) {
+QStringList ItemNames(const TProcessChain &chain) {
   QStringList names;
   for (const auto &item : chain)
     names << item->GetName();
@@ -45,7 +45,7 @@ struct ChainFixture : ::testing::Test {
 TEST_F(ChainFixture, CatalogueOrder) {
   EXPECT_EQ(Chain.size(), ItemCatalogue().size());
   BuildItemCatalogue(nullptr, nullptr); // no list: nothing happens
-  const QStringList names = Names(Chain);
+  const QStringList names = ItemNames(Chain);
   EXPECT_EQ(names.first(), QStringLiteral("Flip Image"));
   EXPECT_EQ(names.mid(names.indexOf("Adjust Levels"), 4),
             QStringList({"Adjust Levels", "Rounded Image", "Scalable Frame", "Color Invert"}));
@@ -76,7 +76,7 @@ TEST_F(ChainFixture, SaveAndLoadRoundTrip) {
   TProcessChain loaded;
   BuildItemCatalogue(nullptr, &loaded);
   LoadChain(Name, &loaded);
-  EXPECT_EQ(Names(loaded), Names(Chain));
+  EXPECT_EQ(ItemNames(loaded), ItemNames(Chain));
   TImageProcessItem &rotated = Find(loaded, "Rotate Image");
   EXPECT_TRUE(rotated.GetEnabled());
   EXPECT_DOUBLE_EQ(rotated.GetParams()[0].Value.toDouble(), 12.5);
@@ -92,12 +92,12 @@ TEST_F(ChainFixture, PartialOrderMovesNamedItemsAndIgnoresOutOfRange) {
     chain.push_back(CreateCatalogueItem(QLatin1String(name)));
   WriteChainFile("[Order]\nScale Image=0\n");
   LoadChain(Name, &chain);
-  EXPECT_EQ(Names(chain), QStringList({"Scale Image", "Rotate Image", "Flip Image"}));
+  EXPECT_EQ(ItemNames(chain), QStringList({"Scale Image", "Rotate Image", "Flip Image"}));
 
   WriteChainFile("[Order]\nFlip Image=7\nRotate Image=-1\n[Flip Image]\nEnabled=1\n"
                  "FlipDirection=Y\n[Scale Image]\nEnabled=yes\nWidth=abc\n");
   LoadChain(Name, &chain);
-  EXPECT_EQ(Names(chain), QStringList({"Scale Image", "Rotate Image", "Flip Image"}));
+  EXPECT_EQ(ItemNames(chain), QStringList({"Scale Image", "Rotate Image", "Flip Image"}));
   EXPECT_TRUE(chain[2]->GetEnabled());
   EXPECT_EQ(chain[2]->GetParams()[0].Value.toString(), QStringLiteral("Y"));
   EXPECT_FALSE(chain[0]->GetEnabled()) << "a value that does not convert reads the default";

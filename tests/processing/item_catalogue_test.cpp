@@ -51,7 +51,7 @@ void StepNumbers(TIPAParams &params) {
       p.Value = std::min(p.Value.toDouble() + 1, p.Max.toDouble());
 }
 
-std::set<QString> Names(const TIPAParams &params) {
+std::set<QString> ParamNames(const TIPAParams &params) {
   std::set<QString> names;
   for (const TIPAParamItem &p : params)
     names.insert(p.Name);
@@ -67,7 +67,7 @@ TEST(ItemCatalogue, EveryItemReadsEachDeclaredParameterUnderItsOwnName) {
   for (const TCatalogueEntry &entry : ItemCatalogue()) {
     SCOPED_TRACE(entry.Name);
     const std::unique_ptr<TImageProcessItem> item = entry.Create(nullptr);
-    const std::set<QString> declared = Names(item->Params());
+    const std::set<QString> declared = ParamNames(item->Params());
     ASSERT_EQ(declared.size(), item->Params().size()) << "two parameters share a name";
 
     // The names read, checked against the declaration at the position each read resolves to.

@@ -117,10 +117,10 @@ public:
   std::vector<TParamRowEditor> Editors;
 };
 
-class TScriptedHost : public IDialogHost {
+class TScriptedDialogHost : public IDialogHost {
 public:
-  TScriptedHost() { SetDialogHost(this); }
-  ~TScriptedHost() override { SetDialogHost(nullptr); }
+  TScriptedDialogHost() { SetDialogHost(this); }
+  ~TScriptedDialogHost() override { SetDialogHost(nullptr); }
   std::unique_ptr<IParamDialog> CreateParamDialog(TImageProcessItem &, QObject *) override {
     auto dialog = std::make_unique<TScriptedDialog>();
     dialog->Script = Script;
@@ -134,7 +134,7 @@ public:
 };
 
 struct DialogFixture : ::testing::Test {
-  TScriptedHost Host;
+  TScriptedDialogHost Host;
   TImageProcessCrop Crop{nullptr};
   std::vector<QSize> Previews;
 
@@ -214,7 +214,7 @@ TEST_F(DialogFixture, PreviewBoxAndEditButton) {
 }
 
 TEST(ParamDialog, RowEditorsFollowKinds) {
-  TScriptedHost host;
+  TScriptedDialogHost host;
   std::vector<TParamRowEditor> editors;
   host.Script = [&](TScriptedDialog &dialog) { editors = dialog.Editors; };
   TImageProcessFlip flip(nullptr);
@@ -260,7 +260,7 @@ private:
 // every language reads.
 TEST(ParamDialog, ShowsTranslatedNamesWhileTheChainFileKeepsEnglishOnes) {
   const TGermanTexts german;
-  TScriptedHost host;
+  TScriptedDialogHost host;
   host.Accept = true;
   host.Script = [](TScriptedDialog &dialog) {
     EXPECT_EQ(dialog.Caption.toStdString(), "Leinwand erweitern – Einstellungen");
@@ -297,7 +297,7 @@ TEST(ParamDialog, NothingWithoutHostOrParameters) {
   TImageProcessCrop crop(nullptr);
   crop.ConfigDialog(); // no host installed
   EXPECT_FALSE(crop.GetParamsChanged());
-  TScriptedHost host;
+  TScriptedDialogHost host;
   host.Accept = true;
   TImageProcessColorInvert invert(nullptr);
   invert.ConfigDialog();

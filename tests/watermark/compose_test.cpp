@@ -1,5 +1,6 @@
 #include "core/base/errors.h"
 #include "filled_photo.h"
+#include "ink_probes.h"
 #include "core/io/image_load.h"
 #include "processing/item_catalogue.h"
 #include "support/image_fixtures.h"
@@ -13,11 +14,10 @@
 
 using namespace tessella;
 using testsupport::FilledPhoto;
+using testsupport::kFamily;
 using testsupport::TempDir;
 
 namespace {
-
-const QString kFamily = QStringLiteral("DejaVu Sans");
 
 QRgb Pixel(const IGPImage &img, int x, int y) { return img->ConstScanLine(y)[x]; }
 

@@ -1,12 +1,15 @@
 #include "watermark/place_watermark.h"
 #include "filled_photo.h"
+#include "ink_probes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace tessella;
+using testsupport::Alpha;
 using testsupport::FilledPhoto;
+using testsupport::Ink;
 
 namespace {
 
@@ -20,23 +23,12 @@ IGPImage Marker(int w, int h) {
   return img;
 }
 
-int Alpha(const IGPImage &img, int x, int y) { return img->ConstScanLine(y)[x] >> 24; }
-
 TWaterMarkPlacement Placement(TPosType location, int hm = 0, int vm = 0) {
   TWaterMarkPlacement p;
   p.Location = location;
   p.HMargin = hm;
   p.VMargin = vm;
   return p;
-}
-
-QRect Ink(const IGPImage &img) {
-  QRect box;
-  for (int y = 0; y < img->Height(); ++y)
-    for (int x = 0; x < img->Width(); ++x)
-      if (Alpha(img, x, y) > 0)
-        box |= QRect(x, y, 1, 1);
-  return box;
 }
 
 } // namespace

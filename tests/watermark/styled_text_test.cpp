@@ -1,15 +1,17 @@
 #include "watermark/styled_text.h"
 #include "watermark/text_to_path.h"
+#include "ink_probes.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace tessella;
+using testsupport::Alpha;
+using testsupport::Ink;
+using testsupport::kFamily;
 
 namespace {
-
-const QString kFamily = QStringLiteral("DejaVu Sans");
 
 TTextStyle Style() {
   TTextStyle s;
@@ -17,18 +19,6 @@ TTextStyle Style() {
   s.Size = 40;
   s.FG = RGBToColor(255, 0, 0);
   return s;
-}
-
-int Alpha(const IGPImage &img, int x, int y) { return img->ConstScanLine(y)[x] >> 24; }
-
-// The bounding box of the pixels whose alpha exceeds the threshold.
-QRect Ink(const IGPImage &img, int threshold = 0) {
-  QRect box;
-  for (int y = 0; y < img->Height(); ++y)
-    for (int x = 0; x < img->Width(); ++x)
-      if (Alpha(img, x, y) > threshold)
-        box |= QRect(x, y, 1, 1);
-  return box;
 }
 
 // Ink height of the column band [x0, x1).

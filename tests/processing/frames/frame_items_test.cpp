@@ -302,7 +302,7 @@ public:
   }
 };
 
-class TScriptedHost : public IDialogHost {
+class TScriptedFrameHost : public IDialogHost {
 public:
   std::function<bool(TScriptedPicker &)> Script;
   TScriptedPicker *Last = nullptr;
@@ -319,7 +319,7 @@ public:
 };
 
 struct PickerTest : ScalableFrameTest {
-  TScriptedHost Host;
+  TScriptedFrameHost Host;
   TImageProcessFrameScalable Item{nullptr};
   std::vector<std::pair<IGPImage, uint32_t>> Previews;
 
