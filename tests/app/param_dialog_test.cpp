@@ -262,7 +262,7 @@ TEST_F(ParamDialogFixture, PreviewFollowsTheRowsAndTheNewestChangeWins) {
       Type(dialog, widthRow, text);
     ASSERT_TRUE(WaitForPreviews(before + 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.PreviewBusy(); }, 20000));
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the runner posts every result before it goes idle
     EXPECT_EQ(Previews.size(), before + 1);
     TProcessChain chain;
     chain.push_back(CreateCatalogueItem("Scale Image"));
