@@ -234,6 +234,16 @@ QString PlannedAction(const TOutputPreview &p, bool overwrite) {
   return overwrite ? QStringLiteral("overwrite") : QStringLiteral("skip");
 }
 
+// Prints what each file would become; exits as the run would: 1 when any file would fail.
+int ReportPlan(const std::vector<TOutputPreview> &previews, bool overwrite, int failedInputs, TBatchReport &report) {
+  int failed = failedInputs;
+  for (const TOutputPreview &p : previews) {
+    report.Planned(p.Input, p.Output, PlannedAction(p, overwrite), p.Error);
+    failed += !p.Error.isEmpty();
+  }
+  return failed ? kExitFailure : kExitOk;
+}
+
 // A rule that names the source itself would replace the photo with its watermarked copy: only
 // when asked for in so many words.
 void RefuseSourceReplacement(const std::vector<TOutputPreview> &previews) {
@@ -320,11 +330,8 @@ int RunBatch(const QStringList &args) {
   for (const TInputProblem &problem : inputs.Problems)
     report.InputFailed(problem.Path, problem.Reason);
   const int failedInputs = int(inputs.Problems.size());
-  if (c.DryRun) {
-    for (const TOutputPreview &p : previews)
-      report.Planned(p.Input, p.Output, PlannedAction(p, c.Options.Overwrite), p.Error);
-    return failedInputs ? kExitFailure : kExitOk;
-  }
+  if (c.DryRun)
+    return ReportPlan(previews, c.Options.Overwrite, failedInputs, report);
   if (failedInputs && c.StopOnError) {
     report.Summary({0, 0, failedInputs, 0});
     return kExitFailure;

@@ -213,6 +213,9 @@ public:
   void DoPreview() override;
   // Does nothing; items override it.
   void Execute() override {}
+  // What the item needs that is not there (a file its parameters name), each with what the
+  // item does instead; none by default.
+  virtual QStringList ResourceProblems() const { return {}; }
 
   // Copies every metadata property item of the source to the target bitmap.
   void CopyPropertyItems(TGPImage &target) const;
