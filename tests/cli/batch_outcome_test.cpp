@@ -11,19 +11,14 @@ using namespace testsupport;
 
 namespace {
 
+// A batch with a watermark file that writes each photo's name, in a program folder of its own.
 struct TBatchExit : ::testing::Test {
   TempDir Home, Work;
-  QStringList Env;
-
-  void SetUp() override {
-    Env = {"TESSELLA_HOME=" + Home.path()};
-    WriteFile(Home.file("Settings/plain.wmt"),
-              "[Watermark]\nLocation=8\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=<name/>\n"
-              "FG=#FFFFFF\nFamily=DejaVu Sans\nSize=14\n");
-  }
+  const QString Watermark = WriteFile(Work.file("name.wmt"), "[Watermark]\nOpaque=1\n[Text]\nCount=1\n[Text_0]\n"
+                                                             "Enabled=1\nText=<name/>\nFG=#000000\nFamily=DejaVu Sans\n");
 
   CliResult Batch(const QStringList &args) const {
-    return RunCli(QStringList{"batch", "--watermark", "plain"} + args, {}, Env);
+    return RunCli(QStringList{"batch", "--watermark", Watermark} + args, {}, {"TESSELLA_HOME=" + Home.path()});
   }
   QStringList OutputFiles(const QString &folder) const {
     QStringList files;
