@@ -61,7 +61,7 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
     {"jobs", true, false, {}, "N", "photos worked on at once, 1..256", "one per core"},
     {"seed", true, false, {}, "N", "makes random placement repeatable"},
     {"stop-on-error", false, false, {}, {}, "ends the run at the first file that fails", "go on, exit 1"},
-    {"dry-run", false, false, {}, {}, "prints each input, its output name and write/skip/overwrite; writes nothing"},
+    {"dry-run", false, false, {}, {}, "prints each input, its output name and write/skip/overwrite/fail; writes nothing and exits as the run would"},
     {"json", false, false, {}, {},
      "one JSON object a line on stdout: per file {type:\"file\", input, output, status: written|skipped|failed, "
      "error, width, height, milliseconds}, then {type:\"summary\", processed, skipped, failed, seconds}; a dry run "
