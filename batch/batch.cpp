@@ -10,6 +10,8 @@
 #include "core/io/output_mark.h"
 #include "core/raster/parallel_rows.h"
 #include "processing/chain_clone.h"
+#include "processing/chain_problems.h"
+#include "watermark/watermark_problems.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -166,6 +168,7 @@ public:
     RefuseNamelessRule(FRequest.Options.RenameMask);
     for (const QString &rule : FRequest.RenameRules)
       RefuseNamelessRule(rule);
+    ReportIdleSettings();
     const unsigned workers = WorkerCount(FRequest);
     std::vector<std::unique_ptr<TWorkerState>> states;
     for (unsigned w = 0; w < workers; ++w)
@@ -220,6 +223,19 @@ public:
   }
 
 private:
+  // What would leave a watermark or a chain item without effect, told once before the photos
+  // rather than once per photo (a missing picture is told as the photos are composed).
+  void ReportIdleSettings() {
+    for (const TProcessChain *chain : {FRequest.PreProcess, FRequest.Process, FRequest.PostProcess})
+      for (const QString &problem : chain ? ChainProblems(*chain) : QStringList())
+        FWarnings.ReportError(problem);
+    const bool multi = FRequest.Mode == wmtMulti;
+    for (const TWaterMarkItem *w : multi ? FRequest.Watermarks : std::vector{FRequest.Watermark})
+      if (w && (w->Enabled || !multi))
+        for (const QString &problem : WatermarkDrawProblems(*w))
+          FWarnings.ReportError(w->Name.isEmpty() ? problem : Tr("Watermark \"%1\": %2").arg(w->Name, problem));
+  }
+
   // A failure ends the run unless the run goes on past failures: then the job keeps the reason.
   template <typename F> void Guard(TBatchJob &job, F &&step) const {
     try {
@@ -241,6 +257,9 @@ private:
       return;
     RefuseSecondWrite(job.Path, OutputPath(options));
     job.Plan = PlanOutput(job.Path, options, FHosts.Question, FHosts.Errors);
+    // Nothing can be written under a refused name: the photo failed, and the run goes on.
+    if (job.Plan.Result == TSaveResult::srInvalidName)
+      job.Error = Tr("the rename rule gives no valid name");
     if (job.Plan.Result == TSaveResult::srSaved)
       FWritten.emplace(QFileInfo(job.Plan.Path).absoluteFilePath(), job.Path);
   }
@@ -249,9 +268,7 @@ private:
   void RefuseSecondWrite(const QString &source, const QString &output) const {
     const auto first = FWritten.find(QFileInfo(output).absoluteFilePath());
     if (first != FWritten.end())
-      throw ETessellaError(Tr("\"%1\" would replace \"%2\", written from \"%3\" in this run")
-                               .arg(source, first->first, first->second)
-                               .toStdString());
+      throw ETessellaError(SecondWriteError(source, first->first, first->second).toStdString());
   }
 
   void CountFailure(const TBatchJob &job) {
@@ -270,8 +287,6 @@ private:
     switch (job.Plan.Result) {
     case TSaveResult::srDeclined:
       return Tr("\"%1\" exists").arg(job.Plan.Path);
-    case TSaveResult::srInvalidName:
-      return Tr("the rename rule gives no valid name");
     default:
       return Tr("nothing to write");
     }

@@ -43,8 +43,9 @@ struct TBatchRequest {
 
 struct TBatchOutcome {
   int Processed = 0; // files written
-  int Skipped = 0;   // missing files, declined overwrites, invalid names
-  int Failed = 0;    // files that failed (at most 1 when the first failure stops the run)
+  int Skipped = 0;   // missing files, declined overwrites
+  int Failed = 0;    // files that failed, names the rename rule refuses among them (at most 1
+                     // when the first failure stops the run; a refused name does not stop it)
   QString FailedFile; // the first file that failed
   QString Error;     // why it failed
   bool Cancelled = false;

@@ -9,8 +9,27 @@
 #include "macros/macro_expand.h"
 
 #include <QFileInfo>
+#include <map>
 
 namespace tessella {
+
+namespace {
+
+// The failure the run would meet when it decides on the preview's output, as its plan does:
+// a refused name, or an output already written from an earlier photo; the written outputs grow.
+QString PlannedWriteError(const TOutputPreview &preview, const TSaveOption &options,
+                          std::map<QString, QString> &written) {
+  const QString key = QFileInfo(preview.Output).absoluteFilePath();
+  if (const auto first = written.find(key); first != written.end())
+    return SecondWriteError(preview.Input, first->first, first->second);
+  if (QString refused = RefusedOutputName(preview.Input, options); !refused.isEmpty())
+    return refused;
+  if (!preview.OutputExists || options.Overwrite)
+    written.emplace(key, preview.Input);
+  return {};
+}
+
+} // namespace
 
 QString TOutputNamer::Name(const QString &path, const IGPImage &metadata, const QString &rule, int counter) {
   if (!metadata)
@@ -24,9 +43,14 @@ QString RenameRuleOf(const TBatchRequest &request, int index) {
   return index < request.RenameRules.size() ? request.RenameRules[index] : request.Options.RenameMask;
 }
 
+QString SecondWriteError(const QString &source, const QString &output, const QString &firstSource) {
+  return Tr("\"%1\" would replace \"%2\", written from \"%3\" in this run").arg(source, output, firstSource);
+}
+
 std::vector<TOutputPreview> PreviewOutputs(const TBatchRequest &request) {
   std::vector<TOutputPreview> previews;
   TOutputNamer namer;
+  std::map<QString, QString> written; // outputs the run would write, with their photos
   for (int i = 0; i < request.Files.size(); ++i) {
     TOutputPreview preview;
     preview.Input = request.Files[i];
@@ -51,6 +75,8 @@ std::vector<TOutputPreview> PreviewOutputs(const TBatchRequest &request) {
     if (!options.SaveAs.isEmpty()) {
       preview.Output = OutputPath(options);
       preview.OutputExists = QFileInfo::exists(preview.Output);
+      if (preview.InputExists) // a missing photo is skipped before its output is decided
+        preview.Error = PlannedWriteError(preview, options, written);
     }
     previews.push_back(preview);
   }

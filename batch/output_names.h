@@ -25,18 +25,22 @@ private:
 // The rule of the request's file at index: its own when the request names one per file.
 QString RenameRuleOf(const TBatchRequest &request, int index);
 
+// Why a run refuses a photo whose output an earlier photo of the run writes.
+QString SecondWriteError(const QString &source, const QString &output, const QString &firstSource);
+
 // What a run would do with one file, found from its metadata alone.
 struct TOutputPreview {
   QString Input;
   QString Output;          // with the format's extension; empty when no name was formed
   bool InputExists = false;
   bool OutputExists = false;
-  QString Error;           // why the file cannot be read
+  QString Error;           // why the run would fail the file: it cannot be read, the name is
+                           // refused, or an earlier file of the run writes the same output
   std::optional<QString> MarkedFrom; // one of our outputs, made from this photo: it is skipped
 };
 
 // The names the run of the request would give its files, in list order, without decoding any
-// pixels or writing anything.
+// pixels or writing anything. An existing output counts as replaced when the options overwrite.
 std::vector<TOutputPreview> PreviewOutputs(const TBatchRequest &request);
 
 // Why a photo carrying our output mark, made from source (possibly unnamed), is skipped.

@@ -1,5 +1,6 @@
 #include "cli/cli_saving.h"
 
+#include "cli/item_image_io.h"
 #include "cli/terminal_prompts.h"
 #include "core/base/errors.h"
 #include "core/base/translate.h"
@@ -11,22 +12,36 @@ namespace tessella::cli {
 
 namespace {
 
-void ReportKept(const char *verb, const QString &path) {
-  std::fprintf(stderr, "tessella-cli %s: \"%s\" exists, not overwritten (use --overwrite)\n", verb, qPrintable(path));
+QString KeptNotice(const QString &path) {
+  return QStringLiteral("\"%1\" exists, not overwritten (use --overwrite)").arg(path);
 }
 
 } // namespace
 
-void SaveVerbImage(const char *verb, const IGPImage &image, const QString &source, const TSaveOption &options) {
+void TakeOutputPath(const QString &out, TSaveOption &options) {
+  options.Format = FormatOfPath(out);
+  options.SaveAs = out;
+  options.KeepExtension = true;
+}
+
+QString PlanVerbOutput(const QString &source, const TSaveOption &options) {
   TTerminalOverwriteQuestion question;
   TCollectedErrors errors;
-  const TSaveOutcome outcome = SaveImage(image, source, options, question, errors);
+  const TSaveOutcome plan = PlanOutput(source, options, question, errors);
   if (!errors.Messages().isEmpty())
     throw ETessellaError(errors.Messages().join(QLatin1Char(' ')).toStdString());
-  if (outcome.Result == TSaveResult::srDeclined)
-    ReportKept(verb, outcome.Path);
-  else
-    std::printf("%s\n", qPrintable(outcome.Path));
+  if (plan.Result == TSaveResult::srDeclined)
+    throw ETessellaError(KeptNotice(plan.Path).toStdString());
+  if (plan.Result != TSaveResult::srSaved)
+    throw ETessellaError("nothing to write");
+  return plan.Path;
+}
+
+void WriteVerbImage(const QString &path, const IGPImage &image, const TSaveOption &options) {
+  if (!image || image->IsEmpty())
+    throw ETessellaError(QStringLiteral("no picture to write to \"%1\"").arg(path).toStdString());
+  WriteOutput(path, EncodeOutput(image, options));
+  std::printf("%s\n", qPrintable(path));
 }
 
 bool MayWrite(const char *verb, const QString &path, bool overwrite) {
@@ -34,7 +49,7 @@ bool MayWrite(const char *verb, const QString &path, bool overwrite) {
   if (overwrite || !QFileInfo::exists(path) ||
       question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))
     return true;
-  ReportKept(verb, path);
+  std::fprintf(stderr, "tessella-cli %s: %s\n", verb, qPrintable(KeptNotice(path)));
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "core/config/command_line_files.h"
 #include "core/config/folders.h"
+#include "core/config/scan_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,8 +45,8 @@ QString InputProblem(const QFileInfo &info) {
   if (!info.isReadable())
     return info.isDir() ? QStringLiteral("the folder cannot be read") : QStringLiteral("the file cannot be read");
   // The same test as the folder scan's, so a file named directly is taken as a folder's would be.
-  if (info.isFile() && (info.suffix().isEmpty() || !kImageFilter.toLower().contains(QLatin1Char('.') + info.suffix().toLower())))
-    return QStringLiteral("not an image file (the extensions taken are %1)").arg(kImageFilter);
+  if (info.isFile() && !FilterTakes(info.fileName(), kImageFilter))
+    return QStringLiteral("not an image file by its extension (the extensions taken are %1)").arg(kImageFilter);
   if (!info.isFile() && !info.isDir())
     return QStringLiteral("not a file or folder");
   return {};

@@ -16,11 +16,25 @@ IGPImage LoadInputImage(const QString &path) {
   return image;
 }
 
+namespace {
+
+// ".jpg, .jpeg, .png, ...": the extensions FormatOfPath takes on this machine.
+QString WritableExtensions() {
+  QStringList extensions;
+  for (IGPImageFormat format : kOutputFormats)
+    if (CanWriteFormat(format) && !extensions.contains(QLatin1String(format->Extension)))
+      extensions << QLatin1String(format->Extension);
+  return extensions.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 IGPImageFormat FormatOfPath(const QString &path) {
   const IGPImageFormat format = FindFormatByExtension(QFileInfo(path).suffix());
   if (format && CanWriteFormat(format))
     return format;
-  throw ECliUsage(QStringLiteral("\"%1\": the output's extension names no format this program writes").arg(path));
+  throw ECliUsage(QStringLiteral("\"%1\": the output's extension names no format this program writes (%2)")
+                      .arg(path, WritableExtensions()));
 }
 
 void SaveResult(const IGPImage &image, const QString &path) {

@@ -11,8 +11,8 @@ namespace tessella::cli {
 // Loads an image file as a 32-bit ARGB memory bitmap; raises ETessellaError when it cannot.
 IGPImage LoadInputImage(const QString &path);
 
-// The format of an output path's extension (.png, .jpg, .jpeg, .bmp, any case); raises
-// ECliUsage for any other.
+// The format of an output path's extension (.png, .jpg, .jpeg, .webp, .tif, ..., any case) that
+// this machine writes; raises ECliUsage for any other.
 IGPImageFormat FormatOfPath(const QString &path);
 
 // Writes the image in the format of the path's extension; raises ETessellaError when it cannot.

@@ -64,7 +64,7 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
     {"jobs", true, false, {}, "N", "photos worked on at once, 1..256", "one per core"},
     {"seed", true, false, {}, "N", "makes random placement repeatable"},
     {"stop-on-error", false, false, {}, {}, "ends the run at the first file that fails", "go on, exit 1"},
-    {"dry-run", false, false, {}, {}, "prints each input, its output name and write/skip/overwrite; writes nothing"},
+    {"dry-run", false, false, {}, {}, "prints each input, its output name and write/skip/overwrite/fail; writes nothing and exits as the run would"},
     {"json", false, false, {}, {},
      "one JSON object a line on stdout: per file {type:\"file\", input, output, status: written|skipped|failed, "
      "error, width, height, milliseconds}, then {type:\"summary\", processed, skipped, failed, seconds}; a dry run "
@@ -247,6 +247,16 @@ QString PlannedAction(const TOutputPreview &p, bool overwrite) {
   return overwrite ? QStringLiteral("overwrite") : QStringLiteral("skip");
 }
 
+// Prints what each file would become; exits as the run would: 1 when any file would fail.
+int ReportPlan(const std::vector<TOutputPreview> &previews, bool overwrite, int failedInputs, TBatchReport &report) {
+  int failed = failedInputs;
+  for (const TOutputPreview &p : previews) {
+    report.Planned(p.Input, p.Output, PlannedAction(p, overwrite), p.MarkedFrom ? OurOutputReason(*p.MarkedFrom) : p.Error);
+    failed += !p.Error.isEmpty();
+  }
+  return failed ? kExitFailure : kExitOk;
+}
+
 // A rule that names the source itself would replace the photo with its watermarked copy: only
 // when asked for in so many words.
 void RefuseSourceReplacement(const std::vector<TOutputPreview> &previews) {
@@ -336,12 +346,8 @@ int RunBatch(const QStringList &args) {
   for (const TInputProblem &problem : inputs.Problems)
     report.InputFailed(problem.Path, problem.Reason);
   const int failedInputs = int(inputs.Problems.size());
-  if (c.DryRun) {
-    for (const TOutputPreview &p : previews)
-      report.Planned(p.Input, p.Output, PlannedAction(p, c.Options.Overwrite),
-                     p.MarkedFrom ? OurOutputReason(*p.MarkedFrom) : p.Error);
-    return failedInputs ? kExitFailure : kExitOk;
-  }
+  if (c.DryRun)
+    return ReportPlan(previews, c.Options.Overwrite, failedInputs, report);
   if (failedInputs && c.StopOnError) {
     report.Summary({0, 0, failedInputs, 0});
     return kExitFailure;

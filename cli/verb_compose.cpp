@@ -6,7 +6,9 @@
 #include "cli/item_image_io.h"
 #include "core/base/errors.h"
 #include "core/io/image_load.h"
+#include "processing/chain_problems.h"
 #include "watermark/compose.h"
+#include "watermark/watermark_problems.h"
 
 #include <QFileInfo>
 
@@ -23,7 +25,7 @@ const QList<TOptionDecl> kOptions = {
     {"process", true, false, {}, "CHAIN", "chain run between the pre-process chain and the watermark", "none"},
     {"post", true, false, {}, "CHAIN", "post-process chain: a name in the Settings folder or a path", "none"},
     {"seed", true, false, {}, "N", "makes random placement repeatable", "a new seed each run"},
-    {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it"},
+    {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it and fail"},
 };
 
 struct TComposeRequest {
@@ -42,17 +44,28 @@ TComposeRequest ParseCompose(const QStringList &args) {
           parsed.Int("seed", 0, std::numeric_limits<int>::max()), parsed.Has("overwrite")};
 }
 
+// What would leave the watermark or an item of the chains without effect on this photo.
+void WarnIdleSettings(const TWaterMarkItem &watermark, const TCompositionChains &chains, const QString &photo) {
+  QStringList problems = WatermarkProblems(watermark, TPictureLookup::Search, photo);
+  for (const TProcessChain *chain : {chains.PreProcess, chains.Process, chains.PostProcess})
+    if (chain)
+      problems << ChainProblems(*chain);
+  for (const QString &problem : problems)
+    TPrintedWarnings::Shared().ReportError(problem);
+}
+
 int RunCompose(const QStringList &args) {
   const TComposeRequest request = ParseCompose(args);
   TSaveOption options;
-  options.Format = FormatOfPath(request.Output);
+  TakeOutputPath(request.Output, options);
   options.Overwrite = request.Overwrite;
-  options.SaveAs = request.Output;
   auto watermark = LoadWatermarkArg(request.Watermark);
   auto pre = LoadChainArg(request.Pre), process = LoadChainArg(request.Process), post = LoadChainArg(request.Post);
   const IGPImage photo = LoadUprightImageFile(request.Input);
   if (!photo)
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
+  const QString output = PlanVerbOutput(request.Input, options);
+  WarnIdleSettings(*watermark, {pre.get(), process.get(), post.get()}, request.Input);
   // The photo's own random stream, as a batch over it would draw it.
   const uint64_t seed = request.Seed ? uint64_t(*request.Seed) : std::random_device{}();
   TJobContext context(StreamSeed(seed, QFileInfo(request.Input).fileName().toUtf8().toStdString()));
@@ -60,7 +73,7 @@ int RunCompose(const QStringList &args) {
   context.Warnings = &TPrintedWarnings::Shared();
   IGPImage result;
   ApplyWatermark(photo, result, watermark.get(), {pre.get(), process.get(), post.get()}, context);
-  SaveVerbImage("compose", result, request.Input, options);
+  WriteVerbImage(output, result, options);
   return kExitOk;
 }
 

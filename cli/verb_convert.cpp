@@ -8,7 +8,6 @@
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
 
-
 namespace tessella::cli {
 
 namespace {
@@ -17,10 +16,11 @@ const QString kUsage = QStringLiteral("convert IN OUT [OPTIONS]");
 
 const QList<TOptionDecl> kOptions =
     QList<TOptionDecl>{
-        {"format", true, false, {}, "jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic", "output format", "jpeg"},
+        {"format", true, false, {}, "jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic",
+         "output format; OUT then gets its extension", "the format OUT's extension names"},
         {"quality", true, false, {}, "N", "quality 1..100 of jpeg, webp, avif and heic (JPEG: 4:4:4 colour from 90 up)", "75"},
         {"strip-exif", false, false, {}, {}, "writes OUT without EXIF, IPTC and XMP (the colour profile stays)", "metadata kept"},
-        {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it"},
+        {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it and fail"},
     } +
     OutputFlagDecls();
 
@@ -34,7 +34,10 @@ TConvertRequest ParseConvert(const QStringList &args) {
   parsed.RequirePositional(2, 2, kUsage);
   TConvertRequest request;
   request.Input = parsed.Positional()[0];
-  request.Options.SaveAs = parsed.Positional()[1];
+  if (parsed.Has("format"))
+    request.Options.SaveAs = parsed.Positional()[1];
+  else
+    TakeOutputPath(parsed.Positional()[1], request.Options);
   ApplyOutputFlags(parsed, request.Options);
   request.Options.Quality = parsed.Int("quality", 1, 100).value_or(request.Options.Quality);
   request.Options.KeepExif = !parsed.Has("strip-exif");
@@ -47,13 +50,15 @@ int RunConvert(const QStringList &args) {
   const IGPImage image = LoadImageFile(request.Input);
   if (!image)
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
-  SaveVerbImage("convert", AutoOrient(image), request.Input, request.Options);
+  const QString output = PlanVerbOutput(request.Input, request.Options);
+  WriteVerbImage(output, AutoOrient(image), request.Options);
   return kExitOk;
 }
 
 const TCliVerbRegistrar kRegistrar{{"convert", "IN OUT [OPTIONS]",
-                                    "turns a photo upright and writes it in the chosen format",
-                                    RunConvert, kOptions, "photo.jpg upright.png --format png"}};
+                                    "turns a photo upright and writes it in the format of OUT's extension, or the "
+                                    "chosen one (an existing OUT only with --overwrite)",
+                                    RunConvert, kOptions, "photo.jpg upright.png"}};
 
 } // namespace
 

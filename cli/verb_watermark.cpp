@@ -7,7 +7,9 @@
 #include "cli/wmt_keys.h"
 #include "core/base/errors.h"
 #include "core/config/ini_file.h"
+#include "processing/chain_problems.h"
 #include "watermark/watermark_json.h"
+#include "watermark/watermark_problems.h"
 #include "watermark/wmt_file.h"
 
 #include <QDir>
@@ -152,8 +154,32 @@ int Set(const QString &name, const QStringList &assignments, const TCliArgs &par
   return kExitOk;
 }
 
+// The chains the watermark names, each missing one or item of theirs that would do nothing.
+QStringList NamedChainProblems(const TWaterMarkItem &item) {
+  QStringList problems;
+  const std::pair<const char *, QString> chains[] = {
+      {"PreProcess", item.PreProcess}, {"Process", item.Process}, {"PostProcess", item.PostProcess}};
+  for (const auto &[key, name] : chains) {
+    if (name.isEmpty())
+      continue;
+    const QString prefix = QStringLiteral("%1=%2: ").arg(QLatin1String(key), name);
+    if (!QFileInfo(ChainArgPath(name)).isFile())
+      problems << prefix + QStringLiteral("the chain file \"%1\" is not there; no chain is used").arg(ChainArgPath(name));
+    else
+      for (const QString &problem : ChainProblems(*LoadChainArg(name)))
+        problems << prefix + problem;
+  }
+  return problems;
+}
+
+// The file's problems, then what would keep the watermark from drawing as it is set.
 int Check(const QString &name) {
-  const QStringList problems = WmtFileProblems(ExistingWatermarkFile(name));
+  const QString path = ExistingWatermarkFile(name);
+  QStringList problems = WmtFileProblems(path);
+  TWaterMarkItem item;
+  LoadWatermarkFile(path, QFileInfo(path).completeBaseName(), &item);
+  for (const QString &problem : WatermarkProblems(item, TPictureLookup::Search) + NamedChainProblems(item))
+    problems << QStringLiteral("%1: %2").arg(path, problem);
   for (const QString &problem : problems)
     std::printf("%s\n", qPrintable(problem));
   return problems.isEmpty() ? kExitOk : kExitFailure;
@@ -190,9 +216,10 @@ const TCliVerbRegistrar kRegistrar{{"watermark", kUsage,
                                     RunWatermark, kOptions, "set web --text 0 Text='<model/>' Size=24",
                                     "NAME is a saved watermark's name in the Settings folder, or a .wmt file by its "
                                     "path; a NAME that does not exist is an error. check prints every value that "
-                                    "cannot be read and every unknown section or key, and exits with 1 if there is "
-                                    "any. keys prints SECTION<TAB>KEY<TAB>DEFAULT lines (Text_N, Image_N: the "
-                                    "elements)."}};
+                                    "cannot be read, every unknown section or key, and what would keep the "
+                                    "watermark from drawing as set (elements that draw nothing, pictures, fonts, "
+                                    "chains and frames that are not there), and exits with 1 if there is any. "
+                                    "keys prints SECTION<TAB>KEY<TAB>DEFAULT lines (Text_N, Image_N: the elements)."}};
 
 } // namespace
 

@@ -215,6 +215,9 @@ public:
   void DoPreview() override;
   // Does nothing; items override it.
   void Execute() override {}
+  // What the item needs that is not there (a file its parameters name), each with what the
+  // item does instead; none by default.
+  virtual QStringList ResourceProblems() const { return {}; }
 
   // Gives the target bitmap all of the source's metadata (CopyItemMetadata).
   void CopyPropertyItems(TGPImage &target) const;

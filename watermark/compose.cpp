@@ -3,8 +3,6 @@
 #include "core/base/errors.h"
 #include "core/base/text_routines.h"
 #include "core/base/translate.h"
-#include "core/config/folders.h"
-#include "core/config/locate_resource.h"
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
 #include "core/raster/sample_bitmap.h"
@@ -12,23 +10,19 @@
 #include "macros/exif_store.h"
 #include "macros/macro_expand.h"
 #include "processing/chain_file.h"
+#include "watermark/element_picture.h"
 #include "watermark/place_watermark.h"
 #include "watermark/relative_size.h"
 #include "watermark/render_widget.h"
 #include "watermark/styled_text.h"
 #include "watermark/tint_to_color.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <memory>
 
 namespace tessella {
 
 namespace {
-
-// How image elements find their pictures: through the search folders (single watermark), or
-// only as written (multi-watermark mode).
-enum class TPictureLookup { Search, Literal };
 
 constexpr int64_t kMaxPicturePixels = int64_t(1) << 26; // 64 MP, as the largest element drawn
 
@@ -61,13 +55,6 @@ void RecordPlacement(TWaterMarkDrawing &drawing, TJobContext &context) {
   }
 }
 
-QString FindPicture(const QString &name, TPictureLookup lookup, const TJobContext &context) {
-  if (lookup == TPictureLookup::Literal)
-    return QFileInfo(NormalizeSeparators(name)).isFile() ? NormalizeSeparators(name) : QString();
-  return LocateResourceFile(name, AppFolders().SearchFolders, context.CurrentSourcePath,
-                            context.ImageFolder);
-}
-
 // Refuses, before decoding, a picture larger than any element the placement can hold, naming
 // its file: decoding it would cost gigabytes for an element that then draws nothing.
 void CheckPictureSize(const QString &path) {
@@ -85,11 +72,10 @@ void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProce
   for (const auto &element : watermark.Images) {
     if (!element->Enabled)
       continue;
-    const QString path = FindPicture(element->Image, lookup, context);
+    const QString path = FindElementPicture(element->Image, lookup, context.CurrentSourcePath, context.ImageFolder);
     if (path.isEmpty()) {
       if (context.Warnings && !element->Image.isEmpty())
-        context.Warnings->ReportError(
-            Tr("The picture \"%1\" of an image element was not found; the element is left out.").arg(element->Image));
+        context.Warnings->ReportError(MissingPictureWarning(element->Image));
       continue;
     }
     const TColor tint = element->FG;

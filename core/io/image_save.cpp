@@ -113,26 +113,33 @@ void MakeFolder(const QString &target) {
 
 void WriteOutput(const QString &path, const QByteArray &bytes) { WriteFileAtomically(path, bytes); }
 
-QString OutputPath(const TSaveOption &options) { return WithExtension(options.SaveAs, options.Format); }
+QString OutputPath(const TSaveOption &options) {
+  return options.KeepExtension ? options.SaveAs : WithExtension(options.SaveAs, options.Format);
+}
+
+QString RefusedOutputName(const QString &sourcePath, const TSaveOption &options) {
+  const QString &target = options.SaveAs;
+  const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+  if (HasInvalidChar(target.mid(slash + 1), kNotInNames) || HasInvalidChar(target.left(slash + 1), kNotInPaths))
+    return Tr("File rename rule ERROR. Has INVALID char(s) in rule!") +
+           QStringLiteral(" (\"%1\" -> \"%2\")").arg(sourcePath, target);
+  // A name that is only the extension would be a hidden file every photo overwrites.
+  const QString path = OutputPath(options);
+  if (QFileInfo(path).completeBaseName().isEmpty())
+    return Tr("The rename rule gives \"%1\" no file name (\"%2\")").arg(sourcePath, path);
+  return {};
+}
 
 TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
                         IErrorReport &errors) {
   if (sourcePath.isEmpty())
     return {};
-  const QString &target = options.SaveAs;
-  const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
-  if (HasInvalidChar(target.mid(slash + 1), kNotInNames) ||
-      HasInvalidChar(target.left(slash + 1), kNotInPaths)) {
-    errors.ReportError(Tr("File rename rule ERROR. Has INVALID char(s) in rule!") +
-                       QStringLiteral(" (\"%1\" -> \"%2\")").arg(sourcePath, target));
-    return {TSaveResult::srInvalidName, target};
-  }
   const QString path = OutputPath(options);
-  // A name that is only the extension would be a hidden file every photo overwrites.
-  if (QFileInfo(path).completeBaseName().isEmpty()) {
-    errors.ReportError(Tr("The rename rule gives \"%1\" no file name (\"%2\")").arg(sourcePath, path));
+  if (const QString refused = RefusedOutputName(sourcePath, options); !refused.isEmpty()) {
+    errors.ReportError(refused);
     return {TSaveResult::srInvalidName, path};
   }
+  const QString &target = options.SaveAs;
   MakeFolder(target);
   if (!options.Overwrite && QFileInfo::exists(path) &&
       !question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))

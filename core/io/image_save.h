@@ -23,6 +23,7 @@ struct TSaveOption {
   qint64 MaxBytes = 0;    // a target file size for formats with a quality; 0 for none
   QString SaveAs;         // the output path, filled per file from RenameMask
   QString RenameMask;     // the rename rule with macros
+  bool KeepExtension = false; // SaveAs already ends in an extension of Format: it is written as named
 };
 
 enum class TSaveResult {
@@ -60,6 +61,9 @@ QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options, const
 TMetadataChoice MetadataChoiceOf(const TSaveOption &options);
 // The file the SaveAs path stands for: with the format's extension in place of its own.
 QString OutputPath(const TSaveOption &options);
+// Why no file can be written under the SaveAs path (characters names or paths do not allow, or
+// no name besides the extension); empty when it can. Looks at nothing on disk.
+QString RefusedOutputName(const QString &sourcePath, const TSaveOption &options);
 void WriteOutput(const QString &path, const QByteArray &bytes);
 
 } // namespace tessella

@@ -28,6 +28,8 @@ public:
   static constexpr const char *kName = TrNoop("Scalable Frame");
   explicit TImageProcessFrameScalable(QObject *AOwner);
   void Execute() override;
+  // No frame chosen, a frame file that is not there, or one no reader takes.
+  QStringList ResourceProblems() const override;
 
   // Shows the frame picker through the dialog host; on OK with an entry selected, "Frame" takes
   // the entry's file name relative to the Scalable frames folder.

@@ -44,6 +44,17 @@ void TImageProcessFrameScalable::Execute() {
     FDest = ApplyFrameFile(FSource, file);
 }
 
+QStringList TImageProcessFrameScalable::ResourceProblems() const {
+  const QString name = ParamText(pFrame);
+  if (name.trimmed().isEmpty())
+    return {Tr("No frame file is chosen; the picture is left unframed.")};
+  if (LocateResourceFile(name, AppFolders().SearchFolders).isEmpty())
+    return {Tr("The frame file \"%1\" was not found; the picture is left unframed.").arg(name)};
+  if (!HasFrameReader(name))
+    return {Tr("\"%1\" is not a frame file (.ini, .nlf, .nlf2); the picture is left unframed.").arg(name)};
+  return {};
+}
+
 void TImageProcessFrameScalable::ConfigDialog() {
   IDialogHost *host = DialogHost();
   if (!host)

@@ -393,12 +393,15 @@ TEST(Batch, RulesThatGiveNoFileNameWriteNothing) {
     r.Options.RenameMask = rule;
     EXPECT_THROW(f.Run(r), ETessellaError);
   }
-  // A rule whose values happen to be empty for one photo: that photo is refused by name.
+  // A rule whose values happen to be empty for one photo: that photo is refused by name, and
+  // the run counts it failed (nothing was written for it).
   TBatchRequest r = f.Request({a});
   r.Options.RenameMask = f.Dir.path() + "/out/<model/>";
   const TBatchOutcome out = f.Run(r);
   EXPECT_EQ(out.Processed, 0);
-  EXPECT_EQ(out.Skipped, 1);
+  EXPECT_EQ(out.Skipped, 0);
+  EXPECT_EQ(out.Failed, 1);
+  EXPECT_EQ(out.FailedFile, a);
   ASSERT_EQ(f.Errors.Messages().size(), 1);
   EXPECT_TRUE(f.Errors.Messages()[0].contains(a)) << f.Errors.Messages()[0].toStdString();
   EXPECT_TRUE(QDir(f.Dir.file("out")).entryList(QDir::Files | QDir::Hidden).isEmpty());

@@ -30,7 +30,8 @@ TEST(CliCompose, WatermarksOnePhotoFromAWmtPath) {
   EXPECT_EQ(out.pixel(3, 3), qRgb(0, 0, 0)) << "the text box sits at the top left";
 }
 
-// Like convert: an existing OUT (the photo itself included) is replaced only with --overwrite.
+// Like convert: an existing OUT (the photo itself included) is replaced only with --overwrite;
+// kept, nothing was produced and the verb fails.
 TEST(CliCompose, AnExistingOutputIsKeptWithoutOverwrite) {
   TempDir dir;
   const QString wmt = WriteFile(dir.file("mark.wmt"), "[Watermark]\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\n"
@@ -42,7 +43,7 @@ TEST(CliCompose, AnExistingOutputIsKeptWithoutOverwrite) {
     SCOPED_TRACE(target.toStdString());
     const QByteArray before = ReadFile(target);
     const CliResult kept = RunCli({"compose", "--watermark", wmt, in, target});
-    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_EQ(kept.exitCode, 1) << kept.err.toStdString();
     EXPECT_TRUE(kept.err.contains("not overwritten")) << kept.err.toStdString();
     EXPECT_EQ(ReadFile(target), before);
   }

@@ -122,7 +122,7 @@ TEST(CliConvert, FailuresAndRefusals) {
       {{"convert", truncated, dir.file("from_truncated.jpg")}, 1, "truncated.jpg", dir.file("from_truncated.jpg")},
       {{"convert", dir.file("missing.jpg"), dir.file("x.jpg")}, 1, "missing.jpg", dir.file("x.jpg")},
       {{"convert", good, dir.file("a?b.jpg")}, 1, "File rename rule ERROR. Has INVALID char(s) in rule!", dir.file("a?b.jpg")},
-      {{"convert", good, existing}, 0, "not overwritten", {}},
+      {{"convert", good, existing}, 1, "not overwritten", {}},
       {{"convert", good, dir.file("q.jpg"), "--quality", "0"}, 2, "--quality", dir.file("q.jpg")},
       {{"convert", good, dir.file("f.jpg"), "--format", "gif"}, 2, "--format", dir.file("f.jpg")},
       {{"convert", good}, 2, "usage", {}},
