@@ -113,10 +113,12 @@ TEST(ReferenceDocs, WmtBooleanKeysMeanWhatThePageSays) {
       else
         EXPECT_EQ(o[colour].toString(), digit == offDigit ? "None" : "#123456") << shown.out.toStdString();
     }
-    const QString target = section == "Text_0" ? "--text" : section == "Image_0" ? "--image" : QString();
-    const QStringList element = target.isEmpty() ? QStringList() : QStringList{target, "0"};
+    QStringList element; // the element's option of watermark set, none for the item
+    if (section.endsWith("_0"))
+      element << (section.startsWith("Text") ? "--text" : "--image") << "0";
     EXPECT_EQ(RunCli(QStringList{"watermark", "set", "probe"} + element + QStringList{key + "=TRUE"}, {}, env).exitCode, 0);
-    EXPECT_TRUE(ReadFile(file).contains((key + "=1\n").toUtf8())) << ReadFile(file).toStdString();
+    EXPECT_TRUE(QString::fromUtf8(ReadFile(file)).split(QRegularExpression("\r?\n")).contains(key + "=1"))
+        << ReadFile(file).toStdString();
     EXPECT_EQ(RunCli(QStringList{"watermark", "set", "probe"} + element + QStringList{key + "=banana"}, {}, env).exitCode, 2);
     ++(offDigit.isEmpty() ? plain : setFlags);
   }

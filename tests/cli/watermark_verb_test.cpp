@@ -164,11 +164,11 @@ TEST(CliWatermark, ANewWatermarkIsVisibleAsItStands) {
       const QColor c = out.pixelColor(x, y);
       changed += c != grey;
       light += c.lightness() > 220;
-      dark += c.lightness() < 40;
+      dark += c.lightness() < 100; // the background is 128
     }
   EXPECT_GT(changed, 500) << "the text is drawn at the centre";
   EXPECT_GT(light, 100) << "a solid light fill";
-  EXPECT_GT(dark, 50) << "a dark outline";
+  EXPECT_GT(dark, 100) << "a dark outline";
   for (const QPoint corner : {QPoint(2, 2), QPoint(397, 197)})
     EXPECT_EQ(out.pixelColor(corner), grey);
 
