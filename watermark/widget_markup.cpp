@@ -37,11 +37,16 @@ int ToIntOr(const QString &text, int def) {
   return ok ? v : def;
 }
 
-// The markup's flags are typed as every Boolean is: 1, 0, true or false.
-bool MarkupBool(const QString &name, const QString &value) {
+// The markup's flags: the words every Boolean takes, and any whole number, as the macro menu
+// writes them ("-1" for true) and saved watermarks hold them.
+bool MarkupBool(const QString &value) {
   if (const std::optional<bool> flag = TextToBool(value))
     return *flag;
-  throw ETessellaError(NotABoolMessage(name, value).toStdString());
+  bool ok = false;
+  const long long number = value.trimmed().toLongLong(&ok);
+  if (!ok)
+    throw ETessellaError(Tr("'%1' is not a valid boolean value").arg(value).toStdString());
+  return number != 0;
 }
 
 QDomDocument ParseWrapped(const QString &text) {
@@ -73,7 +78,7 @@ void ApplyAttribute(const QString &name, const QString &value, TWidget &w) {
   else if (is("height"))
     w.Height = ToIntOr(value, 150);
   else if (is("labeled"))
-    w.Labeled = MarkupBool(QStringLiteral("labeled"), value);
+    w.Labeled = MarkupBool(value);
   else if (is("framesize"))
     w.FrameSize = ToIntOr(value, 0);
   else if (is("ecc"))
