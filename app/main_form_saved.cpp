@@ -46,7 +46,7 @@ void TMainForm::RefreshSavedWatermarks() {
   FMulti->ShowList();
 }
 
-// A chain named by the watermark is loaded from the Settings folder; without its file every
+// A chain named by the watermark is found as the command line finds it; without its file every
 // item of the chain is off.
 void TMainForm::LoadWatermarkChains() {
   const struct {
@@ -54,11 +54,9 @@ void TMainForm::LoadWatermarkChains() {
     QString Name;
   } chains[] = {{FChains[0], FWatermark.PreProcess}, {FChains[2], FWatermark.PostProcess}};
   for (const auto &chain : chains) {
-    const QString file = chain.Name.isEmpty()
-                             ? QString()
-                             : QFileInfo(chain.Name).completeBaseName() + QStringLiteral(".ipa");
-    if (!file.isEmpty() && QFileInfo::exists(ChainFilePath(file))) {
-      LoadChain(file, &chain.Page->Chain());
+    const QString file = ResolveChainFile(chain.Name);
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+      LoadChainFile(file, &chain.Page->Chain());
     } else {
       for (const auto &item : chain.Page->Chain())
         item->SetEnabled(false);

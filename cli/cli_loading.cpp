@@ -78,8 +78,6 @@ TPrintedWarnings &TPrintedWarnings::Shared() {
 
 bool IsPathArg(const QString &name) { return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')); }
 
-QString ChainArgPath(const QString &nameOrFile) { return IsPathArg(nameOrFile) ? nameOrFile : ChainFilePath(nameOrFile); }
-
 std::unique_ptr<TWaterMarkItem> LoadWatermarkArg(const QString &nameOrFile) {
   auto item = std::make_unique<TWaterMarkItem>();
   if (IsPathArg(nameOrFile) || nameOrFile.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive)) {
@@ -95,7 +93,7 @@ std::unique_ptr<TWaterMarkItem> LoadWatermarkArg(const QString &nameOrFile) {
 std::unique_ptr<TProcessChain> LoadChainArg(const QString &nameOrFile) {
   if (nameOrFile.isEmpty())
     return nullptr;
-  const QString path = ChainArgPath(nameOrFile);
+  const QString path = ResolveChainFile(nameOrFile);
   RequireFile(path, "chain file");
   auto chain = std::make_unique<TProcessChain>();
   BuildItemCatalogue(nullptr, chain.get());

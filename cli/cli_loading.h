@@ -1,7 +1,7 @@
 #pragma once
 // Loading what the verbs name on the command line: saved watermarks and chain files. A name with
 // a folder in it (or, for a watermark, ending in ".wmt") is read from that path; a bare name from
-// the Settings folder.
+// the Settings folder (a chain's as ResolveChainFile finds it).
 #include "core/base/error_report.h"
 #include "processing/item_catalogue.h"
 #include "watermark/watermark_item.h"
@@ -25,9 +25,6 @@ QStringList ChainFileProblems(const QString &path);
 
 // Whether a name on the command line is a path rather than a name in the Settings folder.
 bool IsPathArg(const QString &name);
-
-// The file a chain name on the command line stands for.
-QString ChainArgPath(const QString &nameOrFile);
 
 // Warnings printed on stderr, each text once per run however often it is reported.
 class TPrintedWarnings : public IErrorReport {

@@ -1,41 +1,40 @@
 #include "cli/input_paths.h"
 
 #include "cli/cli_args.h"
+#include "cli/cli_loading.h"
+#include "core/base/errors.h"
 #include "core/config/command_line_files.h"
 #include "core/config/folders.h"
+#include "core/config/list_file.h"
 #include "core/config/scan_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <cstdio>
 
 namespace tessella::cli {
 
 namespace {
 
-QStringList ReadList(QFile &file) {
+QStringList PathsOf(const std::vector<TListEntry> &entries) {
   QStringList paths;
-  QTextStream in(&file);
-  while (!in.atEnd()) {
-    const QString line = in.readLine();
-    if (!line.trimmed().isEmpty())
-      paths << line;
-  }
+  for (const TListEntry &entry : entries)
+    paths << entry.Path;
   return paths;
 }
 
 QStringList ListFrom(const QString &arg) {
-  QFile file;
   if (arg == QLatin1String("-")) {
-    if (!file.open(stdin, QIODevice::ReadOnly))
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
       throw ECliUsage(QStringLiteral("cannot read the list of paths on stdin"));
-    return ReadList(file);
+    return PathsOf(ParseListText(QString::fromUtf8(in.readAll()), QStringLiteral("stdin"), &TPrintedWarnings::Shared()));
   }
-  file.setFileName(arg.mid(1));
-  if (!file.open(QIODevice::ReadOnly))
-    throw ECliUsage(QStringLiteral("cannot read the list of paths \"%1\": %2").arg(file.fileName(), file.errorString()));
-  return ReadList(file);
+  try {
+    return PathsOf(ReadListFile(arg.mid(1), &TPrintedWarnings::Shared()));
+  } catch (const ETessellaError &error) {
+    throw ECliUsage(QString::fromUtf8(error.what()));
+  }
 }
 
 // Why a named input cannot be used; empty when it can.

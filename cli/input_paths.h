@@ -1,6 +1,6 @@
 #pragma once
 // The inputs of a batch as named on the command line: files and folders, "-" for a list of
-// paths on stdin and "@FILE" for a list in a file (one path a line). Named inputs that cannot be
+// paths on stdin and "@FILE" for a list in a file (one path a line, or the window's list file). Named inputs that cannot be
 // used are reported with the reason; folders give their image files in sorted name order.
 #include <QString>
 #include <QStringList>
@@ -23,8 +23,9 @@ struct TInputs {
   std::vector<TInputProblem> Problems;
 };
 
-// "-" and "@FILE" replaced by the paths they list (blank lines skipped). Raises ECliUsage when
-// a list file cannot be read.
+// "-" and "@FILE" replaced by the paths they list: plain paths or the window's exported lines
+// (blank lines skipped, unreadable lines warned about). Raises ECliUsage when a list file cannot
+// be read.
 QStringList ExpandInputLists(const QStringList &args);
 
 // The image files the paths name, without duplicates; the named files that do not exist, cannot

@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_loading.h"
 
+#include "core/base/bool_text.h"
 #include "core/config/ini_file.h"
 
 #include <algorithm>
@@ -39,6 +40,13 @@ QString DescribeParams(const TImageProcessItem &item) {
   return text;
 }
 
+bool RequireItemBool(const TImageProcessItem &item, const QString &key, const QString &value) {
+  const std::optional<bool> flag = TextToBool(value);
+  if (!flag)
+    throw ECliUsage(QStringLiteral("\"%1\" %2").arg(item.GetName(), NotABoolMessage(key, value)));
+  return *flag;
+}
+
 void ApplyParamAssignment(TImageProcessItem &item, const QString &assignment) {
   const qsizetype eq = assignment.indexOf(QLatin1Char('='));
   if (eq <= 0)
@@ -50,6 +58,8 @@ void ApplyParamAssignment(TImageProcessItem &item, const QString &assignment) {
   if (it == params.end())
     throw ECliUsage(QStringLiteral("\"%1\" has no parameter \"%2\"; its parameters are:\n%3")
                         .arg(item.GetName(), key, DescribeParams(item)));
+  if (it->Data == pkBoolean)
+    RequireItemBool(item, it->Name, value);
   TRowValidation checked = ValidateParamRow(*it, value);
   if (it->Data == pkFloat) { // the row check leaves floats to the dialog's own editor
     double number = 0;

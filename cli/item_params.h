@@ -14,6 +14,10 @@ const char *ParamKindName(const TIPAParamItem &param);
 // One line per parameter: name, kind, default, limits and pick list.
 QString DescribeParams(const TImageProcessItem &item);
 
+// The Boolean a value typed for the item's key stands for (1, 0, true, false in any case);
+// anything else raises ECliUsage naming the item, the key and the words taken.
+bool RequireItemBool(const TImageProcessItem &item, const QString &key, const QString &value);
+
 // Sets "KEY=VALUE" on the item. An unknown key or a value of the wrong kind raises ECliUsage
 // naming the key; a number outside the limits takes the nearest limit and is warned about.
 void ApplyParamAssignment(TImageProcessItem &item, const QString &assignment);

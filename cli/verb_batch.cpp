@@ -14,6 +14,7 @@
 #include "core/config/folders.h"
 #include "core/config/settings.h"
 #include "core/config/undecodable_names.h"
+#include "processing/chain_file.h"
 #include "watermark/saved_watermarks.h"
 
 #include <QDir>
@@ -270,10 +271,10 @@ void RefuseSourceReplacement(const std::vector<TOutputPreview> &previews) {
 // A chain the watermark names but that is not there is left out, as the window leaves it out,
 // with a warning; one named on the command line must exist.
 std::unique_ptr<TProcessChain> LoadWatermarkChain(const TWaterMarkItem &watermark, const char *key, const QString &name) {
-  if (!name.isEmpty() && !QFileInfo(ChainArgPath(name)).isFile()) {
+  if (!name.isEmpty() && !QFileInfo(ResolveChainFile(name)).isFile()) {
     TPrintedWarnings::Shared().ReportError(QStringLiteral("watermark \"%1\": %2=%3: the chain file \"%4\" is not there; "
                                                           "no chain is used")
-                                               .arg(watermark.Name, QLatin1String(key), name, ChainArgPath(name)));
+                                               .arg(watermark.Name, QLatin1String(key), name, ResolveChainFile(name)));
     return nullptr;
   }
   return LoadChainArg(name);

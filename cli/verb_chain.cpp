@@ -67,7 +67,7 @@ int New(const QString &name, const QStringList &items, bool overwrite) {
     std::rotate(next, found, found + 1);
     ++next;
   }
-  const QString path = ChainArgPath(name);
+  const QString path = ResolveChainFile(name);
   if (!MayWrite("chain", path, overwrite))
     return kExitOk;
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -82,20 +82,17 @@ int Set(const QString &name, const QString &itemName, const QStringList &assignm
   TImageProcessItem &item = **FindItem(*chain, itemName);
   for (const QString &assignment : assignments) {
     if (assignment.section(QLatin1Char('='), 0, 0).compare(QLatin1String("Enabled"), Qt::CaseInsensitive) == 0) {
-      const QString value = assignment.section(QLatin1Char('='), 1);
-      if (value != QLatin1String("0") && value != QLatin1String("1"))
-        throw ECliUsage(QStringLiteral("Enabled takes 0 or 1, not \"%1\"").arg(value));
-      item.SetEnabled(value == QLatin1String("1"));
+      item.SetEnabled(RequireItemBool(item, QStringLiteral("Enabled"), assignment.section(QLatin1Char('='), 1)));
       continue;
     }
     ApplyParamAssignment(item, assignment);
   }
-  SaveChainFile(ChainArgPath(name), chain.get());
+  SaveChainFile(ResolveChainFile(name), chain.get());
   return kExitOk;
 }
 
 int Check(const QString &name) {
-  const QString path = ChainArgPath(name);
+  const QString path = ResolveChainFile(name);
   if (!QFileInfo(path).isFile())
     throw ETessellaError(QStringLiteral("chain file \"%1\" not found").arg(path).toStdString());
   const QStringList problems = ChainFileProblems(path);
@@ -121,8 +118,9 @@ const TCliVerbRegistrar kRegistrar({"chain", kUsage,
                                     "runs a chain file over a picture and writes the result in the format of OUT's "
                                     "extension (.png, .jpg, .jpeg, .bmp); makes, sets and checks chain files",
                                     RunChainVerb, kOptions, "new web.ipa \"Scale Image\" \"Sharpen Image\"",
-                                    "CHAIN is a chain file's name in the Settings folder, or a path to one when it "
-                                    "holds a folder (./web.ipa). check prints every section no item has, every key no "
+                                    "CHAIN is a chain file's name in the Settings folder (web or web.ipa), or a path "
+                                    "to one when it holds a folder (./web.ipa); new adds the .ipa extension to a "
+                                    "name without one. check prints every section no item has, every key no "
                                     "parameter has and every value that cannot be read or lies outside its limits, "
                                     "and exits with 1 if there is any."});
 

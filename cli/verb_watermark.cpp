@@ -5,9 +5,11 @@
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
 #include "cli/wmt_keys.h"
+#include "core/base/bool_text.h"
 #include "core/base/errors.h"
 #include "core/config/ini_file.h"
 #include "processing/chain_problems.h"
+#include "watermark/starter_watermark.h"
 #include "watermark/watermark_json.h"
 #include "watermark/watermark_problems.h"
 #include "watermark/wmt_file.h"
@@ -29,8 +31,8 @@ constexpr const char *kUsage = "show NAME | save [--overwrite] NAME NEWNAME | ne
 
 const QList<TOptionDecl> kOptions = {
     {"overwrite", false, false, {}, {}, "save, new: replaces an existing watermark", "ask on a terminal, else keep it"},
-    {"texts", true, false, {}, "N", "new: text elements to start with", "0"},
-    {"images", true, false, {}, "N", "new: image elements to start with", "0"},
+    {"texts", true, false, {}, "N", "new: visible text elements to start with (white with a thin outline)", "1"},
+    {"images", true, false, {}, "N", "new: enabled image elements to start with (set their Image)", "0"},
     {"text", true, false, {}, "N", "set: the keys go to text element N (from 0)", "the watermark's own keys"},
     {"image", true, false, {}, "N", "set: the keys go to image element N (from 0)", "the watermark's own keys"},
 };
@@ -76,15 +78,11 @@ int Save(const QString &from, const QString &to, bool overwrite) {
 
 int New(const QString &name, const TCliArgs &parsed) {
   RequireUsableName(name);
-  const int texts = parsed.Int("texts", 0, 100).value_or(0), images = parsed.Int("images", 0, 100).value_or(0);
+  const int texts = parsed.Int("texts", 0, 100).value_or(1), images = parsed.Int("images", 0, 100).value_or(0);
   if (!MayWrite("watermark", WatermarkFileName(name), parsed.Has("overwrite")))
     return kExitOk;
   TWaterMarkItem item;
-  LoadWatermarkFile(QString(), name, &item); // the values of an empty file
-  for (int i = 0; i < texts; ++i)
-    item.AddText();
-  for (int i = 0; i < images; ++i)
-    item.AddImage();
+  MakeStarterWatermark(item, name, texts, images);
   QDir().mkpath(QFileInfo(WatermarkFileName(name)).absolutePath());
   SaveWatermarkItem(name, &item);
   std::printf("%s\n", qPrintable(WatermarkFileName(name)));
@@ -123,6 +121,16 @@ QString SectionOfKey(const QString &section, const QString &key, QString &spelle
   throw ECliUsage(QStringLiteral("\"%1\" is not a key of [%2]; the keys are: %3").arg(key, section, known.join(QStringLiteral(", "))));
 }
 
+// A Boolean key takes the words a user types for one and is stored as the file writes it.
+QString TypedValue(const QString &section, const QString &key, const QString &value) {
+  if (!IsWmtBooleanKey(key))
+    return value;
+  const std::optional<bool> flag = TextToBool(value);
+  if (!flag)
+    throw ECliUsage(QStringLiteral("[%1] %2").arg(section, NotABoolMessage(key, value)));
+  return *flag ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 // Sets the keys, then reads the result as the program would: a value it cannot read is refused,
 // naming the key, and the file is left as it was.
 int Set(const QString &name, const QStringList &assignments, const TCliArgs &parsed) {
@@ -136,7 +144,7 @@ int Set(const QString &name, const QStringList &assignments, const TCliArgs &par
       throw ECliUsage(QStringLiteral("keys are set as KEY=VALUE, not \"%1\"").arg(assignment));
     QString key;
     const QString target = SectionOfKey(section, assignment.left(eq), key);
-    ini.WriteString(target, key, assignment.mid(eq + 1));
+    ini.WriteString(target, key, TypedValue(target, key, assignment.mid(eq + 1)));
     written << QStringLiteral("[%1] %2=").arg(target, key);
   }
   QTemporaryDir dir;

@@ -1,10 +1,12 @@
 #include "processing/chain_file.h"
 
 #include "core/base/errors.h"
+#include "core/base/text_routines.h"
 #include "core/base/translate.h"
 #include "core/config/folders.h"
 #include "core/config/ini_file.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace tessella {
@@ -13,6 +15,7 @@ namespace {
 
 const QString kOrderSection = QStringLiteral("Order");
 const QString kEnabledKey = QStringLiteral("Enabled");
+const QString kChainExtension = QStringLiteral(".ipa");
 
 // Moves the items so that position p holds the item named names[p] when it is at p or later.
 void Reorder(TProcessChain &chain, const QStringList &names) {
@@ -36,12 +39,8 @@ QVariant ReadParam(const TIniFile &ini, const QString &section, const TIPAParamI
     return ini.ReadFloat(section, param.Name, v.toDouble());
   case pkText:
     return ini.ReadString(section, param.Name, v.toString());
-  case pkBoolean: {
-    const bool current = v.typeId() == QMetaType::QString
-                             ? v.toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
-                             : v.toBool();
-    return ini.ReadBool(section, param.Name, current);
-  }
+  case pkBoolean:
+    return ini.ReadBool(section, param.Name, BoolParamValue(v));
   default:
     return v;
   }
@@ -78,10 +77,7 @@ void WriteParam(TIniFile &ini, const QString &section, const TIPAParamItem &para
     ini.WriteString(section, param.Name, v.toString());
     break;
   case pkBoolean:
-    ini.WriteBool(section, param.Name,
-                  v.typeId() == QMetaType::QString
-                      ? v.toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
-                      : v.toBool());
+    ini.WriteBool(section, param.Name, BoolParamValue(v));
     break;
   default:
     break;
@@ -94,6 +90,17 @@ QString ChainFilePath(const QString &fileName) {
   const qsizetype cut = std::max(fileName.lastIndexOf(QLatin1Char('\\')),
                                  fileName.lastIndexOf(QLatin1Char('/')));
   return JoinPath(AppFolders().SettingsFolder, fileName.mid(cut + 1));
+}
+
+QString ResolveChainFile(const QString &name) {
+  if (name.isEmpty())
+    return {};
+  const bool hasFolder = name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'));
+  const QString path = hasFolder ? NormalizeSeparators(name) : JoinPath(AppFolders().SettingsFolder, name);
+  if (EndsText(path, kChainExtension))
+    return path;
+  const QString withExtension = path + kChainExtension;
+  return QFileInfo(path).isFile() && !QFileInfo(withExtension).isFile() ? path : withExtension;
 }
 
 void LoadChain(const QString &fileName, TProcessChain *chain, IErrorReport *warnings) {

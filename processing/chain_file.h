@@ -16,6 +16,12 @@ namespace tessella {
 // The file the chain functions use for a name: its file-name part in the Settings folder.
 QString ChainFilePath(const QString &fileName);
 
+// The chain file a name stands for, the same in the window and on the command line: a name
+// without a folder is in the Settings folder, one with a folder ("./web", "/x/web.ipa") is a
+// path. A name without the ".ipa" extension is NAME.ipa, or NAME as it is when only that file
+// exists; a new chain is written with the extension. Empty for an empty name.
+QString ResolveChainFile(const QString &name);
+
 // Reorders the chain by the file's Order section and sets flags and values from its sections;
 // missing keys keep the current values (a missing file disables every item). A number outside
 // its parameter's limits takes the nearest limit and is reported, naming the file and item.

@@ -2,6 +2,7 @@
 
 #include "processing/item_metadata.h"
 
+#include "core/base/bool_text.h"
 #include "core/base/errors.h"
 #include "core/base/translate.h"
 #include "processing/dialog_host.h"
@@ -144,16 +145,14 @@ bool TImageProcessItem::ParamBool(TParamKey key) const {
   const QVariant &v = Param(key).Value;
   if (v.typeId() != QMetaType::QString)
     return v.toBool();
-  const QString text = v.toString().trimmed();
-  if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-    return true;
-  if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-    return false;
-  bool ok = false;
-  const int number = text.toInt(&ok);
-  if (!ok)
-    throw ETessellaError(Tr("Could not convert \"%1\" to Boolean").arg(text).toStdString());
-  return number != 0;
+  const std::optional<bool> value = TextToBool(v.toString());
+  if (!value)
+    throw ETessellaError(Tr("Could not convert \"%1\" to Boolean").arg(v.toString()).toStdString());
+  return *value;
+}
+
+bool BoolParamValue(const QVariant &value) {
+  return value.typeId() == QMetaType::QString ? TextToBool(value.toString()).value_or(false) : value.toBool();
 }
 
 QString TImageProcessItem::ParamText(TParamKey key) const { return Param(key).Value.toString(); }

@@ -300,13 +300,18 @@ public:
   explicit TImageProcessWidgetBase(QObject *AOwner);
 };
 
+// The value of a Boolean parameter, held as a flag or as a text the dialog or the command line
+// gave (1, 0, true, false in any case; another text is false).
+bool BoolParamValue(const QVariant &value);
+
 // Text of a parameter value as the dialog shows it.
 QString ParamValueText(const TIPAParamItem &param);
 
 // Applies a text to a parameter as the dialog does on OK: empty text and "-" are ignored;
 // integers and floats take the converted value limited to Min..Max (text that does not convert
-// is ignored); other kinds take the text, restricted to the pick list (ignoring case) when
-// there is one.
+// is ignored); Booleans take "True" or "False" from the words TextToBool reads (other text is
+// ignored); other kinds take the text, restricted to the pick list (ignoring case) when there
+// is one.
 void ApplyParamText(TIPAParamItem &param, const QString &text);
 
 // The row check made when the user leaves an edited row.

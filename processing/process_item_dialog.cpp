@@ -1,5 +1,6 @@
 // The parameter dialog as the engine drives it: rows filled from the parameters, texts applied
 // on OK, rows checked when left, the live preview with its copy and restore of the values.
+#include "core/base/bool_text.h"
 #include "core/base/scope_exit.h"
 #include "core/base/translate.h"
 #include "core/config/ini_file.h"
@@ -76,6 +77,9 @@ void ApplyParamText(TIPAParamItem &param, const QString &text) {
     double value = 0;
     if (TextToFloat(text, value))
       param.Value = Limit(value, param.Min, param.Max);
+  } else if (param.Data == pkBoolean) {
+    if (const std::optional<bool> value = TextToBool(text))
+      param.Value = *value ? QStringLiteral("True") : QStringLiteral("False");
   } else if (param.PickList.isEmpty() || InPickList(param.PickList, text)) {
     param.Value = text;
   }

@@ -1,5 +1,6 @@
 #include "watermark/widget_markup.h"
 
+#include "core/base/bool_text.h"
 #include "core/base/errors.h"
 #include "core/base/translate.h"
 
@@ -36,6 +37,18 @@ int ToIntOr(const QString &text, int def) {
   return ok ? v : def;
 }
 
+// The markup's flags: the words every Boolean takes, and any whole number, as the macro menu
+// writes them ("-1" for true) and saved watermarks hold them.
+bool MarkupBool(const QString &value) {
+  if (const std::optional<bool> flag = TextToBool(value))
+    return *flag;
+  bool ok = false;
+  const long long number = value.trimmed().toLongLong(&ok);
+  if (!ok)
+    throw ETessellaError(Tr("'%1' is not a valid boolean value").arg(value).toStdString());
+  return number != 0;
+}
+
 QDomDocument ParseWrapped(const QString &text) {
   const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<widgets>\n") + text +
                       QStringLiteral("\n</widgets>");
@@ -65,7 +78,7 @@ void ApplyAttribute(const QString &name, const QString &value, TWidget &w) {
   else if (is("height"))
     w.Height = ToIntOr(value, 150);
   else if (is("labeled"))
-    w.Labeled = TextToBool(value);
+    w.Labeled = MarkupBool(value);
   else if (is("framesize"))
     w.FrameSize = ToIntOr(value, 0);
   else if (is("ecc"))
@@ -73,19 +86,6 @@ void ApplyAttribute(const QString &name, const QString &value, TWidget &w) {
 }
 
 } // namespace
-
-bool TextToBool(const QString &text) {
-  const QString t = text.trimmed();
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-    return true;
-  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-    return false;
-  bool ok = false;
-  const long long n = t.toLongLong(&ok);
-  if (!ok)
-    throw ETessellaError(Tr("'%1' is not a valid boolean value").arg(text).toStdString());
-  return n != 0;
-}
 
 bool ParseWidget(const QString &text, TWidget &widget) {
   if (!text.toLower().contains(QLatin1String("</widget>")))

@@ -26,8 +26,4 @@ struct TWidget {
 // entity is ever loaded.
 bool ParseWidget(const QString &text, TWidget &widget);
 
-// Boolean text: "True"/"False" in any case or a whole number (nonzero is true); anything else
-// raises ETessellaError.
-bool TextToBool(const QString &text);
-
 } // namespace tessella

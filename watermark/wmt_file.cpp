@@ -366,6 +366,22 @@ QString ElementSection(const QString &prefix, int index) { return QStringLiteral
 
 } // namespace
 
+bool IsWmtBooleanKey(const QString &key) {
+  static const QStringList keys = [] {
+    // The placement's and the item's flags; the field tables add their own.
+    QStringList flags{QStringLiteral("Enabled"), QStringLiteral("Tiled"), QStringLiteral("Processed"),
+                      QStringLiteral("KeepExif"), QStringLiteral("AA"), QStringLiteral("Warp")};
+    for (const TTextStyleField &field : TextStyleFields())
+      if (field.Kind == sfColorSet || std::holds_alternative<TStyleMember<bool>>(field.Member))
+        flags << QLatin1String(field.Key);
+    for (const TOutputChoiceField &field : OutputChoiceFields())
+      if (field.Flag)
+        flags << QLatin1String(field.Key);
+    return flags;
+  }();
+  return keys.contains(key, Qt::CaseInsensitive);
+}
+
 QString WatermarkFileName(const QString &name) {
   const QString part = FilePart(name);
   const int dot = part.lastIndexOf(QLatin1Char('.'));

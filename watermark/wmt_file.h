@@ -11,6 +11,10 @@ namespace tessella {
 // The file of a watermark name: the Settings folder + the name's file part with ".wmt".
 QString WatermarkFileName(const QString &name);
 
+// Whether the key holds a Boolean (0 or 1) in the sections that have it: Enabled, Tiled, AA,
+// GradientN ... The reader takes any whole number, nonzero meaning true.
+bool IsWmtBooleanKey(const QString &key);
+
 // Fills the item from the named file; a missing file gives every default. Does nothing when
 // item is null. Name receives the given name unchanged.
 void LoadWatermarkItem(const QString &name, TWaterMarkItem *item, IErrorReport *warnings = nullptr);

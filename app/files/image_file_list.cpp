@@ -1,11 +1,8 @@
 #include "app/files/image_file_list.h"
 
-#include "core/base/errors.h"
-#include "core/base/text_routines.h"
-#include "core/base/translate.h"
+#include "core/config/list_file.h"
 #include "core/io/atomic_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -15,14 +12,6 @@ namespace {
 
 QString Quoted(QString text) {
   return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
-// A field of a list line: blanks trimmed and, when still quoted, the quotes removed.
-QString FieldText(QString field) {
-  field = field.trimmed();
-  if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
-    field = field.mid(1, field.size() - 2);
-  return field;
 }
 
 } // namespace
@@ -91,18 +80,9 @@ void TImageFileList::ExportTo(const QString &file) const {
 }
 
 int TImageFileList::ImportFrom(const QString &file) {
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly))
-    throw ETessellaError(Tr("Cannot read the list \"%1\": %2").arg(file, in.errorString()).toStdString());
-  QString text = QString::fromUtf8(in.readAll());
-  if (text.startsWith(QChar(0xFEFF)))
-    text.remove(0, 1);
   int added = 0;
-  for (const QString &line : text.split(QLatin1Char('\n'))) {
-    const QStringList fields = SplitText(line.trimmed(), QLatin1Char(','));
-    if (fields.size() == 2 && Append(FieldText(fields[0]), FieldText(fields[1])))
-      ++added;
-  }
+  for (const TListEntry &entry : ReadListFile(file))
+    added += Append(entry.Caption, entry.Path) ? 1 : 0;
   return added;
 }
 

@@ -34,7 +34,8 @@ public:
   // The list file: UTF-8 with a byte-order mark, a line "caption", "path" per entry; a double
   // quote inside a caption or path is doubled. Both raise ETessellaError naming the file.
   void ExportTo(const QString &file) const;
-  // Appends the entries of a list file whose files exist and are not listed; returns how many.
+  // Appends the entries of a list file (its lines or plain paths, as ReadListFile reads them)
+  // whose files exist and are not listed; returns how many.
   int ImportFrom(const QString &file);
 
 private:

@@ -63,6 +63,16 @@ protected:
     return Form->findChild<app::TChainPage *>(QLatin1String(page))->Chain();
   }
   QString StatusTime() { return Find<QLabel>("statusPanel5")->text(); }
+  // A chain file of the Settings folder with "Grayscale" first and on.
+  static void SaveGrayscaleFirst(const QString &name) {
+    TProcessChain chain;
+    BuildItemCatalogue(nullptr, &chain);
+    const auto gray = std::find_if(chain.begin(), chain.end(),
+                                   [](const auto &item) { return item->GetName() == "Grayscale"; });
+    (*gray)->SetEnabled(true);
+    std::rotate(chain.begin(), gray, gray + 1);
+    SaveChain(name, &chain);
+  }
 };
 
 TEST_F(ChainFixture, TickingAnEffectAsksToSaveTheEffectsChainWhenTheWatermarkIsSaved) {
@@ -162,16 +172,7 @@ TEST_F(ChainFixture, SettingPreviewsTheSelectedPhotoAndTestRunsTheItemOnce) {
 TEST_F(ChainFixture, ALoadedChainIsNamedInTheWatermarkAndComesBackWithIt) {
   Open();
   auto *pre = Form->findChild<app::TChainPage *>("tbcImagePreProcess");
-  // A chain file with "Grayscale" first and on.
-  {
-    TProcessChain chain;
-    BuildItemCatalogue(nullptr, &chain);
-    const auto gray = std::find_if(chain.begin(), chain.end(),
-                                   [](const auto &item) { return item->GetName() == "Grayscale"; });
-    (*gray)->SetEnabled(true);
-    std::rotate(chain.begin(), gray, gray + 1);
-    SaveChain("mine.ipa", &chain);
-  }
+  SaveGrayscaleFirst("mine.ipa");
   // Chosen under another extension: the chain file of the same name is read.
   Questions.Files.push_back(QDir(SettingsFolder()).filePath("mine.txt"));
   Click("btnImagePreProcessLoad");
@@ -191,6 +192,24 @@ TEST_F(ChainFixture, ALoadedChainIsNamedInTheWatermarkAndComesBackWithIt) {
   SelectWatermark("default");
   EXPECT_EQ(List("ImagePreProcess")->item(0)->text(), Tr("Grayscale"));
   EXPECT_EQ(List("ImagePreProcess")->item(0)->checkState(), Qt::Checked);
+}
+
+// A watermark made on the command line may name its chain without the extension; the window
+// finds the file the command line finds.
+TEST_F(ChainFixture, AWatermarksChainNamedWithoutItsExtensionIsFound) {
+  SaveGrayscaleFirst("bare.ipa");
+  QFile file(WmtPath("scripted"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Watermark]\nCaption=Scripted\nPreProcess=bare\nPostProcess=" +
+             QDir(SettingsFolder()).filePath("bare").toUtf8() + "\n");
+  file.close();
+  Open();
+  SelectWatermark("scripted");
+  for (const char *stem : {"ImagePreProcess", "ImagePostProcess"}) {
+    SCOPED_TRACE(stem);
+    EXPECT_EQ(Rows(stem).first(), Tr("Grayscale"));
+    EXPECT_EQ(List(stem)->item(0)->checkState(), Qt::Checked);
+  }
 }
 
 TEST_F(ChainFixture, SavingAChainWritesItUnderTheChosenNameWithItsExtension) {

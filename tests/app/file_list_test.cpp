@@ -5,6 +5,7 @@
 #include "app/files/file_list_model.h"
 #include "app/files/file_list_panel.h"
 #include "app/files/image_file_list.h"
+#include "support/image_fixtures.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -102,6 +103,28 @@ TEST_F(FileListFixture, ExportThenImportGivesTheSameListQuotesIncluded) {
   Panel->ClearList();
   Panel->ImportList();
   EXPECT_EQ(Names(), before);
+  EXPECT_TRUE(Questions.Errors.isEmpty());
+}
+
+// The list the window exports is the list `tessella-cli batch @FILE` reads, and a list of plain
+// paths, as a script writes one, imports into the window.
+TEST_F(FileListFixture, TheExportFeedsTheCommandLineAndPlainPathsImport) {
+  const QString x = testsupport::SaveWithQt(testsupport::BlockPattern(2, 2, 8), Photos.file("real/x.jpg"));
+  const QString y = testsupport::SaveWithQt(testsupport::BlockPattern(2, 2, 8), Photos.file("real/y, z.jpg"));
+  Panel->AddPaths({x, y});
+  Panel->ExportList();
+  testsupport::WriteFile(QDir(SettingsFolder()).filePath("plain.wmt"), "[Watermark]\nOpaque=1\n");
+  const testsupport::CliResult batch =
+      testsupport::RunCli({"batch", "--watermark", "plain", "--rename", Photos.path() + "/out/<name/>_w<ext/>",
+                           "@" + Panel->ListFile()},
+                          {}, {"TESSELLA_HOME=" + Home.path()});
+  EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+  EXPECT_EQ(QDir(Photos.file("out")).entryList(QDir::Files), QStringList({"x_w.jpg", "y, z_w.jpg"}));
+
+  testsupport::WriteFile(Panel->ListFile(), (y + "\n\n" + x + "\n").toUtf8());
+  Panel->ClearList();
+  Panel->ImportList();
+  EXPECT_EQ(Names(), QStringList({"real/y, z.jpg", "real/x.jpg"}));
   EXPECT_TRUE(Questions.Errors.isEmpty());
 }
 

@@ -4,6 +4,9 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -57,6 +60,70 @@ TEST(ReferenceDocs, WmtKeysPageListsEveryKeyWithItsDefault) {
   known.sort();
   EXPECT_EQ(documented.join('\n').toStdString(), known.join('\n').toStdString())
       << "docs/wmt-keys.md and `tessella-cli watermark keys` differ";
+}
+
+// Each Boolean key of the .wmt page means what the page says: a plain one is true with 1 and false
+// with 0; a set-flag key ("`0`: no outline (`Outline` reads as None)") leaves its colour with one
+// digit and makes it None with the other. What the reader makes of the file is what
+// `watermark show` prints. The command line also takes each as a Boolean when typed.
+TEST(ReferenceDocs, WmtBooleanKeysMeanWhatThePageSays) {
+  TempDir home;
+  const QStringList env = {"TESSELLA_HOME=" + home.path()};
+  const QString file = home.file("Settings/probe.wmt");
+  static const QRegularExpression heading(QStringLiteral("^\\[(Watermark|Text|Image)(_0)?\\]"));
+  static const QRegularExpression clause(QStringLiteral("`?([01])`?: ([^;]*)"));
+  static const QRegularExpression named(QStringLiteral("`([A-Za-z]+)`"));
+  int plain = 0, setFlags = 0;
+  for (const TRow &row : TableRows(DocPage("wmt-keys.md"))) {
+    if (!row.Cells.value(1).startsWith("Boolean"))
+      continue;
+    const QString section = heading.match(row.Heading).captured(1) + heading.match(row.Heading).captured(2);
+    const QString key = Unquoted(row.Cells[0]), meaning = row.Cells[3];
+    SCOPED_TRACE((section + ' ' + key + ": " + meaning).toStdString());
+    // The digit whose clause says "no ..." or "None", and the colour it speaks of.
+    QString offDigit, colour;
+    for (auto m = clause.globalMatch(meaning); m.hasNext();) {
+      const auto c = m.next();
+      if (c.captured(2).contains("None") || c.captured(2).startsWith("no ")) {
+        offDigit = c.captured(1);
+        colour = named.match(c.captured(2)).captured(1);
+      }
+    }
+    if (!offDigit.isEmpty() && colour.isEmpty())
+      colour = key.chopped(1); // "1: no outline" speaks of Outline
+    for (const QString digit : {"1", "0"}) { // 0 last, so that the typed TRUE below changes the file
+      SCOPED_TRACE(digit.toStdString());
+      // A watermark with one element of each kind; the key (and its colour) in its section.
+      QList<std::pair<QString, QString>> sections = {
+          {"Watermark", ""}, {"Text", "Count=1\n"}, {"Image", "Count=1\n"}, {"Text_0", "Text=x\n"}, {"Image_0", "Image=x.png\n"}};
+      QString text;
+      for (auto &[name, body] : sections) {
+        if (name == section)
+          body += (colour.isEmpty() ? QString() : colour + "=#123456\n") + key + '=' + digit + '\n';
+        text += '[' + name + "]\n" + body;
+      }
+      WriteFile(file, text.toUtf8());
+      const CliResult shown = RunCli({"watermark", "show", "probe"}, {}, env);
+      ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+      QJsonObject o = QJsonDocument::fromJson(shown.out.toUtf8()).object();
+      if (section.endsWith("_0"))
+        o = o[section.startsWith("Text") ? "Texts" : "Images"].toArray().at(0).toObject();
+      if (offDigit.isEmpty())
+        EXPECT_EQ(o[key].toBool(), digit == "1") << shown.out.toStdString();
+      else
+        EXPECT_EQ(o[colour].toString(), digit == offDigit ? "None" : "#123456") << shown.out.toStdString();
+    }
+    QStringList element; // the element's option of watermark set, none for the item
+    if (section.endsWith("_0"))
+      element << (section.startsWith("Text") ? "--text" : "--image") << "0";
+    EXPECT_EQ(RunCli(QStringList{"watermark", "set", "probe"} + element + QStringList{key + "=TRUE"}, {}, env).exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(ReadFile(file)).split(QRegularExpression("\r?\n")).contains(key + "=1"))
+        << ReadFile(file).toStdString();
+    EXPECT_EQ(RunCli(QStringList{"watermark", "set", "probe"} + element + QStringList{key + "=banana"}, {}, env).exitCode, 2);
+    ++(offDigit.isEmpty() ? plain : setFlags);
+  }
+  EXPECT_EQ(setFlags, 3) << "GradientN, OutlineN, ShadowN";
+  EXPECT_GE(plain, 10);
 }
 
 TEST(ReferenceDocs, ChainPageHoldsTheItemList) {

@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,4 +143,39 @@ TEST(CliWatermark, CheckNamesEveryUnreadableValueAndUnknownKey) {
                             "[Text_0] Size=4% cannot be read", "[Txt_0]: no watermark has this section",
                             "No text or image element is enabled"})
     EXPECT_EQ(lines.filter(named).size(), 1) << named;
+}
+
+// A watermark made on the command line shows as it stands: composing it on a plain grey photo
+// changes the pixels at the centre, where its text goes, with both the light fill and the dark
+// outline, and leaves the corners alone.
+TEST(CliWatermark, ANewWatermarkIsVisibleAsItStands) {
+  TempDir home, work;
+  const QStringList env = {"TESSELLA_HOME=" + home.path()};
+  ASSERT_EQ(RunCli({"watermark", "new", "fresh"}, {}, env).exitCode, 0);
+  const QColor grey(128, 128, 128);
+  QImage photo(400, 200, QImage::Format_RGB32);
+  photo.fill(grey);
+  ASSERT_TRUE(photo.save(work.file("in.png")));
+  const auto composed = RunCli({"compose", "--watermark", "fresh", work.file("in.png"), work.file("out.png")}, {}, env);
+  ASSERT_EQ(composed.exitCode, 0) << composed.err.toStdString();
+  const QImage out(work.file("out.png"));
+  ASSERT_EQ(out.size(), photo.size());
+  int changed = 0, light = 0, dark = 0;
+  for (int y = 60; y < 140; ++y)
+    for (int x = 60; x < 340; ++x) {
+      const QColor c = out.pixelColor(x, y);
+      changed += c != grey;
+      light += c.lightness() > 220;
+      dark += c.lightness() < 100; // the background is 128
+    }
+  EXPECT_GT(changed, 500) << "the text is drawn at the centre";
+  EXPECT_GT(light, 100) << "a solid light fill";
+  EXPECT_GT(dark, 100) << "a dark outline";
+  for (const QPoint corner : {QPoint(2, 2), QPoint(397, 197)})
+    EXPECT_EQ(out.pixelColor(corner), grey);
+
+  const auto show = RunCli({"watermark", "show", "fresh"}, {}, env);
+  const QJsonObject text = QJsonDocument::fromJson(show.out.toUtf8()).object()["Texts"].toArray().at(0).toObject();
+  EXPECT_EQ(text["Family"].toString(), "DejaVu Sans") << "the font the project installs";
+  EXPECT_TRUE(QJsonDocument::fromJson(show.out.toUtf8()).object()["AA"].toBool());
 }

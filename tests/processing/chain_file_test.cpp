@@ -113,6 +113,56 @@ TEST_F(ChainFixture, FileNameFromAnotherFolderReadsTheSettingsFolder) {
             JoinPath(AppFolders().SettingsFolder, QStringLiteral("y.ipa")));
 }
 
+// One rule finds a chain for the window and the command line: NAME and NAME.ipa are the same
+// file of the Settings folder, a name with a folder is a path, and an old file saved without
+// the extension is still found when it is the only one.
+TEST_F(ChainFixture, ResolveChainFileFindsNamesWithOrWithoutExtensionAndPaths) {
+  const QString settings = AppFolders().SettingsFolder;
+  const QString base = QString(Name).chopped(4); // the name without ".ipa"
+  const QString legacy = base + QStringLiteral("-legacy");
+  testsupport::TempDir dir;
+  testsupport::WriteFile(JoinPath(settings, legacy), "[Crop Image]\nEnabled=1\n");
+  testsupport::WriteFile(dir.file("both"), "x");
+  testsupport::WriteFile(dir.file("both.ipa"), "x");
+  const struct {
+    QString Given;
+    QString Found;
+  } cases[] = {
+      {base, JoinPath(settings, Name)},
+      {Name, JoinPath(settings, Name)},
+      {base + QStringLiteral(".IPA"), JoinPath(settings, base + QStringLiteral(".IPA"))},
+      {legacy, JoinPath(settings, legacy)},
+      {dir.file("web"), dir.file("web.ipa")},
+      {dir.file("both"), dir.file("both.ipa")},
+      {dir.file("chains/web.ipa"), dir.file("chains/web.ipa")},
+      {QStringLiteral("sub\\web"), QStringLiteral("sub/web.ipa")},
+      {QString(), QString()},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Given.toStdString());
+    EXPECT_EQ(ResolveChainFile(c.Given), c.Found);
+  }
+  QFile::remove(JoinPath(settings, legacy));
+}
+
+// A Boolean typed as text (the dialog's "True", the command line's "1") is written as the
+// file's 1 or 0.
+TEST_F(ChainFixture, BooleanTextsAreWrittenAsOneOrZero) {
+  TImageProcessItem &scale = Find(Chain, "Scale Image");
+  const struct {
+    const char *Text;
+    const char *Written;
+  } cases[] = {{"1", "1"}, {"0", "0"}, {"True", "1"}, {"FALSE", "0"}, {"true", "1"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Text);
+    for (TIPAParamItem &param : scale.GetParams())
+      if (param.Name == QLatin1String("Keep Aspect"))
+        param.Value = QString::fromLatin1(c.Text);
+    SaveChain(Name, &Chain);
+    EXPECT_EQ(TIniFile(Path).ReadString("Scale Image", "Keep Aspect", "?"), QLatin1String(c.Written));
+  }
+}
+
 TEST_F(ChainFixture, RunChainWithNothingEnabledKeepsTheVeryImage) {
   IGPImage image = CreateBitmap(40, 30);
   const IGPImage original = image;

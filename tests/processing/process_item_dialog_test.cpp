@@ -50,6 +50,10 @@ TEST(ApplyParamText, LimitsConvertsOrKeeps) {
       {TextParam(kFlip, "X", kFlipList), "Z", QStringLiteral("X")},
       {TextParam(kFree, "a"), "anything", QStringLiteral("anything")},
       {BoolParam(kB, true), "False", QStringLiteral("False")},
+      {BoolParam(kB, false), "1", QStringLiteral("True")},
+      {BoolParam(kB, true), "FALSE", QStringLiteral("False")},
+      {BoolParam(kB, true), "yes", true},
+      {BoolParam(kB, true), "2", true},
       {ColorParam(kC, 0), "clRed", QStringLiteral("clRed")},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {

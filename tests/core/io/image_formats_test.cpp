@@ -371,7 +371,7 @@ TEST(ReadFormats, PngExifAndXmpAreReadAndWrittenBack) {
 
   for (IGPImageFormat format : {&kPngFormat, &kJpegFormat}) {
     SCOPED_TRACE(format->CliName);
-    const QString path = Save(upright, png, Options(dir.file(QStringLiteral("out_%1").arg(format->CliName)), format));
+    const QString path = Save(upright, png, OverwritingOptions(dir.file(QStringLiteral("out_%1").arg(format->CliName)), format));
     const QStringList tags = ReadTags(path, {"-EXIF:Make", "-EXIF:Copyright", "-EXIF:Orientation#", "-XMP-dc:Rights"});
     for (const char *text : {"Png Maker", "(c) Png Ann", "XMP rights of Ann", "Orientation                     : 1"})
       EXPECT_TRUE(Has(tags, text)) << text << " in\n" << tags.join('\n').toStdString();

@@ -35,8 +35,9 @@ TEST(OutputMark, IsAddedBesideThePhotosOwnPropertiesAndReadBack) {
     MarkAsOutput(image, "/home/ann/private folder/a.jpg", c.NameSource);
     EXPECT_EQ(OutputMarkSource(image.XmpPacket), std::optional<QString>(c.Source));
     EXPECT_FALSE(image.XmpPacket.contains("private folder")) << "only the file name is recorded";
-    if (c.Packet == kRightsPacket)
+    if (c.Packet == kRightsPacket) {
       EXPECT_TRUE(image.XmpPacket.contains("(c) Ann Example"));
+    }
   }
 }
 
