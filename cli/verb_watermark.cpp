@@ -8,6 +8,7 @@
 #include "core/base/bool_text.h"
 #include "core/base/errors.h"
 #include "core/config/ini_file.h"
+#include "processing/chain_file.h"
 #include "processing/chain_problems.h"
 #include "watermark/starter_watermark.h"
 #include "watermark/watermark_json.h"
@@ -171,8 +172,9 @@ QStringList NamedChainProblems(const TWaterMarkItem &item) {
     if (name.isEmpty())
       continue;
     const QString prefix = QStringLiteral("%1=%2: ").arg(QLatin1String(key), name);
-    if (!QFileInfo(ChainArgPath(name)).isFile())
-      problems << prefix + QStringLiteral("the chain file \"%1\" is not there; no chain is used").arg(ChainArgPath(name));
+    const QString path = ResolveChainFile(name);
+    if (!QFileInfo(path).isFile())
+      problems << prefix + QStringLiteral("the chain file \"%1\" is not there; no chain is used").arg(path);
     else
       for (const QString &problem : ChainProblems(*LoadChainArg(name)))
         problems << prefix + problem;

@@ -14,6 +14,8 @@ namespace {
 // Crops the 40 x 30 photo to 10 x 8, so a result's size tells that the chain ran.
 const QByteArray kCrop = "[Order]\nCrop Image=0\n[Crop Image]\nEnabled=1\nWidth=10\nHeight=8\n";
 const QSize kCropped(10, 8);
+// A text element, so that the watermark draws something and the batch has nothing to warn of.
+const QByteArray kVisibleText = "[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=w\nFG=#FFFFFF\nFamily=DejaVu Sans\nSize=8\n";
 
 struct TChainNames : ::testing::Test {
   TempDir Home, Work;
@@ -27,7 +29,7 @@ struct TChainNames : ::testing::Test {
     In = Work.file("in.png");
     ASSERT_TRUE(photo.save(In));
     WriteFile(Home.file("Settings/mychain.ipa"), kCrop);
-    WriteFile(Home.file("Settings/plain.wmt"), "[Watermark]\nOpaque=1\n");
+    WriteFile(Home.file("Settings/plain.wmt"), "[Watermark]\nOpaque=1\n" + kVisibleText);
   }
   CliResult Cli(const QStringList &args) { return RunCli(args, {}, Env); }
   QSize BatchResult(const QStringList &args) {
@@ -87,7 +89,7 @@ TEST_F(TChainNames, BatchOptionsAndWatermarkKeysTakeTheSameNames) {
   EXPECT_EQ(BatchResult({"--watermark", "plain", "--post", "mychain.ipa"}), kCropped);
   for (const char *key : {"PreProcess=mychain", "PreProcess=mychain.ipa", "PostProcess=mychain"}) {
     SCOPED_TRACE(key);
-    WriteFile(Home.file("Settings/chained.wmt"), QByteArray("[Watermark]\nOpaque=1\n") + key + "\n");
+    WriteFile(Home.file("Settings/chained.wmt"), QByteArray("[Watermark]\nOpaque=1\n") + key + "\n" + kVisibleText);
     EXPECT_EQ(BatchResult({"--watermark", "chained"}), kCropped);
   }
   const CliResult missing = Cli({"batch", "--watermark", "plain", "--pre", "nochain", In});

@@ -12,7 +12,7 @@ using namespace testsupport;
 TEST(CliListInput, BatchReadsTheWindowsListAndPlainPaths) {
   TempDir home, work;
   const QStringList env = {"TESSELLA_HOME=" + home.path()};
-  WriteFile(home.file("Settings/plain.wmt"), "[Watermark]\nOpaque=1\n");
+  WriteFile(home.file("Settings/plain.wmt"), "[Watermark]\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=w\nFG=#FFFFFF\nFamily=DejaVu Sans\nSize=8\n");
   const QString a = SaveWithQt(BlockPattern(2, 2, 8), work.file("photos/a.jpg"));
   const QString b = SaveWithQt(BlockPattern(2, 2, 8), work.file("photos/my trip, 2024/b.jpg"));
   const auto quoted = [](const QString &caption, const QString &path) {

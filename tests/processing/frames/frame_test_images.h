@@ -1,6 +1,7 @@
 #pragma once
 // Small pictures for the frame tests, built on scan lines.
 #include "core/raster/gp_image.h"
+#include "processing/processing_test_util.h"
 
 #include <QImage>
 #include <cstdint>
@@ -35,8 +36,6 @@ inline tessella::IGPImage MakeSolidPicture(int width, int height, uint32_t argb)
   return MakePicture(width, height, [argb](int, int) { return argb; });
 }
 
-inline uint32_t PixelAt(const tessella::IGPImage &image, int x, int y) {
-  return image->ConstScanLine(y)[x];
-}
+using testsupport::PixelAt;
 
 } // namespace frametest
