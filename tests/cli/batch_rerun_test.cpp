@@ -19,9 +19,7 @@ struct TBatchRerun : ::testing::Test {
 
   void SetUp() override {
     Env = {"TESSELLA_HOME=" + Home.path()};
-    WriteFile(Home.file("Settings/plain.wmt"),
-              "[Watermark]\nLocation=8\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=<name/>\n"
-              "FG=#FFFFFF\nFamily=DejaVu Sans\nSize=14\n");
+    WriteFile(Home.file("Settings/plain.wmt"), kPlainWatermark);
     for (const char *name : {"trip/a.jpg", "trip/b.jpg", "trip/day2/c.jpg"})
       SaveWithQt(BlockPattern(4, 3, 24), Work.file(name));
   }

@@ -21,9 +21,7 @@ struct TBatchScripting : ::testing::Test {
 
   void SetUp() override {
     Env = {"TESSELLA_HOME=" + Home.path()};
-    WriteFile(Home.file("Settings/plain.wmt"),
-              "[Watermark]\nLocation=8\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=<name/>\n"
-              "FG=#FFFFFF\nFamily=DejaVu Sans\nSize=14\n");
+    WriteFile(Home.file("Settings/plain.wmt"), kPlainWatermark);
   }
 
   QString Photo(const QString &name, const QStringList &tags = {}) {

@@ -37,6 +37,12 @@ QString TestDataDir();
 
 // Writes bytes to a file, creating folders; returns the path.
 QString WriteFile(const QString &path, const QByteArray &bytes);
+
+// A watermark that writes each photo's name in white at the bottom right: the command-line
+// tests save it as Settings/plain.wmt.
+inline const QByteArray kPlainWatermark =
+    "[Watermark]\nLocation=8\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=<name/>\n"
+    "FG=#FFFFFF\nFamily=DejaVu Sans\nSize=14\n";
 QByteArray ReadFile(const QString &path);
 
 } // namespace testsupport
