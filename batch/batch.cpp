@@ -8,6 +8,7 @@
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
 #include "core/io/output_mark.h"
+#include "core/raster/memory_budget.h"
 #include "core/raster/parallel_rows.h"
 #include "processing/chain_clone.h"
 #include "processing/chain_problems.h"
@@ -187,6 +188,7 @@ public:
       job.Exists = QFileInfo(job.Path).isFile();
       if (job.Exists)
         Guard(job, [&] {
+          const TMemoryClaim claim(&FBudget); // some formats decode for their metadata
           job.Metadata = LoadImageMetadata(job.Path);
           if (job.Metadata && !FRequest.IncludeMarked)
             job.MarkedFrom = OutputMarkSource(job.Metadata->XmpPacket);
@@ -203,6 +205,7 @@ public:
         return;
       job.Timer.restart();
       Guard(job, [&] {
+        const TMemoryClaim claim(&FBudget);
         const TSingleThreadPixels threads(pixelThreads);
         Render(FRequest, *states[worker], job);
       });
@@ -339,6 +342,7 @@ private:
   const TBatchHosts &FHosts;
   TOncePerRun FWarnings{FHosts.Errors};
   const uint64_t FRunSeed = RunSeed(FRequest);
+  TMemoryBudget FBudget{FRequest.MemoryLimit > 0 ? FRequest.MemoryLimit : DefaultMemoryBudget()};
   TOutputNamer FNamer;
   std::map<QString, QString> FWritten; // outputs written in this run, with their photos
   TBatchOutcome FOutcome;

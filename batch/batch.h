@@ -5,8 +5,9 @@
 // writing happen in list order, so the outputs are those of one worker taking the files in turn.
 // Each photo's random numbers come from the run's seed and the photo's key alone, so a seeded run
 // writes the same bytes with any number of workers, in any order and for any subset of its files.
-// No more decoded photos than workers are in memory at once; photos encoded ahead of their turn
-// wait as file bytes.
+// No more decoded photos than workers are in memory at once, and no more than the memory limit
+// holds: a photo that does not fit beside those in flight waits for them, one that alone exceeds
+// the limit fails. Photos encoded ahead of their turn wait as file bytes.
 #include "batch/batch_file_log.h"
 #include "batch/batch_progress.h"
 #include "core/base/error_report.h"
@@ -36,6 +37,8 @@ struct TBatchRequest {
                                          // in, which picks its random stream; its file name when unset
   QString ImageFolder;                   // base folder for relative element pictures
   unsigned Workers = 0;                  // 0: one per core
+  int64_t MemoryLimit = 0;               // bytes the photos in flight may take decoded; 0: half
+                                         // of what the process may use (DefaultMemoryBudget)
   std::optional<uint64_t> Seed;          // makes random placement (and random items) reproducible
   bool StopOnError = true;               // false: a failed file is counted and the run goes on
   bool IncludeMarked = false;            // take photos that carry our output mark (see output_mark.h)

@@ -27,14 +27,15 @@ QList<TOptionDecl> OutputFlagDecls() {
            "full development at the camera's white balance"}};
 }
 
-qint64 ParseByteSize(const QString &text) {
-  static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,12})\\s*([kKmM]?)[bB]?\\s*$"));
+qint64 ParseScaledNumber(const QString &option, const QString &text, const QString &examples) {
+  static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,12})\\s*([kKmMgG]?)[bB]?\\s*$"));
   const QRegularExpressionMatch match = pattern.match(text);
   const qint64 number = match.hasMatch() ? match.captured(1).toLongLong() : 0;
   if (number <= 0)
-    throw ECliUsage(QStringLiteral("--max-size takes a size such as 300k, 2M or 50000 (bytes), not \"%1\"").arg(text));
-  const QString unit = match.captured(2).toLower();
-  return number * (unit == QLatin1String("k") ? 1000 : unit == QLatin1String("m") ? 1000000 : 1);
+    throw ECliUsage(QStringLiteral("--%1 takes %2, not \"%3\"").arg(option, examples, text));
+  const QString unitText = match.captured(2).toLower();
+  const QChar unit = unitText.isEmpty() ? QChar() : unitText[0];
+  return number * (unit == QLatin1Char('k') ? 1000 : unit == QLatin1Char('m') ? 1000000 : unit == QLatin1Char('g') ? 1000000000 : 1);
 }
 
 void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options) {
@@ -45,7 +46,7 @@ void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options) {
     options.Format = format;
   }
   if (parsed.Has("max-size")) {
-    options.MaxBytes = ParseByteSize(parsed.Value("max-size"));
+    options.MaxBytes = ParseScaledNumber("max-size", parsed.Value("max-size"), "a size such as 300k, 2M or 50000 (bytes)");
     if (!options.Format->HasQuality)
       throw ECliUsage(QStringLiteral("--max-size needs a format with a quality (jpeg, webp, avif, heic)"));
   }

@@ -16,8 +16,9 @@ QList<TOptionDecl> OutputFlagDecls();
 // (and the process-wide raw rendering). Raises ECliUsage for a bad value.
 void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options);
 
-// "300k", "2M", "50000" (bytes; k and M are 1000 and 1000000, as file sizes are shown); raises
-// ECliUsage for anything else.
-qint64 ParseByteSize(const QString &text);
+// "300k", "2M", "4G", "50000": a whole number with k, M or G for 1000, 1000000 or 1000000000 (as
+// file sizes are shown) and an optional B; raises ECliUsage naming the option and the examples
+// for anything else.
+qint64 ParseScaledNumber(const QString &option, const QString &text, const QString &examples);
 
 } // namespace tessella::cli

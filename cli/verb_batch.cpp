@@ -7,6 +7,7 @@
 #include "cli/cli_verb.h"
 #include "cli/output_flags.h"
 #include "cli/input_paths.h"
+#include "cli/load_limits.h"
 #include "cli/interrupt_signals.h"
 #include "cli/terminal_progress.h"
 #include "cli/terminal_prompts.h"
@@ -71,6 +72,8 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
      "error, width, height, milliseconds}, then {type:\"summary\", processed, skipped, failed, seconds}; a dry run "
      "prints {type:\"plan\", input, output, action, error}"},
     {"quiet", false, false, {}, {}, "prints errors and warnings only"},
+    MaxPixelsOption(),
+    MemoryLimitOption(),
 } + OutputFlagDecls();
 
 struct TBatchCommand {
@@ -85,6 +88,7 @@ struct TBatchCommand {
   QString OutputDir;
   bool InPlace = false;
   unsigned Jobs = 0;
+  int64_t MemoryLimit = 0;
   std::optional<uint64_t> Seed;
   bool Quiet = false, Json = false, DryRun = false, StopOnError = false, IncludeMarked = false;
 };
@@ -144,6 +148,8 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
   if (parsed.Has("format") && (!FindFormat(parsed.Value("format")) || !CanWriteFormat(FindFormat(parsed.Value("format")))))
     throw ECliUsage(QStringLiteral("--format takes %1").arg(FormatChoices()));
   c.Jobs = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
+  c.MemoryLimit = MemoryLimit(parsed);
+  ApplyMaxPixels(parsed);
   if (const auto seed = parsed.Int("seed", 0, std::numeric_limits<int>::max()))
     c.Seed = uint64_t(*seed);
   c.RuleGiven = parsed.Has("rename");
@@ -322,6 +328,7 @@ int RunBatch(const QStringList &args) {
   ApplyCommandLineFlags(args, c.Options);
   request.Options = c.Options;
   request.Workers = c.Jobs;
+  request.MemoryLimit = c.MemoryLimit;
   request.Seed = c.Seed;
   request.StopOnError = c.StopOnError;
   request.IncludeMarked = c.IncludeMarked;

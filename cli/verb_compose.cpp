@@ -4,6 +4,7 @@
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
 #include "cli/item_image_io.h"
+#include "cli/load_limits.h"
 #include "core/base/errors.h"
 #include "core/io/image_load.h"
 #include "processing/chain_problems.h"
@@ -26,6 +27,7 @@ const QList<TOptionDecl> kOptions = {
     {"post", true, false, {}, "CHAIN", "post-process chain: a name in the Settings folder or a path", "none"},
     {"seed", true, false, {}, "N", "makes random placement repeatable", "a new seed each run"},
     {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it and fail"},
+    MaxPixelsOption(),
 };
 
 struct TComposeRequest {
@@ -39,6 +41,7 @@ TComposeRequest ParseCompose(const QStringList &args) {
   parsed.RequirePositional(2, 2, kUsage);
   if (!parsed.Has("watermark"))
     throw ECliUsage(QStringLiteral("usage: tessella-cli ") + kUsage);
+  ApplyMaxPixels(parsed);
   return {parsed.Value("watermark"), parsed.Value("pre"),         parsed.Value("process"),
           parsed.Value("post"),      parsed.Positional()[0],       parsed.Positional()[1],
           parsed.Int("seed", 0, std::numeric_limits<int>::max()), parsed.Has("overwrite")};

@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
+#include "cli/load_limits.h"
 #include "cli/output_flags.h"
 #include "core/base/errors.h"
 #include "core/io/auto_orient.h"
@@ -21,6 +22,7 @@ const QList<TOptionDecl> kOptions =
         {"quality", true, false, {}, "N", "quality 1..100 of jpeg, webp, avif and heic (JPEG: 4:4:4 colour from 90 up)", "75"},
         {"strip-exif", false, false, {}, {}, "writes OUT without EXIF, IPTC and XMP (the colour profile stays)", "metadata kept"},
         {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it and fail"},
+        MaxPixelsOption(),
     } +
     OutputFlagDecls();
 
@@ -39,6 +41,7 @@ TConvertRequest ParseConvert(const QStringList &args) {
   else
     TakeOutputPath(parsed.Positional()[1], request.Options);
   ApplyOutputFlags(parsed, request.Options);
+  ApplyMaxPixels(parsed);
   request.Options.Quality = parsed.Int("quality", 1, 100).value_or(request.Options.Quality);
   request.Options.KeepExif = !parsed.Has("strip-exif");
   request.Options.Overwrite = parsed.Has("overwrite");

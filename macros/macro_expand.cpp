@@ -140,7 +140,7 @@ void SetExifValues(TTagValues &values, const TExifValues &exif, const QDateTime 
     const auto it = exif.find(m.Tag);
     values[m.Position] = it == exif.end() || it->second.isEmpty()
                              ? QString()
-                             : QLatin1String(m.Prefix) + it->second + QLatin1String(m.Suffix);
+                             : QLatin1String(m.Prefix) + it->second.left(kMaxMacroValueLength) + QLatin1String(m.Suffix);
   }
   const auto date = exif.find(kDateTimeOriginal);
   const QString stamp = date != exif.end() ? date->second : undated.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
@@ -182,6 +182,14 @@ bool HasInvalidPathCharacters(const QString &path) {
 }
 
 } // namespace
+
+std::vector<uint32_t> OverlongMacroValues(const TExifValues &exif) {
+  std::vector<uint32_t> tags;
+  for (const auto &[tag, text] : exif)
+    if (text.size() > kMaxMacroValueLength)
+      tags.push_back(tag);
+  return tags;
+}
 
 QString ExpandTextMacros(const QString &text, const TExifValues *exif, const QString &sourcePath,
                          const QDateTime &now, int counter) {

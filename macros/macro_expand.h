@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 namespace tessella {
 
@@ -27,6 +28,11 @@ QString ExpandTextMacros(const QString &text, const TExifValues *exif, const QSt
 // escaped), so that a name such as "Tom & Jerry" never breaks the markup and reads back as it is.
 QString ExpandMarkupMacros(const QString &text, const TExifValues *exif, const QString &sourcePath,
                            const QDateTime &now, int counter);
+
+// The longest text a macro inserts: a longer EXIF value (a damaged or hostile file) is cut to it.
+constexpr qsizetype kMaxMacroValueLength = 1024;
+// The tags among exif whose texts are longer, in tag order.
+std::vector<uint32_t> OverlongMacroValues(const TExifValues &exif);
 
 QString ExpandRenameMacros(const QString &rule, const TExifValues &exif, const QString &sourcePath,
                            bool keepPath, int counter = 0);

@@ -17,6 +17,7 @@
 #include "watermark/styled_text.h"
 #include "watermark/tint_to_color.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <memory>
 
@@ -116,6 +117,18 @@ void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProces
   }
 }
 
+// A value too long for a macro is cut: the photo's texts then differ from its tags.
+void WarnOfOverlongValues(const TExifValues &values, const TJobContext &context) {
+  if (!context.Warnings)
+    return;
+  for (const uint32_t tag : OverlongMacroValues(values))
+    context.Warnings->ReportError(Tr("\"%1\": EXIF tag 0x%2 holds %3 characters; its macro gives the first %4")
+                                      .arg(QFileInfo(context.CurrentSourcePath).fileName())
+                                      .arg(tag, 4, 16, QLatin1Char('0'))
+                                      .arg(values.at(tag).size())
+                                      .arg(kMaxMacroValueLength));
+}
+
 // The image's EXIF captured into a store of its own, empty when its format carries none: every
 // photo's texts get the EXIF pass, so a tag the photo lacks gives the empty text in any format.
 std::unique_ptr<TExifStore> CaptureStore(const IGPImage &image) {
@@ -208,6 +221,7 @@ TPreparedPhoto PreparePhoto(const IGPImage &photo, TProcessChain *preProcess, TJ
   TPreparedPhoto prepared;
   try {
     prepared.Exif = CaptureStore(photo);
+    WarnOfOverlongValues(prepared.Exif->ExifValues(), context);
   } catch (...) {
     if (!swallowCapture)
       throw;

@@ -22,6 +22,8 @@ constexpr double kPenFactor = 0.6;        // outline and shadow pens: width x 0.
 constexpr double kWarpRightShare = 0.2;   // the right edge keeps h/2 +- 0.2h
 constexpr int kMaxCanvasSide = 16384;     // no photo shows more of a text at natural size
 constexpr int64_t kMaxCanvasPixels = int64_t(1) << 25;
+constexpr qsizetype kLineCutStep = 256;          // characters measured at a time when cutting a line
+constexpr qsizetype kMaxLineCharacters = 1 << 16; // even of glyphs without width
 constexpr long kExactGlowStrokes = 64; // glows up to this many strokes are drawn stroke by stroke
 constexpr long kGlowEdgeStrokes = 4;   // strokes whose antialiased edges reach one pixel
 
@@ -33,12 +35,38 @@ QStringList TextLines(const QString &text) {
   return text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
 }
 
+// The beginning of a line, up to a little past the widest canvas: what lies beyond cannot show,
+// and shaping and outlining it would cost time and memory in proportion to its length.
+QString VisibleStart(const QString &line, const QFontMetricsF &metrics) {
+  double advance = 0;
+  qsizetype at = 0;
+  for (; at < line.size() && advance <= kMaxCanvasSide && at < kMaxLineCharacters; at += kLineCutStep)
+    advance += metrics.horizontalAdvance(line.mid(at, kLineCutStep));
+  if (at >= line.size())
+    return line;
+  return line.left(line[at - 1].isHighSurrogate() ? at - 1 : at);
+}
+
+// The lines of a text that can reach the widest and tallest canvas, each cut to its visible start.
+QString VisibleText(const QString &text, const QFont &font) {
+  const QFontMetricsF metrics(font);
+  const QStringList lines = TextLines(text);
+  const qsizetype shown = std::min<qsizetype>(lines.size(), qsizetype(kMaxCanvasSide / std::max(1.0, metrics.lineSpacing())) + 2);
+  QStringList visible;
+  for (qsizetype i = 0; i < shown; ++i)
+    visible << VisibleStart(lines[i], metrics);
+  return visible.join(QLatin1Char('\n'));
+}
+
 // The text and the font that draws it; no font means the fallback outline.
 class TTextShape {
 public:
-  TTextShape(const QString &text, const TTextStyle &style) : FText(text), FStyle(style) {
+  TTextShape(const QString &text, const TTextStyle &style) : FStyle(style) {
     if (FontFamilyExists(style.Family))
       FFont = MakeFont(style.Family, style.Size, TFontUnit::Pixel, style.Style);
+    // The fallback outline draws the text on one line.
+    FText = FFont ? VisibleText(text, *FFont)
+                  : VisibleStart(TextLines(text).join(QLatin1Char(' ')), QFontMetricsF(SubstituteFont(style)));
   }
 
   // The measured text rectangle at (0, 0).

@@ -14,13 +14,6 @@ namespace {
 
 constexpr double kScreenDpi = 96.0;
 
-QFont SubstituteFont(const TTextStyle &style) {
-  QFont font(style.Family);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.Size * kScreenDpi / 72.0))));
-  ApplyFontStyle(font, style.Style);
-  return font;
-}
-
 // Rebuilds an outline figure by figure from its first point: a move closes the figure in
 // progress back to its start, lines and Béziers continue from the current point.
 QPainterPath ConvertOutline(const QPainterPath &outline) {
@@ -57,6 +50,13 @@ QPainterPath ConvertOutline(const QPainterPath &outline) {
 }
 
 } // namespace
+
+QFont SubstituteFont(const TTextStyle &style) {
+  QFont font(style.Family);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.Size * kScreenDpi / 72.0))));
+  ApplyFontStyle(font, style.Style);
+  return font;
+}
 
 QPainterPath TextToPath(const QString &text, const TTextStyle &style, const QPointF &origin,
                         QRectF &rect) {

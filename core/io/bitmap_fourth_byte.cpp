@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/translate.h"
+#include "core/io/load_error.h"
 #include "core/raster/gp_image.h"
 
 #include <cstring>
@@ -27,11 +28,6 @@ template <typename T> T Field(const QByteArray &bytes, int offset) {
   return value;
 }
 
-[[noreturn]] void Fail(const QString &name, const QString &reason) {
-  RaiseGPError(TGPStatus::UnknownImageFormat,
-               Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
-}
-
 } // namespace
 
 bool IsBitmap32WithFourthByte(const QByteArray &bytes) {
@@ -44,12 +40,11 @@ QImage ReadBitmap32(const QByteArray &bytes, const QString &name) {
   const int64_t width = Field<int32_t>(bytes, kWidthAt);
   const int64_t signedHeight = Field<int32_t>(bytes, kHeightAt);
   const int64_t height = std::llabs(signedHeight);
-  if (!IsAcceptableImageSize(width, height))
-    Fail(name, Tr("image size %1 x %2 is not acceptable").arg(width).arg(height));
+  AdmitDecodedSize(name, width, height);
   const int64_t offset = Field<uint32_t>(bytes, kPixelOffsetAt);
   const int64_t stride = width * 4;
   if (offset < kHeadersEnd || offset + stride * height > bytes.size())
-    Fail(name, Tr("the file is truncated"));
+    FailLoad(name, Tr("the file is truncated"));
   QImage pixels(int(width), int(height), QImage::Format_RGB32);
   if (pixels.isNull())
     RaiseGPError(TGPStatus::OutOfMemory, Tr("cannot load \"%1\"").arg(name).toStdString());

@@ -77,9 +77,8 @@ IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat r
   if (!reader.canRead())
     FailLoad(name, Tr("not a decodable image"));
   const QSize declared = reader.size();
-  if (declared.isValid() && !IsAcceptableImageSize(declared.width(), declared.height()))
-    FailLoad(name, Tr("image size %1 x %2 is too large").arg(declared.width()).arg(declared.height()),
-             TGPStatus::ValueOverflow);
+  if (declared.isValid())
+    AdmitDecodedSize(name, declared.width(), declared.height());
   QImage pixels;
   if (!reader.read(&pixels))
     FailLoad(name, reader.errorString());

@@ -1,13 +1,20 @@
 #pragma once
-// The error every image reader raises for a file it cannot load.
+// The error every image reader raises for a file it cannot load, and the check each makes
+// before it allocates a picture.
 #include "core/base/errors.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace tessella {
 
 // Raises EGPError "cannot load "NAME": REASON" with the given status.
 [[noreturn]] void FailLoad(const QString &name, const QString &reason,
                            TGPStatus status = TGPStatus::UnknownImageFormat);
+
+// Raises unless a width x height picture of the file may be decoded: it has pixels, stays
+// within the pixel limit and fits the memory budget of the claim open on this thread (waiting
+// there for room while other photos are in flight).
+void AdmitDecodedSize(const QString &name, int64_t width, int64_t height);
 
 } // namespace tessella

@@ -81,9 +81,9 @@ IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode
   auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE); // large: kept off the stack
   Check(raw->open_buffer(const_cast<char *>(bytes.constData()), size_t(bytes.size())), name);
   const auto &sizes = raw->imgdata.sizes;
-  if (!IsAcceptableImageSize(sizes.raw_width, sizes.raw_height) || !IsAcceptableImageSize(sizes.width, sizes.height))
-    FailLoad(name, Tr("image size %1 x %2 is too large").arg(sizes.raw_width).arg(sizes.raw_height),
-            TGPStatus::ValueOverflow);
+  // The sensor's samples and the developed picture are both held while developing.
+  AdmitDecodedSize(name, sizes.raw_width, sizes.raw_height);
+  AdmitDecodedSize(name, sizes.width, sizes.height);
   auto image = std::make_shared<TGPImage>(QImage(), TRawFormat::CameraRaw);
   ReadRawMetadata(bytes, *image);
   if (mode != TRawDecode::Demosaic) {

@@ -463,9 +463,7 @@ std::optional<IGPImage> DecodeTiff(const QByteArray &bytes, const QString &name)
   const std::optional<TSampleLayout> layout = SampleLayoutOf(tif.get());
   if (!layout)
     return std::nullopt;
-  if (!IsAcceptableImageSize(layout->Width, layout->Height))
-    FailLoad(name, Tr("image size %1 x %2 is too large").arg(layout->Width).arg(layout->Height),
-             TGPStatus::ValueOverflow);
+  AdmitDecodedSize(name, layout->Width, layout->Height);
   QImage pixels = AllocateArgbImage(layout->Width, layout->Height);
   if (TIFFIsTiled(tif.get()))
     ReadTiles(tif.get(), *layout, bytes, name, pixels);

@@ -4,6 +4,7 @@
 #include "core/raster/pixel_buffer.h"
 
 #include <QTransform>
+#include <atomic>
 #include <algorithm>
 
 namespace tessella {
@@ -50,9 +51,19 @@ void TGPImage::RemoveAllMetadata() {
   IptcData.clear();
 }
 
+namespace {
+std::atomic<int64_t> gMaxImagePixels{kMaxImagePixels};
+}
+
+int64_t MaxImagePixels() { return gMaxImagePixels.load(std::memory_order_relaxed); }
+
+void SetMaxImagePixels(int64_t pixels) {
+  gMaxImagePixels.store(std::clamp<int64_t>(pixels, 1, kMaxImagePixels), std::memory_order_relaxed);
+}
+
 bool IsAcceptableImageSize(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
-         width * height <= kMaxImagePixels;
+         width * height <= MaxImagePixels();
 }
 
 IGPImage CreateBitmap(int width, int height) {

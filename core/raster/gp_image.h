@@ -88,9 +88,12 @@ IGPImage CreateBitmap(int width, int height);
 // Wraps a QImage (converted to 32-bit ARGB when needed) as a memory bitmap.
 IGPImage MakeImage(const QImage &pixels, TRawFormat rawFormat = TRawFormat::MemoryBmp);
 
-// Largest bitmap the program accepts: 2^28 pixels, neither side above 65535.
+// Largest bitmap the program accepts: 2^28 pixels, neither side above 65535. A process may
+// accept fewer pixels (a service that takes files from strangers).
 constexpr int64_t kMaxImagePixels = int64_t(1) << 28;
 constexpr int kMaxImageSide = 65535;
+int64_t MaxImagePixels();
+void SetMaxImagePixels(int64_t pixels); // kept within 1 .. kMaxImagePixels
 bool IsAcceptableImageSize(int64_t width, int64_t height);
 
 } // namespace tessella

@@ -145,3 +145,12 @@ TEST(ExpandTextMacros, ValuesHoldingTagsStayAsTheyAre) {
   const TExifValues exif = {{271, "<model/>"}, {272, "<name/>"}};
   EXPECT_EQ(ExpandTextMacros("<maker/> <model/> <name/>", &exif, photo), "<model/> <name/> p");
 }
+
+// A damaged or hostile file's text is cut where a macro inserts it, and its tag is named for the
+// warning; texts of the longest allowed length pass whole.
+TEST(ExpandTextMacros, OverlongValuesAreCut) {
+  const TExifValues exif = {{271, QString(kMaxMacroValueLength, 'C')}, {272, QString(300000, 'M')}};
+  EXPECT_EQ(ExpandTextMacros("<maker/>|<model/>", &exif, QString()),
+            QString(kMaxMacroValueLength, 'C') + "|" + QString(kMaxMacroValueLength, 'M'));
+  EXPECT_EQ(OverlongMacroValues(exif), std::vector<uint32_t>{272});
+}

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
+#include <QtEndian>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -57,6 +58,15 @@ QStringList ReadTags(const QString &path, const QStringList &selection) {
 bool NearColor(QColor a, QColor b, int tolerance) {
   return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
          std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+QByteArray WithJpegSize(QByteArray jpeg, int width, int height) {
+  const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+  if (frame < 0)
+    throw std::runtime_error("no baseline frame header in the JPEG");
+  qToBigEndian(uint16_t(height), jpeg.data() + frame + 5);
+  qToBigEndian(uint16_t(width), jpeg.data() + frame + 7);
+  return jpeg;
 }
 
 } // namespace testsupport

@@ -24,6 +24,9 @@ void WriteTags(const QString &path, const QStringList &tagArgs);
 // Tags of the file as "[Group] Name : Value" lines ("-a -G1 -s"), for the given selection.
 QStringList ReadTags(const QString &path, const QStringList &selection);
 
+// The JPEG with the size in its frame header changed: a small file that declares a large picture.
+QByteArray WithJpegSize(QByteArray jpeg, int width, int height);
+
 // Whether two colours differ by at most tolerance in every channel.
 bool NearColor(QColor a, QColor b, int tolerance = 40);
 

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace testsupport {
 
@@ -14,7 +15,10 @@ TempDir::TempDir() {
     throw std::runtime_error("cannot create a temporary folder");
 }
 
-CliResult RunCli(const QStringList &args, const QByteArray &stdinData, const QStringList &extraEnv) {
+namespace {
+
+CliResult RunCliProcess(const QStringList &args, const QByteArray &stdinData, const QStringList &extraEnv,
+                        int64_t addressSpace) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const QString &pair : extraEnv) {
@@ -22,6 +26,11 @@ CliResult RunCli(const QStringList &args, const QByteArray &stdinData, const QSt
     env.insert(pair.left(eq), pair.mid(eq + 1));
   }
   process.setProcessEnvironment(env);
+  if (addressSpace > 0)
+    process.setChildProcessModifier([addressSpace] {
+      const rlimit limit{rlim_t(addressSpace), rlim_t(addressSpace)};
+      setrlimit(RLIMIT_AS, &limit);
+    });
   process.start(qEnvironmentVariable("TESSELLA_CLI"), args);
   process.waitForStarted();
   if (!stdinData.isEmpty())
@@ -33,6 +42,16 @@ CliResult RunCli(const QStringList &args, const QByteArray &stdinData, const QSt
   result.out = QString::fromUtf8(process.readAllStandardOutput());
   result.err = QString::fromUtf8(process.readAllStandardError());
   return result;
+}
+
+} // namespace
+
+CliResult RunCli(const QStringList &args, const QByteArray &stdinData, const QStringList &extraEnv) {
+  return RunCliProcess(args, stdinData, extraEnv, 0);
+}
+
+CliResult RunCliWithin(int64_t addressSpace, const QStringList &args, const QStringList &extraEnv) {
+  return RunCliProcess(args, {}, extraEnv, addressSpace);
 }
 
 QString SamplesDir() { return QStringLiteral(TESSELLA_SAMPLES_DIR); }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <string>
 
 namespace testsupport {
@@ -27,6 +28,10 @@ struct CliResult {
 // Runs the built tessella-cli (path from TESSELLA_CLI) with the given arguments.
 CliResult RunCli(const QStringList &args, const QByteArray &stdinData = {},
                  const QStringList &extraEnv = {});
+
+// The same under a hard address-space limit (bytes): an allocation beyond it fails in the CLI
+// as it would on a machine out of memory, so a test sees an unbounded allocation fail.
+CliResult RunCliWithin(int64_t addressSpace, const QStringList &args, const QStringList &extraEnv = {});
 
 // The program's own sample photos (resources/samples).
 QString SamplesDir();

@@ -1,9 +1,12 @@
 #include "watermark/styled_text.h"
 #include "watermark/text_to_path.h"
 #include "ink_probes.h"
+#include "support/address_space.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -227,4 +230,30 @@ TEST(StyledText, TextLongerThanAnyPhotoDrawsItsBeginning) {
   const QString lines = QStringList(4000, QStringLiteral("W")).join(QLatin1Char('\n'));
   const IGPImage tall = RenderStyledText(lines, s);
   EXPECT_EQ(tall->Height(), 16384);
+}
+
+namespace {
+
+// In a child process with little address space left: draws a line of 200,000 characters and
+// tells its width on stderr.
+[[noreturn]] void DrawAHugeLineInLittleMemory() {
+  const QString line(200000, QLatin1Char('W'));
+  testsupport::LimitAddressSpaceToRoom(int64_t(256) << 20);
+  const IGPImage img = RenderStyledText(line, Style());
+  std::fprintf(stderr, "drawn %d wide\n", img->Width());
+  std::exit(0);
+}
+
+} // namespace
+
+// What lies past the widest canvas cannot show: a line far longer is drawn from its beginning
+// without shaping or outlining the rest.
+TEST(StyledText, AHugeLineCostsNoMoreThanWhatCanShow) {
+  const IGPImage huge = RenderStyledText(QString(200000, QLatin1Char('W')), Style());
+  const IGPImage start = RenderStyledText(QString(500, QLatin1Char('W')), Style()); // drawn whole, past the canvas
+  EXPECT_EQ(huge->Width(), 16384);
+  EXPECT_TRUE(huge->Pixels == start->Pixels) << "the same pixels as a line that also runs past the canvas";
+  // The child starts afresh: a forked copy of this process would inherit the font system's locks.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(DrawAHugeLineInLittleMemory(), testing::ExitedWithCode(0), "drawn 16384 wide");
 }

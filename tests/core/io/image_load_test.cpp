@@ -37,13 +37,6 @@ QByteArray Bitmap32(int w, int h, const std::vector<uint32_t> &argbTopFirst, boo
 }
 
 // The JPEG with its frame header claiming another size.
-QByteArray WithJpegSize(QByteArray jpeg, int w, int h) {
-  const qsizetype sof = jpeg.indexOf("\xFF\xC0");
-  qToBigEndian(uint16_t(h), jpeg.data() + sof + 5);
-  qToBigEndian(uint16_t(w), jpeg.data() + sof + 7);
-  return jpeg;
-}
-
 // A progressive JPEG written by Qt's writer.
 QString SaveProgressive(const QImage &image, const QString &path) {
   QImageWriter writer(path, "jpeg");
