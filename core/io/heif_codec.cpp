@@ -19,6 +19,9 @@ namespace tessella {
 
 namespace {
 
+// At its peak a decode holds the library's YUV planes, its RGBA copy and ours.
+constexpr int64_t kHeifBytesPerPixel = 8;
+
 template <typename T, void (*Free)(T *)> struct TDeleter {
   void operator()(T *p) const { Free(p); }
 };
@@ -138,7 +141,7 @@ IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture w
   heif_image_handle *rawHandle = thumbnail ? thumbnail.get() : primary.Handle.get();
   const int width = heif_image_handle_get_width(rawHandle);
   const int height = heif_image_handle_get_height(rawHandle);
-  AdmitDecodedSize(name, width, height);
+  AdmitDecodedSize(name, width, height, kHeifBytesPerPixel);
   heif_image *rawImage = nullptr;
   CheckRead(heif_decode_image(rawHandle, &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr),
             name);

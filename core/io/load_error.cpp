@@ -8,7 +8,6 @@ namespace tessella {
 
 namespace {
 
-constexpr int64_t kBytesPerPixel = 4; // decoded pictures are 32-bit ARGB
 constexpr int64_t kMegabyte = 1000 * 1000;
 
 QString InMegabytes(int64_t bytes) { return QString::number((bytes + kMegabyte - 1) / kMegabyte); }
@@ -19,7 +18,7 @@ void FailLoad(const QString &name, const QString &reason, TGPStatus status) {
   RaiseGPError(status, Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
 }
 
-void AdmitDecodedSize(const QString &name, int64_t width, int64_t height) {
+void AdmitDecodedSize(const QString &name, int64_t width, int64_t height, int64_t bytesPerPixel) {
   if (width <= 0 || height <= 0)
     FailLoad(name, Tr("image size %1 x %2 has no pixels").arg(width).arg(height), TGPStatus::InvalidParameter);
   if (!IsAcceptableImageSize(width, height))
@@ -29,7 +28,7 @@ void AdmitDecodedSize(const QString &name, int64_t width, int64_t height) {
                        .arg(MaxImagePixels())
                        .arg(kMaxImageSide),
              TGPStatus::ValueOverflow);
-  const int64_t bytes = width * height * kBytesPerPixel;
+  const int64_t bytes = width * height * bytesPerPixel;
   if (!ClaimDecodedMemory(bytes))
     FailLoad(name, Tr("image size %1 x %2 needs %3 MB decoded, more than the memory limit of %4 MB")
                        .arg(width)

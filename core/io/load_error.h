@@ -13,8 +13,11 @@ namespace tessella {
                            TGPStatus status = TGPStatus::UnknownImageFormat);
 
 // Raises unless a width x height picture of the file may be decoded: it has pixels, stays
-// within the pixel limit and fits the memory budget of the claim open on this thread (waiting
-// there for room while other photos are in flight).
-void AdmitDecodedSize(const QString &name, int64_t width, int64_t height);
+// within the pixel limit and its decoding (bytesPerPixel: what the reader holds per pixel at
+// its peak) fits the memory budget of the claim open on this thread, waiting there for room
+// while other photos are in flight.
+constexpr int64_t kDecodedBytesPerPixel = 4; // the 32-bit ARGB picture
+void AdmitDecodedSize(const QString &name, int64_t width, int64_t height,
+                      int64_t bytesPerPixel = kDecodedBytesPerPixel);
 
 } // namespace tessella
