@@ -5,6 +5,7 @@
 #include "core/base/errors.h"
 #include "core/base/random_source.h"
 #include "core/base/translate.h"
+#include "core/io/atomic_file.h"
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
 #include "core/io/output_mark.h"
@@ -287,6 +288,8 @@ private:
     switch (job.Plan.Result) {
     case TSaveResult::srDeclined:
       return Tr("\"%1\" exists").arg(job.Plan.Path);
+    case TSaveResult::srTakenMeanwhile:
+      return Tr("written meanwhile by another process");
     default:
       return Tr("nothing to write");
     }
@@ -313,7 +316,11 @@ private:
   // In list order: write, report, and look for a cancel.
   bool Publish(size_t index, TBatchJob &job) {
     if (job.Error.isEmpty() && job.Plan.Result == TSaveResult::srSaved && !job.Bytes.isEmpty())
-      Guard(job, [&] { WriteOutput(job.Plan.Path, job.Bytes); });
+      Guard(job, [&] {
+        RemoveStaleTemporariesOnce(QFileInfo(job.Plan.Path).absolutePath());
+        if (!WritePlannedOutput(job.Plan, job.Bytes))
+          job.Plan.Result = TSaveResult::srTakenMeanwhile; // kept, counted as skipped
+      });
     if (!job.Error.isEmpty()) {
       CountFailure(job);
     } else if (job.Plan.Result == TSaveResult::srSaved && !job.Bytes.isEmpty()) {
@@ -335,12 +342,21 @@ private:
     return !FHosts.Progress.HasUserCancelled();
   }
 
+  // Before a run first writes into a folder: what an interrupted writer left there goes.
+  void RemoveStaleTemporariesOnce(const QString &folder) {
+    if (!FCleanedFolders.insert(folder).second)
+      return;
+    for (const QString &removed : RemoveStaleTemporaries(folder))
+      FHosts.Errors.ReportError(Tr("Removed \"%1\", a temporary file left by an interrupted run").arg(removed));
+  }
+
   const TBatchRequest &FRequest;
   const TBatchHosts &FHosts;
   TOncePerRun FWarnings{FHosts.Errors};
   const uint64_t FRunSeed = RunSeed(FRequest);
   TOutputNamer FNamer;
   std::map<QString, QString> FWritten; // outputs written in this run, with their photos
+  std::set<QString> FCleanedFolders;    // output folders rid of stale temporaries
   TBatchOutcome FOutcome;
 };
 

@@ -366,6 +366,27 @@ TEST(Batch, DeclinedOverwriteKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(f.Out("a_mark.jpg")), "old bytes");
 }
 
+// A run killed between naming a replacement and renaming it over the output leaves a complete
+// hidden temporary: the next run into that folder removes it and says which; a fresh one may be
+// another run's at work and stays.
+TEST(Batch, ARunRemovesStaleTemporariesOfItsOutputFolderAndSaysSo) {
+  TBatchFixture f;
+  const QString a = f.Photo("a.jpg");
+  const QString stale = WriteFile(f.Out(".a_mark.jpg.Qw12Er.tmp"), "killed run");
+  const QString fresh = WriteFile(f.Out(".b_mark.jpg.Ty34Ui.tmp"), "running elsewhere");
+  SetModified(stale, QDateTime::currentDateTime().addSecs(-3600));
+  WriteFile(f.Out("a_mark.jpg"), "old bytes");
+  TBatchRequest request = f.Request({a});
+  request.Options.Overwrite = true;
+  const TBatchOutcome out = f.Run(request);
+  EXPECT_EQ(out.Processed, 1);
+  EXPECT_FALSE(QFileInfo::exists(stale));
+  EXPECT_TRUE(QFileInfo::exists(fresh));
+  EXPECT_EQ(f.Errors.Messages().filter(".tmp"),
+            QStringList({QStringLiteral("Removed \"%1\", a temporary file left by an interrupted run").arg(stale)}));
+  EXPECT_EQ(QDir(f.Out("")).entryList(QDir::Files | QDir::Hidden), QStringList({".b_mark.jpg.Ty34Ui.tmp", "a_mark.jpg"}));
+}
+
 TEST(Batch, ASecondPhotoForAnOutputWrittenInTheRunFailsNamingBoth) {
   // The second output is decided while the first may still be encoding: it must be caught all the same.
   for (const bool overwrite : {false, true}) {
