@@ -113,18 +113,27 @@ TPlaced WriteUnnamed(const QFileInfo &target, const QByteArray &name, const QByt
   return TPlaced::plDone;
 }
 
+bool NoReplaceUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM; }
+
 // Gives a complete temporary file the target's name unless a file has it: renamed with the
 // kernel's no-replace rename, or, where the file system refuses that, linked to the name and
-// unlinked. The error number, or 0; EEXIST when the name is taken.
+// unlinked. A file system with neither (some network shares) gets a look and a rename, which
+// leaves a narrow window. The error number, or 0; EEXIST when the name is taken.
 int MoveWithoutReplacing(const QByteArray &temporary, const QByteArray &name) {
   if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
     return 0;
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+  if (!NoReplaceUnsupported(errno))
     return errno;
-  if (::link(temporary.constData(), name.constData()) != 0)
+  if (::link(temporary.constData(), name.constData()) == 0) {
+    ::unlink(temporary.constData());
+    return 0;
+  }
+  if (!NoReplaceUnsupported(errno))
     return errno;
-  ::unlink(temporary.constData());
-  return 0;
+  struct stat existing {};
+  if (::lstat(name.constData(), &existing) == 0)
+    return EEXIST;
+  return ::rename(temporary.constData(), name.constData()) == 0 ? 0 : errno;
 }
 
 // The named way: a temporary file beside the target, renamed over it (or, when it may not be
