@@ -5,6 +5,7 @@
 #include "core/base/errors.h"
 #include "core/base/random_source.h"
 #include "core/base/translate.h"
+#include "core/io/atomic_file.h"
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
 #include "core/io/output_mark.h"
@@ -68,6 +69,7 @@ private:
 // One file on its way through the run.
 struct TBatchJob {
   QString Path;
+  QString Rule;       // its rename rule
   int Counter = 0;    // what the counter tags give: the place in the list, from 1, for any worker
   uint64_t RandomSeed = 0; // of the photo's own random stream, for any worker
   bool Exists = false;
@@ -94,7 +96,8 @@ QString ErrorText(std::exception_ptr error) {
 
 unsigned WorkerCount(const TBatchRequest &request) {
   const unsigned wanted = request.Workers ? request.Workers : unsigned(UsableCoreCount());
-  return std::max<unsigned>(1, std::min<unsigned>(wanted, std::max<qsizetype>(1, request.Files.size())));
+  const size_t files = FileCount(request).value_or(wanted);
+  return std::max<unsigned>(1, unsigned(std::min<size_t>(wanted, files)));
 }
 
 // The run's seed: the request's, or a fresh one for each run.
@@ -106,9 +109,7 @@ uint64_t RunSeed(const TBatchRequest &request) {
 }
 
 // What picks the file's random stream: its key, or its file name.
-QString FileKeyOf(const TBatchRequest &request, int index) {
-  return index < request.FileKeys.size() ? request.FileKeys[index] : QFileInfo(request.Files[index]).fileName();
-}
+QString FileKeyOf(const TBatchFile &file) { return file.Key.isEmpty() ? QFileInfo(file.Path).fileName() : file.Key; }
 
 // Load and compose in the worker's own state.
 IGPImage Compose(const TBatchRequest &request, TWorkerState &state, const QString &path) {
@@ -169,6 +170,8 @@ public:
     RefuseNamelessRule(FRequest.Options.RenameMask);
     for (const QString &rule : FRequest.RenameRules)
       RefuseNamelessRule(rule);
+    TListFileSource list(FRequest.Files, FRequest.FileKeys, FRequest.RenameRules);
+    IBatchFileSource &source = FRequest.Source ? *FRequest.Source : list;
     ReportIdleSettings();
     const unsigned workers = WorkerCount(FRequest);
     std::vector<std::unique_ptr<TWorkerState>> states;
@@ -179,12 +182,19 @@ public:
     // may use what the caller may.
     const int pixelThreads = workers > 1 ? 1 : PixelThreadCount();
     TPipelineStages<TBatchJob> stages;
-    stages.Prepare = [&](size_t i, unsigned) {
-      TBatchJob job;
-      job.Timer.start();
-      job.Path = FRequest.Files[int(i)];
+    stages.Pull = [&](size_t i, TBatchJob &job) {
+      const std::optional<TBatchFile> file = source.Next();
+      if (!file)
+        return false;
+      job.Path = file->Path;
+      job.Rule = file->RenameRule.isEmpty() ? FRequest.Options.RenameMask : file->RenameRule;
+      RefuseNamelessRule(job.Rule);
       job.Counter = int(i) + 1;
-      job.RandomSeed = StreamSeed(FRunSeed, FileKeyOf(FRequest, int(i)).toUtf8().toStdString());
+      job.RandomSeed = StreamSeed(FRunSeed, FileKeyOf(*file).toUtf8().toStdString());
+      return true;
+    };
+    stages.Prepare = [&](size_t, unsigned, TBatchJob &job) {
+      job.Timer.start();
       job.Exists = QFileInfo(job.Path).isFile();
       if (job.Exists)
         Guard(job, [&] {
@@ -194,11 +204,10 @@ public:
             job.MarkedFrom = OutputMarkSource(job.Metadata->XmpPacket);
         });
       job.Milliseconds = job.Timer.nsecsElapsed() / 1e6;
-      return job;
     };
-    stages.Plan = [&](size_t i, TBatchJob &job) {
+    stages.Plan = [&](size_t, TBatchJob &job) {
       if (job.Error.isEmpty())
-        Guard(job, [&] { Plan(int(i), job); });
+        Guard(job, [&] { Plan(job); });
     };
     stages.Render = [&](size_t, unsigned worker, TBatchJob &job) {
       if (job.Plan.Result != TSaveResult::srSaved || !job.Error.isEmpty())
@@ -213,10 +222,10 @@ public:
     };
     stages.Publish = [&](size_t i, TBatchJob &job) { return Publish(i, job); };
 
-    const TPipelineOutcome pipeline = RunOrderedPipeline<TBatchJob>(size_t(FRequest.Files.size()), workers, stages);
+    const TPipelineOutcome pipeline = RunOrderedPipeline<TBatchJob>(kUntilTheSourceEnds, workers, stages);
     if (pipeline.FailedIndex) {
       TBatchJob failed;
-      failed.Path = FRequest.Files[int(*pipeline.FailedIndex)];
+      failed.Path = pipeline.FailedJob ? pipeline.FailedJob->Path : QString();
       failed.Error = ErrorText(pipeline.Error);
       CountFailure(failed);
       FOutcome.LastSourcePath = failed.Path;
@@ -251,11 +260,11 @@ private:
   }
 
   // In list order, from the metadata alone: the output name and the question.
-  void Plan(int index, TBatchJob &job) {
+  void Plan(TBatchJob &job) {
     if (job.MarkedFrom)
       return; // one of our outputs: skipped before it can lend its tags to the run
     TSaveOption options = FRequest.Options;
-    options.SaveAs = job.SaveAs = FNamer.Name(job.Path, job.Metadata, RenameRuleOf(FRequest, index), job.Counter);
+    options.SaveAs = job.SaveAs = FNamer.Name(job.Path, job.Metadata, job.Rule, job.Counter);
     if (!job.Exists)
       return;
     RefuseSecondWrite(job.Path, OutputPath(options));
@@ -290,6 +299,8 @@ private:
     switch (job.Plan.Result) {
     case TSaveResult::srDeclined:
       return Tr("\"%1\" exists").arg(job.Plan.Path);
+    case TSaveResult::srTakenMeanwhile:
+      return Tr("written meanwhile by another process");
     default:
       return Tr("nothing to write");
     }
@@ -316,7 +327,11 @@ private:
   // In list order: write, report, and look for a cancel.
   bool Publish(size_t index, TBatchJob &job) {
     if (job.Error.isEmpty() && job.Plan.Result == TSaveResult::srSaved && !job.Bytes.isEmpty())
-      Guard(job, [&] { WriteOutput(job.Plan.Path, job.Bytes); });
+      Guard(job, [&] {
+        RemoveStaleTemporariesOnce(QFileInfo(job.Plan.Path).absolutePath());
+        if (!WritePlannedOutput(job.Plan, job.Bytes))
+          job.Plan.Result = TSaveResult::srTakenMeanwhile; // kept, counted as skipped
+      });
     if (!job.Error.isEmpty()) {
       CountFailure(job);
     } else if (job.Plan.Result == TSaveResult::srSaved && !job.Bytes.isEmpty()) {
@@ -327,15 +342,24 @@ private:
       Log(job, TBatchFileStatus::bfSkipped);
     }
     FOutcome.LastSourcePath = job.Path;
-    const int total = int(FRequest.Files.size());
-    FHosts.Progress.SetProgress(index + 1, total);
-    const QString format = Tr("Processed %d of %d.") + QLatin1Char(' ') + Tr("[%s -> %s]");
+    FHosts.Progress.SetProgress(index + 1, FTotal ? *FTotal : IBatchProgress::kUnknownTotal);
+    const QString done = FTotal ? QString::asprintf(Tr("Processed %d of %d.").toUtf8().constData(), int(index) + 1, int(*FTotal))
+                                : QString::asprintf(Tr("Processed %d.").toUtf8().constData(), int(index) + 1);
     FHosts.Progress.SetLine(2,
-                            QString::asprintf(format.toUtf8().constData(), int(index) + 1, total,
-                                              QFileInfo(job.Path).fileName().toUtf8().constData(),
-                                              QFileInfo(job.SaveAs).fileName().toUtf8().constData()),
+                            done + QLatin1Char(' ') +
+                                QString::asprintf(Tr("[%s -> %s]").toUtf8().constData(),
+                                                  QFileInfo(job.Path).fileName().toUtf8().constData(),
+                                                  QFileInfo(job.SaveAs).fileName().toUtf8().constData()),
                             true);
     return !FHosts.Progress.HasUserCancelled();
+  }
+
+  // Before a run first writes into a folder: what an interrupted writer left there goes.
+  void RemoveStaleTemporariesOnce(const QString &folder) {
+    if (!FCleanedFolders.insert(folder).second)
+      return;
+    for (const QString &removed : RemoveStaleTemporaries(folder))
+      FHosts.Errors.ReportError(Tr("Removed \"%1\", a temporary file left by an interrupted run").arg(removed));
   }
 
   const TBatchRequest &FRequest;
@@ -343,8 +367,10 @@ private:
   TOncePerRun FWarnings{FHosts.Errors};
   const uint64_t FRunSeed = RunSeed(FRequest);
   TMemoryBudget FBudget{FRequest.MemoryLimit > 0 ? FRequest.MemoryLimit : DefaultMemoryBudget()};
+  const std::optional<size_t> FTotal = FileCount(FRequest);
   TOutputNamer FNamer;
   std::map<QString, QString> FWritten; // outputs written in this run, with their photos
+  std::set<QString> FCleanedFolders;    // output folders rid of stale temporaries
   TBatchOutcome FOutcome;
 };
 
@@ -354,7 +380,8 @@ TBatchOutcome RunWithDialog(const TBatchRequest &request, const TBatchHosts &hos
   progress.SetCancelMessage(Tr("Processing has been Canceled."));
   progress.Start();
   progress.ResetTimer();
-  progress.SetProgress(0, request.Files.size());
+  const std::optional<size_t> total = FileCount(request);
+  progress.SetProgress(0, total ? *total : IBatchProgress::kUnknownTotal);
   progress.SetLine(1, Tr(line1), false);
   TBatchOutcome outcome;
   try {
@@ -378,6 +405,7 @@ TBatchOutcome RunOneFile(const QString &path, TBatchRequest request, IOverwriteQ
                          IErrorReport &errors) {
   request.Files = {path};
   request.FileKeys.clear();
+  request.Source = nullptr;
   request.Workers = 1;
   TSilentProgress silent;
   return TBatchRun(request, {silent, question, errors}).Run();
@@ -403,6 +431,10 @@ void LoadAndMultiWatermark(const QString &path, IGPImage &result,
   context.CurrentSourcePath = path;
   if (QFileInfo(path).isFile())
     ApplyMultiWatermark(LoadUprightImageFile(path), result, watermarks, chains, context);
+}
+
+std::optional<size_t> FileCount(const TBatchRequest &request) {
+  return request.Source ? request.Source->Total() : std::optional<size_t>(size_t(request.Files.size()));
 }
 
 TBatchOutcome BatchWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {

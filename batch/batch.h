@@ -9,6 +9,7 @@
 // holds: a photo that does not fit beside those in flight waits for them, one that alone exceeds
 // the limit fails. Photos encoded ahead of their turn wait as file bytes.
 #include "batch/batch_file_log.h"
+#include "batch/file_source.h"
 #include "batch/batch_progress.h"
 #include "core/base/error_report.h"
 #include "core/io/image_save.h"
@@ -25,6 +26,8 @@ namespace tessella {
 
 struct TBatchRequest {
   QStringList Files;                              // in list order
+  IBatchFileSource *Source = nullptr;             // when set, the files come from it one at a time,
+                                                  // in place of Files, RenameRules and FileKeys
   TWaterMarkType Mode = wmtText;                  // wmtMulti draws the saved-watermark list
   const TWaterMarkItem *Watermark = nullptr;      // wmtText and wmtImage
   std::vector<const TWaterMarkItem *> Watermarks; // wmtMulti; entries take part when Enabled
@@ -62,6 +65,9 @@ struct TBatchHosts {
   IErrorReport &Errors;
   IBatchFileLog *Log = nullptr; // told of every file, in list order
 };
+
+// How many files the request's run takes, when that is known before the run.
+std::optional<size_t> FileCount(const TBatchRequest &request);
 
 // The run over the whole list. Whether an existing output is replaced is decided, in list order,
 // from each photo's metadata before its pixels are decoded, so a declined file costs no decode.

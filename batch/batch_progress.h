@@ -14,7 +14,9 @@ public:
   // Shows the display (modal over the window, with a time estimate).
   virtual void Start() = 0;
   virtual void ResetTimer() = 0;
+  // Files done of total; kUnknownTotal while the list is still arriving (files read as they come).
   virtual void SetProgress(uint64_t done, uint64_t total) = 0;
+  static constexpr uint64_t kUnknownTotal = UINT64_MAX;
   // Text line 1 or 2; compactPath shortens paths that do not fit.
   virtual void SetLine(int line, const QString &text, bool compactPath) = 0;
   // True once the user asked to cancel.

@@ -1,13 +1,16 @@
 #pragma once
 // Runs a list of jobs on several workers so that the outcome is the one of a single worker
 // taking them in order. Each job passes these stages:
+//   Pull     (in order, optional) - takes the job from its source (a list that may still be
+//                                   arriving) and says when the source has ended;
 //   Prepare  (parallel)  - the part that needs nothing of other jobs (load, compose, encode);
 //   Plan     (in order, optional) - decisions taken before the heavy part, on what Prepare found;
 //   Render   (parallel, optional) - the heavy part, once the job is planned;
 //   Commit   (in order, optional) - decisions that depend on the jobs before it (names, questions);
 //   Publish  (in order)  - makes the result visible and reports progress; returns false to stop.
 // Plan lets a run decide from a file's metadata alone, in list order, whether its pixels are
-// needed at all.
+// needed at all. Pull lets a run take jobs as they come, holding no more of the list than the
+// jobs under way: a worker waiting for the source holds up no other stage.
 // A worker that has prepared a job hands it over and takes the next one: whichever worker holds
 // the turn commits and publishes every job that is ready in order. At most `workers` jobs are
 // being prepared, and at most twice as many are between the turn and the newest job, so a
@@ -30,15 +33,20 @@
 
 namespace tessella {
 
-struct TPipelineOutcome {
+template <typename TJob> struct TPipelineOutcome {
   size_t Published = 0;              // jobs 0 .. Published-1 went through every stage
   std::optional<size_t> FailedIndex; // the job whose failure stopped the run
   std::exception_ptr Error;          // its exception
+  std::optional<TJob> FailedJob;     // that job as far as it got; none when taking it failed
   bool Stopped = false;              // Publish asked to stop
 };
 
+// Jobs without a Pull stage: count of them. With one: as many as it gives, up to count.
+inline constexpr size_t kUntilTheSourceEnds = SIZE_MAX;
+
 template <typename TJob> struct TPipelineStages {
-  std::function<TJob(size_t index, unsigned worker)> Prepare;
+  std::function<bool(size_t index, TJob &job)> Pull; // false: the source has no job at index
+  std::function<void(size_t index, unsigned worker, TJob &job)> Prepare;
   std::function<void(size_t index, TJob &job)> Plan;
   std::function<void(size_t index, unsigned worker, TJob &job)> Render;
   std::function<void(size_t index, TJob &job)> Commit;
@@ -47,7 +55,7 @@ template <typename TJob> struct TPipelineStages {
 };
 
 template <typename TJob>
-TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipelineStages<TJob> &stages) {
+TPipelineOutcome<TJob> RunOrderedPipeline(size_t count, unsigned workers, const TPipelineStages<TJob> &stages) {
   workers = std::max(1u, workers);
   const size_t window = 2 * size_t(workers);
   struct TPrepared {
@@ -57,22 +65,32 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
   std::mutex mutex;
   std::condition_variable turnChanged;
   size_t nextJob = 0, turn = 0;
+  size_t pullTurn = 0; // the next job to take from the source
   size_t planTurn = 0; // the next job to plan
   size_t stopAt = count; // no job at or after this index commits or publishes
   bool draining = false; // a worker is committing and publishing the ready jobs
   std::map<size_t, TPrepared> ready;
-  TPipelineOutcome outcome;
+  TPipelineOutcome<TJob> outcome;
 
+  // With the lock held: the run ends at the job, which failed with the error.
+  const auto failAt = [&](size_t index, std::exception_ptr error) {
+    stopAt = index;
+    outcome.FailedIndex = index;
+    outcome.Error = error;
+    outcome.FailedJob.reset();
+  };
+  // Hands a job that will not publish to Discard; the failed one is kept for the outcome.
   const auto discard = [&](size_t index, TPrepared &prepared) {
     if (prepared.Job && stages.Discard)
       stages.Discard(index, *prepared.Job);
+    std::lock_guard lock(mutex);
+    if (outcome.FailedIndex == index && prepared.Job)
+      outcome.FailedJob = std::move(prepared.Job);
   };
   // Ends the run at the job, with the exception being handled.
   const auto fail = [&](size_t index) {
     std::lock_guard lock(mutex);
-    stopAt = index;
-    outcome.FailedIndex = index;
-    outcome.Error = std::current_exception();
+    failAt(index, std::current_exception());
   };
   // Commits and publishes one job.
   const auto finish = [&](size_t index, TPrepared &prepared) {
@@ -82,8 +100,8 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
       if (stages.Commit)
         stages.Commit(index, *prepared.Job);
     } catch (...) {
-      discard(index, prepared);
       fail(index);
+      discard(index, prepared);
       return;
     }
     bool goOn = true;
@@ -91,6 +109,8 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
       goOn = stages.Publish(index, *prepared.Job);
     } catch (...) {
       fail(index);
+      std::lock_guard lock(mutex);
+      outcome.FailedJob = std::move(prepared.Job);
       return;
     }
     std::lock_guard lock(mutex);
@@ -145,10 +165,33 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
       if (nextJob >= stopAt)
         return;
       const size_t index = nextJob++;
-      lock.unlock();
       TPrepared prepared;
+      prepared.Job.emplace();
+      if (stages.Pull) {
+        // Jobs come from the source in order, one at a time.
+        waitFor(lock, [&] { return pullTurn == index || index >= stopAt; });
+        if (index >= stopAt)
+          continue;
+        lock.unlock();
+        bool taken = false;
+        try {
+          taken = stages.Pull(index, *prepared.Job);
+        } catch (...) {
+          prepared.Error = std::current_exception();
+        }
+        lock.lock();
+        ++pullTurn;
+        turnChanged.notify_all();
+        if (prepared.Error && index < stopAt)
+          failAt(index, prepared.Error);
+        else if (!taken)
+          stopAt = std::min(stopAt, index);
+        if (!taken)
+          continue;
+      }
+      lock.unlock();
       try {
-        prepared.Job.emplace(stages.Prepare(index, worker));
+        stages.Prepare(index, worker, *prepared.Job);
       } catch (...) {
         prepared.Error = std::current_exception();
       }
@@ -167,11 +210,8 @@ TPipelineOutcome RunOrderedPipeline(size_t count, unsigned workers, const TPipel
         }
         lock.lock();
         // Jobs are planned in order: a failure here ends the run before any later job is planned.
-        if (prepared.Error && index < stopAt) {
-          stopAt = index;
-          outcome.FailedIndex = index;
-          outcome.Error = prepared.Error;
-        }
+        if (prepared.Error && index < stopAt)
+          failAt(index, prepared.Error);
         if (planTurn == index)
           ++planTurn;
         turnChanged.notify_all();

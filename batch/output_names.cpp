@@ -9,7 +9,6 @@
 #include "macros/macro_expand.h"
 
 #include <QFileInfo>
-#include <map>
 
 namespace tessella {
 
@@ -39,48 +38,37 @@ QString TOutputNamer::Name(const QString &path, const IGPImage &metadata, const 
   return FLast = ExpandRenameMacros(rule, exif.ExifValues(), path, true, counter);
 }
 
-QString RenameRuleOf(const TBatchRequest &request, int index) {
-  return index < request.RenameRules.size() ? request.RenameRules[index] : request.Options.RenameMask;
-}
-
 QString SecondWriteError(const QString &source, const QString &output, const QString &firstSource) {
   return Tr("\"%1\" would replace \"%2\", written from \"%3\" in this run").arg(source, output, firstSource);
 }
 
-std::vector<TOutputPreview> PreviewOutputs(const TBatchRequest &request) {
-  std::vector<TOutputPreview> previews;
-  TOutputNamer namer;
-  std::map<QString, QString> written; // outputs the run would write, with their photos
-  for (int i = 0; i < request.Files.size(); ++i) {
-    TOutputPreview preview;
-    preview.Input = request.Files[i];
-    IGPImage metadata;
-    try {
-      metadata = LoadImageMetadata(preview.Input);
-    } catch (const std::exception &e) {
-      preview.InputExists = true;
-      preview.Error = QString::fromUtf8(e.what());
-      previews.push_back(preview);
-      continue;
-    }
-    preview.InputExists = metadata != nullptr;
-    if (metadata && !request.IncludeMarked)
-      preview.MarkedFrom = OutputMarkSource(metadata->XmpPacket);
-    if (preview.MarkedFrom) {
-      previews.push_back(preview);
-      continue;
-    }
-    TSaveOption options = request.Options;
-    options.SaveAs = namer.Name(preview.Input, metadata, RenameRuleOf(request, i), i + 1);
-    if (!options.SaveAs.isEmpty()) {
-      preview.Output = OutputPath(options);
-      preview.OutputExists = QFileInfo::exists(preview.Output);
-      if (preview.InputExists) // a missing photo is skipped before its output is decided
-        preview.Error = PlannedWriteError(preview, options, written);
-    }
-    previews.push_back(preview);
+TOutputPreview TOutputPreviewer::Preview(const TBatchFile &file) {
+  const int counter = ++FCounter;
+  TOutputPreview preview;
+  preview.Input = file.Path;
+  IGPImage metadata;
+  try {
+    metadata = LoadImageMetadata(preview.Input);
+  } catch (const std::exception &e) {
+    preview.InputExists = true;
+    preview.Error = QString::fromUtf8(e.what());
+    return preview;
   }
-  return previews;
+  preview.InputExists = metadata != nullptr;
+  if (metadata && !FRequest.IncludeMarked)
+    preview.MarkedFrom = OutputMarkSource(metadata->XmpPacket);
+  if (preview.MarkedFrom)
+    return preview;
+  TSaveOption options = FRequest.Options;
+  options.SaveAs = FNamer.Name(preview.Input, metadata, file.RenameRule.isEmpty() ? options.RenameMask : file.RenameRule,
+                               counter);
+  if (!options.SaveAs.isEmpty()) {
+    preview.Output = OutputPath(options);
+    preview.OutputExists = QFileInfo::exists(preview.Output);
+    if (preview.InputExists) // a missing photo is skipped before its output is decided
+      preview.Error = PlannedWriteError(preview, options, FWritten);
+  }
+  return preview;
 }
 
 QString OurOutputReason(const QString &source) {

@@ -1,12 +1,13 @@
 #pragma once
 // Naming a batch's outputs: each photo's rename rule expanded with that photo's own EXIF, so a
 // photo lacking a tag gets the empty text, never a value another photo had.
+#include "batch/file_source.h"
 #include "core/raster/gp_image.h"
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
-#include <vector>
 
 namespace tessella {
 
@@ -22,9 +23,6 @@ private:
   QString FLast;
 };
 
-// The rule of the request's file at index: its own when the request names one per file.
-QString RenameRuleOf(const TBatchRequest &request, int index);
-
 // Why a run refuses a photo whose output an earlier photo of the run writes.
 QString SecondWriteError(const QString &source, const QString &output, const QString &firstSource);
 
@@ -39,9 +37,20 @@ struct TOutputPreview {
   std::optional<QString> MarkedFrom; // one of our outputs, made from this photo: it is skipped
 };
 
-// The names the run of the request would give its files, in list order, without decoding any
-// pixels or writing anything. An existing output counts as replaced when the options overwrite.
-std::vector<TOutputPreview> PreviewOutputs(const TBatchRequest &request);
+// The names the run of the request would give its files, taken one at a time in list order,
+// without decoding any pixels or writing anything. An existing output counts as replaced when
+// the options overwrite.
+class TOutputPreviewer {
+public:
+  explicit TOutputPreviewer(const TBatchRequest &request) : FRequest(request) {}
+  TOutputPreview Preview(const TBatchFile &file);
+
+private:
+  const TBatchRequest &FRequest;
+  TOutputNamer FNamer;
+  std::map<QString, QString> FWritten; // outputs the run would write, with their photos
+  int FCounter = 0;
+};
 
 // Why a photo carrying our output mark, made from source (possibly unnamed), is skipped.
 QString OurOutputReason(const QString &source);

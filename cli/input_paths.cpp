@@ -2,39 +2,24 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_loading.h"
-#include "core/base/errors.h"
+#include "core/base/translate.h"
 #include "core/config/command_line_files.h"
 #include "core/config/folders.h"
-#include "core/config/list_file.h"
+#include "core/config/path_case.h"
 #include "core/config/scan_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace tessella::cli {
 
 namespace {
 
-QStringList PathsOf(const std::vector<TListEntry> &entries) {
-  QStringList paths;
-  for (const TListEntry &entry : entries)
-    paths << entry.Path;
-  return paths;
-}
-
-QStringList ListFrom(const QString &arg) {
-  if (arg == QLatin1String("-")) {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-      throw ECliUsage(QStringLiteral("cannot read the list of paths on stdin"));
-    return PathsOf(ParseListText(QString::fromUtf8(in.readAll()), QStringLiteral("stdin"), &TPrintedWarnings::Shared()));
-  }
-  try {
-    return PathsOf(ReadListFile(arg.mid(1), &TPrintedWarnings::Shared()));
-  } catch (const ETessellaError &error) {
-    throw ECliUsage(QString::fromUtf8(error.what()));
-  }
+bool IsList(const QString &arg) {
+  return arg == QLatin1String("-") || (arg.startsWith(QLatin1Char('@')) && arg.size() > 1);
 }
 
 // Why a named input cannot be used; empty when it can.
@@ -51,36 +36,84 @@ QString InputProblem(const QFileInfo &info) {
   return {};
 }
 
+// A path as the file system compares it.
+QString SeenKey(const QString &path) { return kPathCase == Qt::CaseInsensitive ? path.toCaseFolded() : path; }
+
 } // namespace
 
-QStringList ExpandInputLists(const QStringList &args) {
-  QStringList paths;
-  for (const QString &arg : args)
-    if (arg == QLatin1String("-") || (arg.startsWith(QLatin1Char('@')) && arg.size() > 1))
-      paths << ListFrom(arg);
-    else
-      paths << arg;
-  return paths;
+TInputStream::TInputStream(const QStringList &args, bool recursive, QStringList skipFolders, TInputEvents events)
+    : FRecursive(recursive), FSkipFolders(std::move(skipFolders)), FEvents(std::move(events)) {
+  for (const QString &arg : args) {
+    TArgument argument;
+    if (arg == QLatin1String("-")) {
+      argument.List = std::make_unique<TListReader>(stdin, QStringLiteral("stdin"), &TPrintedWarnings::Shared());
+    } else if (IsList(arg)) {
+      const QString file = arg.mid(1);
+      argument.Owned = std::fopen(QFile::encodeName(file).constData(), "rbe");
+      if (!argument.Owned)
+        throw ECliUsage(Tr("Cannot read the list \"%1\": %2").arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+      argument.List = std::make_unique<TListReader>(argument.Owned, file, &TPrintedWarnings::Shared());
+    } else {
+      argument.Path = arg;
+    }
+    FArguments.push_back(std::move(argument));
+  }
 }
 
-TInputs CollectInputs(const QStringList &paths, bool recursive, const QStringList &skipFolders) {
-  TInputs inputs;
-  QStringList all;
-  for (const QString &path : paths) {
-    const QFileInfo info(path);
-    if (const QString problem = InputProblem(info); !problem.isEmpty()) {
-      inputs.Problems.push_back({path, problem});
-      continue;
-    }
-    QStringList arguments{path};
-    if (recursive)
-      arguments << QStringLiteral("-r");
-    const qsizetype before = all.size();
-    CollectCommandLineFiles(arguments, kImageFilter, all, skipFolders);
-    for (qsizetype i = before; i < all.size(); ++i)
-      inputs.Files.push_back({all[i], info.isDir() ? path : QString()});
+TInputStream::~TInputStream() {
+  for (const TArgument &argument : FArguments)
+    if (argument.Owned)
+      std::fclose(argument.Owned);
+}
+
+bool TInputStream::ReadsLists() const {
+  return std::any_of(FArguments.begin(), FArguments.end(), [](const TArgument &a) { return a.List != nullptr; });
+}
+
+// The image files a named input gives, or its problem reported.
+void TInputStream::Take(const QString &path) {
+  if (FSeen.contains(SeenKey(path)))
+    return; // a file given already: the same again costs no look at the disk
+  const QFileInfo info(path);
+  if (const QString problem = InputProblem(info); !problem.isEmpty()) {
+    if (FEvents.Problem)
+      FEvents.Problem({path, problem});
+    return;
   }
-  return inputs;
+  if (info.isDir() && FEvents.Folder)
+    FEvents.Folder(path);
+  QStringList arguments{path};
+  if (FRecursive)
+    arguments << QStringLiteral("-r");
+  FFound.clear();
+  FNextFound = 0;
+  CollectCommandLineFiles(arguments, kImageFilter, FFound, FSkipFolders);
+  FFoundRoot = info.isDir() ? path : QString();
+}
+
+std::optional<TInputFile> TInputStream::Next() {
+  while (true) {
+    while (FNextFound < FFound.size()) {
+      const QString &path = FFound[FNextFound++];
+      if (!FSeen.contains(SeenKey(path))) {
+        FSeen.insert(SeenKey(path));
+        return TInputFile{path, FFoundRoot};
+      }
+    }
+    FFound.clear();
+    FNextFound = 0;
+    if (FNextArgument >= FArguments.size())
+      return std::nullopt;
+    TArgument &argument = FArguments[FNextArgument];
+    if (!argument.List) {
+      ++FNextArgument;
+      Take(argument.Path);
+    } else if (const std::optional<TListEntry> entry = argument.List->Next()) {
+      Take(entry->Path);
+    } else {
+      ++FNextArgument;
+    }
+  }
 }
 
 } // namespace tessella::cli

@@ -37,13 +37,21 @@ void TTerminalProgress::SetLine(int line, const QString &text, bool) {
 void TTerminalProgress::Redraw() {
   if (!FEnabled || FTotal == 0)
     return;
+  QString name = FCurrent;
+  if (name.size() > kNameWidth)
+    name = QStringLiteral("...") + name.right(kNameWidth - 3);
+  if (FTotal == kUnknownTotal) {
+    // The list is still arriving: files done and the pace so far.
+    const double seconds = FTimer.isValid() ? FTimer.elapsed() / 1000.0 : 0;
+    std::fprintf(stderr, "\r%llu done  %.1f/s  %-*s", static_cast<unsigned long long>(FDone),
+                 seconds > 0 ? double(FDone) / seconds : 0.0, kNameWidth, name.toUtf8().constData());
+    std::fflush(stderr);
+    return;
+  }
   const int filled = static_cast<int>(kBarWidth * FDone / FTotal);
   QString eta = QStringLiteral("--:--");
   if (FDone > 0 && FTimer.isValid())
     eta = Clock(FTimer.elapsed() * static_cast<qint64>(FTotal - FDone) / static_cast<qint64>(FDone) / 1000);
-  QString name = FCurrent;
-  if (name.size() > kNameWidth)
-    name = QStringLiteral("...") + name.right(kNameWidth - 3);
   std::fprintf(stderr, "\r[%s%s] %llu/%llu  left %s  %-*s", QString(filled, QLatin1Char('#')).toUtf8().constData(),
                QString(kBarWidth - filled, QLatin1Char('.')).toUtf8().constData(),
                static_cast<unsigned long long>(FDone), static_cast<unsigned long long>(FTotal),

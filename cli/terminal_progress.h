@@ -1,6 +1,7 @@
 #pragma once
 // Progress of a batch on the terminal: one line redrawn in place with files done, the current
-// file and the estimated time left. Silent when stderr is not a terminal or when quiet.
+// file and the estimated time left (files done and their pace while the list is still arriving).
+// Silent when stderr is not a terminal or when quiet.
 #include "batch/batch_progress.h"
 
 #include <QElapsedTimer>

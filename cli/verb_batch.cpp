@@ -25,6 +25,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <optional>
 
 namespace tessella::cli {
 
@@ -133,7 +135,7 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
   if (parsed.Has("watermark") && parsed.Has("multi"))
     throw ECliUsage(QStringLiteral("--watermark and --multi exclude each other"));
   TBatchCommand c;
-  c.Paths = ExpandInputLists(parsed.Positional());
+  c.Paths = parsed.Positional();
   c.Recursive = parsed.Has("recursive");
   c.Watermark = parsed.Value("watermark");
   c.Multi = parsed.Value("multi").split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -209,18 +211,14 @@ bool RuleHasFolder(const QString &rule) {
   return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
 }
 
-// With --output-dir, each file's rule is the rule's file part in DIR, under the file's sub-folder
-// of the folder argument it came from.
-QStringList OutputDirRules(const std::vector<TInputFile> &files, const QString &dir, const QString &rule) {
+// With --output-dir, a file's rule is the rule's file part in DIR, under the file's sub-folder of
+// the folder argument it came from.
+QString OutputDirRule(const TInputFile &file, const QString &dir, const QString &rule) {
   const QDir base(QFileInfo(dir).absoluteFilePath());
-  QStringList rules;
-  for (const TInputFile &file : files) {
-    const QString sub = file.Root.isEmpty() ? QString()
-                                            : QDir(QFileInfo(file.Root).absoluteFilePath())
-                                                  .relativeFilePath(QFileInfo(file.Path).absolutePath());
-    rules << QDir::cleanPath(base.filePath(sub)) + QLatin1Char('/') + rule;
-  }
-  return rules;
+  const QString sub = file.Root.isEmpty() ? QString()
+                                          : QDir(QFileInfo(file.Root).absoluteFilePath())
+                                                .relativeFilePath(QFileInfo(file.Path).absolutePath());
+  return QDir::cleanPath(base.filePath(sub)) + QLatin1Char('/') + rule;
 }
 
 // What picks a file's random stream: its path below the folder argument it came from, or its
@@ -232,16 +230,12 @@ QString FileKey(const TInputFile &file) {
   return QDir(QFileInfo(file.Root).absoluteFilePath()).relativeFilePath(QFileInfo(file.Path).absoluteFilePath());
 }
 
-// Files in the named folders whose names the scan cannot take.
-int ReportUndecodableNames(const QStringList &paths, bool recursive, TBatchReport &report) {
-  int count = 0;
-  for (const QString &path : paths)
-    if (QFileInfo(path).isDir())
-      for (const QString &name : UndecodableNames(path, kImageFilter, recursive)) {
-        report.Error(QStringLiteral("skipped \"%1\": the name is not valid UTF-8").arg(name));
-        ++count;
-      }
-  return count;
+// Files in a named folder whose names the scan cannot take.
+int ReportUndecodableNames(const QString &folder, bool recursive, TBatchReport &report) {
+  const QStringList names = UndecodableNames(folder, kImageFilter, recursive);
+  for (const QString &name : names)
+    report.Error(QStringLiteral("skipped \"%1\": the name is not valid UTF-8").arg(name));
+  return int(names.size());
 }
 
 QString PlannedAction(const TOutputPreview &p, bool overwrite) {
@@ -254,25 +248,103 @@ QString PlannedAction(const TOutputPreview &p, bool overwrite) {
   return overwrite ? QStringLiteral("overwrite") : QStringLiteral("skip");
 }
 
-// Prints what each file would become; exits as the run would: 1 when any file would fail.
-int ReportPlan(const std::vector<TOutputPreview> &previews, bool overwrite, int failedInputs, TBatchReport &report) {
-  int failed = failedInputs;
-  for (const TOutputPreview &p : previews) {
-    report.Planned(p.Input, p.Output, PlannedAction(p, overwrite), p.MarkedFrom ? OurOutputReason(*p.MarkedFrom) : p.Error);
-    failed += !p.Error.isEmpty();
-  }
-  return failed ? kExitFailure : kExitOk;
+// A rule that names the source itself would replace the photo with its watermarked copy: only
+// when asked for in so many words. Why the preview's rule is refused; empty when it is not.
+QString SourceReplacement(const TOutputPreview &p) {
+  if (p.OutputExists && QFileInfo(p.Output).canonicalFilePath() == QFileInfo(p.Input).canonicalFilePath())
+    return QStringLiteral("the rename rule names the source \"%1\" itself; use --overwrite and --in-place together "
+                          "to replace the sources")
+        .arg(p.Input);
+  return {};
 }
 
-// A rule that names the source itself would replace the photo with its watermarked copy: only
-// when asked for in so many words.
-void RefuseSourceReplacement(const std::vector<TOutputPreview> &previews) {
-  for (const TOutputPreview &p : previews)
-    if (p.OutputExists && QFileInfo(p.Output).canonicalFilePath() == QFileInfo(p.Input).canonicalFilePath())
-      throw ECliUsage(QStringLiteral("the rename rule names the source \"%1\" itself; use --overwrite and "
-                                     "--in-place together to replace the sources")
-                          .arg(p.Input));
-}
+// The engine's report of each file, under the lock the command line's own reports take: the run
+// takes files on one worker while it reports files done on another.
+class TLockedLog : public IBatchFileLog {
+public:
+  TLockedLog(TBatchReport &report, std::mutex &lock) : FReport(report), FLock(lock) {}
+  void FileDone(const TBatchFileResult &result) override {
+    const std::lock_guard lock(FLock);
+    FReport.FileDone(result);
+  }
+
+private:
+  TBatchReport &FReport;
+  std::mutex &FLock;
+};
+
+// The run's files as the command line's inputs give them, each with the key of its random stream
+// and, with --output-dir, its rule. A dry run prints what each would become; a run that may not
+// replace its sources previews each file and ends the list at one whose rule names the photo
+// itself (ThrowRefusal then raises the usage error). Inputs that cannot be used are reported and
+// counted as they are reached; StopAtProblem ends the list at the first of them.
+class TCommandLineFiles : public IBatchFileSource {
+public:
+  TCommandLineFiles(const TBatchCommand &c, const TBatchRequest &request, const QString &outputFolder,
+                    bool toOutputDir, TBatchReport &report, std::mutex &reporting)
+      : FCommand(c), FToOutputDir(toOutputDir), FReport(report), FReporting(reporting),
+        FInputs(c.Paths, c.Recursive, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder},
+                {[this](const TInputProblem &problem) {
+                   const std::lock_guard lock(FReporting);
+                   FReport.InputFailed(problem.Path, problem.Reason);
+                   ++FailedInputs;
+                 },
+                 [this](const QString &folder) {
+                   const std::lock_guard lock(FReporting);
+                   Unreadable += ReportUndecodableNames(folder, FCommand.Recursive, FReport);
+                 }}) {
+    if (c.DryRun || !(c.Options.Overwrite && c.InPlace))
+      FPreviewer.emplace(request);
+  }
+
+  std::optional<TBatchFile> Next() override {
+    if (FEnded || InterruptSignal())
+      return std::nullopt;
+    const int problemsBefore = FailedInputs;
+    const std::optional<TInputFile> input = FInputs.Next();
+    if (!input || (StopAtProblem && FailedInputs > problemsBefore)) {
+      FEnded = true;
+      return std::nullopt;
+    }
+    TBatchFile file{input->Path, FileKey(*input),
+                    FToOutputDir ? OutputDirRule(*input, FCommand.OutputDir, FCommand.Options.RenameMask) : QString()};
+    if (!FPreviewer)
+      return file;
+    const TOutputPreview preview = FPreviewer->Preview(file);
+    if (FCommand.DryRun) {
+      const std::lock_guard lock(FReporting);
+      FReport.Planned(preview.Input, preview.Output, PlannedAction(preview, FCommand.Options.Overwrite),
+                      preview.MarkedFrom ? OurOutputReason(*preview.MarkedFrom) : preview.Error);
+      PlannedFailures += !preview.Error.isEmpty();
+    } else if (FRefusal = SourceReplacement(preview); !FRefusal.isEmpty()) {
+      FEnded = true;
+      return std::nullopt;
+    }
+    return file;
+  }
+  std::optional<size_t> Total() const override { return std::nullopt; }
+
+  bool ReadsLists() const { return FInputs.ReadsLists(); }
+  void ThrowRefusal() const {
+    if (!FRefusal.isEmpty())
+      throw ECliUsage(FRefusal);
+  }
+
+  int FailedInputs = 0;    // named inputs that cannot be used
+  int Unreadable = 0;      // files in named folders whose names are not UTF-8
+  int PlannedFailures = 0; // files a dry run plans to fail
+  bool StopAtProblem = false;
+
+private:
+  const TBatchCommand &FCommand;
+  bool FToOutputDir;
+  TBatchReport &FReport;
+  std::mutex &FReporting;
+  TInputStream FInputs;
+  std::optional<TOutputPreviewer> FPreviewer;
+  QString FRefusal;
+  bool FEnded = false;
+};
 
 // A chain the watermark names but that is not there is left out, as the window leaves it out,
 // with a warning; one named on the command line must exist.
@@ -335,48 +407,53 @@ int RunBatch(const QStringList &args) {
 
   const bool toOutputDir = !c.OutputDir.isEmpty() && !RuleHasFolder(c.Options.RenameMask);
   const QString outputFolder = toOutputDir ? QFileInfo(c.OutputDir).absoluteFilePath() : StaticOutputFolder(c.Options.RenameMask);
-  const TInputs inputs = CollectInputs(c.Paths, c.Recursive, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder});
-  for (const TInputFile &file : inputs.Files) {
-    request.Files << file.Path;
-    request.FileKeys << FileKey(file);
-  }
-  if (toOutputDir)
-    request.RenameRules = OutputDirRules(inputs.Files, c.OutputDir, c.Options.RenameMask);
-  else if (!c.OutputDir.isEmpty())
+  if (!c.OutputDir.isEmpty() && !toOutputDir)
     report.Notice(QStringLiteral("the rename rule \"%1\" names a folder: it wins over --output-dir")
                       .arg(c.Options.RenameMask));
-  const bool mayReplaceSources = c.Options.Overwrite && c.InPlace;
-  const std::vector<TOutputPreview> previews =
-      c.DryRun || !mayReplaceSources ? PreviewOutputs(request) : std::vector<TOutputPreview>{};
-  if (!mayReplaceSources)
-    RefuseSourceReplacement(previews);
-
-  for (const TInputProblem &problem : inputs.Problems)
-    report.InputFailed(problem.Path, problem.Reason);
-  const int failedInputs = int(inputs.Problems.size());
-  if (c.DryRun)
-    return ReportPlan(previews, c.Options.Overwrite, failedInputs, report);
-  if (failedInputs && c.StopOnError) {
-    report.Summary({0, 0, failedInputs, 0});
-    return kExitFailure;
+  std::mutex reporting;
+  TCommandLineFiles files(c, request, outputFolder, toOutputDir, report, reporting);
+  if (c.DryRun) {
+    while (files.Next()) {
+    }
+    return files.FailedInputs + files.PlannedFailures ? kExitFailure : kExitOk;
   }
-  const int unreadable = ReportUndecodableNames(c.Paths, c.Recursive, report);
+  if (files.ReadsLists()) {
+    // A list may still be arriving: its files are taken as the run reaches them.
+    files.StopAtProblem = c.StopOnError;
+    request.Source = &files;
+  } else {
+    // Named files and folders: known in full before the run, so that nothing is written when a
+    // rule names a source or an input is missing and the run stops at the first failure.
+    while (const std::optional<TBatchFile> file = files.Next()) {
+      request.Files << file->Path;
+      request.FileKeys << file->Key;
+      if (toOutputDir)
+        request.RenameRules << file->RenameRule;
+    }
+    files.ThrowRefusal();
+    if (files.FailedInputs && c.StopOnError) {
+      report.Summary({0, 0, files.FailedInputs, 0});
+      return kExitFailure;
+    }
+  }
 
   TBatchQuestion question(progress);
   TReportedWarnings errors(report);
   QElapsedTimer timer;
   timer.start();
   const TInterruptCatcher interrupts;
-  const TBatchHosts hosts{progress, question, errors, &report};
+  TLockedLog log(report, reporting);
+  const TBatchHosts hosts{progress, question, errors, &log};
   const TBatchOutcome outcome =
       loaded.Single ? BatchWatermarkFiles(request, hosts) : BatchMultiWatermarkFiles(request, hosts);
-  report.Summary({outcome.Processed, outcome.Skipped + unreadable, outcome.Failed + failedInputs,
+  report.Summary({outcome.Processed, outcome.Skipped + files.Unreadable, outcome.Failed + files.FailedInputs,
                   timer.elapsed() / 1000.0});
+  files.ThrowRefusal();
   if (const int signal = InterruptSignal()) {
     report.Error(QStringLiteral("%1: stopped after the photo in progress").arg(QLatin1String(strsignal(signal))));
     return ExitStatusForSignal(signal);
   }
-  return outcome.Failed || failedInputs ? kExitFailure : kExitOk;
+  return outcome.Failed || files.FailedInputs ? kExitFailure : kExitOk;
 }
 
 const TCliVerbRegistrar kRegistrar{{"batch", kUsage,

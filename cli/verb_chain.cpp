@@ -53,7 +53,10 @@ TProcessChain::iterator FindItem(TProcessChain &chain, const QString &name) {
 }
 
 // A chain of the named items, enabled, in the order given; the other items follow, disabled.
+// A name with a folder is a path (see ResolveChainFile); the file name it ends in is a chain's
+// name as watermarks and lists show it, so it must be plain text.
 int New(const QString &name, const QStringList &items, bool overwrite) {
+  RequireUsableName(name, "chain", true);
   TProcessChain chain;
   BuildItemCatalogue(nullptr, &chain);
   for (auto &item : chain)

@@ -67,7 +67,7 @@ int RunCompose(const QStringList &args) {
   const IGPImage photo = LoadUprightImageFile(request.Input);
   if (!photo)
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
-  const QString output = PlanVerbOutput(request.Input, options);
+  const TSaveOutcome output = PlanVerbOutput(request.Input, options);
   WarnIdleSettings(*watermark, {pre.get(), process.get(), post.get()}, request.Input);
   // The photo's own random stream, as a batch over it would draw it.
   const uint64_t seed = request.Seed ? uint64_t(*request.Seed) : std::random_device{}();

@@ -53,7 +53,7 @@ int RunConvert(const QStringList &args) {
   const IGPImage image = LoadImageFile(request.Input);
   if (!image)
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
-  const QString output = PlanVerbOutput(request.Input, request.Options);
+  const TSaveOutcome output = PlanVerbOutput(request.Input, request.Options);
   WriteVerbImage(output, AutoOrient(image), request.Options);
   return kExitOk;
 }

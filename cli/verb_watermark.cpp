@@ -38,18 +38,6 @@ const QList<TOptionDecl> kOptions = {
     {"image", true, false, {}, "N", "set: the keys go to image element N (from 0)", "the watermark's own keys"},
 };
 
-// A saved watermark's name becomes a file name in the Settings folder and a line of the list:
-// it must be a plain, visible name.
-void RequireUsableName(const QString &name) {
-  const bool usable = !name.trimmed().isEmpty() && !name.startsWith(QLatin1Char('.')) &&
-                      std::none_of(name.begin(), name.end(), [](QChar c) {
-                        return c.unicode() < 32 || c.unicode() == 127 || c == QLatin1Char('/') || c == QLatin1Char('\\');
-                      });
-  if (!usable)
-    throw ECliUsage(QStringLiteral("\"%1\" cannot name a watermark: it must not be empty, start with \".\" or "
-                                   "hold control characters or \"/\" or \"\\\"").arg(name));
-}
-
 // The file a watermark argument names; it must exist.
 QString ExistingWatermarkFile(const QString &nameOrFile) {
   const QString path = IsPathArg(nameOrFile) || nameOrFile.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive)
@@ -67,7 +55,7 @@ int Show(const QString &name) {
 }
 
 int Save(const QString &from, const QString &to, bool overwrite) {
-  RequireUsableName(to);
+  RequireUsableName(to, "watermark", false);
   if (!MayWrite("watermark", WatermarkFileName(to), overwrite))
     return kExitOk;
   const auto item = LoadWatermarkArg(from);
@@ -78,7 +66,7 @@ int Save(const QString &from, const QString &to, bool overwrite) {
 }
 
 int New(const QString &name, const TCliArgs &parsed) {
-  RequireUsableName(name);
+  RequireUsableName(name, "watermark", false);
   const int texts = parsed.Int("texts", 0, 100).value_or(1), images = parsed.Int("images", 0, 100).value_or(0);
   if (!MayWrite("watermark", WatermarkFileName(name), parsed.Has("overwrite")))
     return kExitOk;

@@ -47,9 +47,11 @@ void TProgressDialog::ResetTimer() {
 
 void TProgressDialog::SetProgress(uint64_t done, uint64_t total) {
   InWindowThread([this, done, total] {
-    ui->pbarBatch->setRange(0, int(total));
+    // A list still arriving shows a busy bar and no time left.
+    const bool known = total != kUnknownTotal;
+    ui->pbarBatch->setRange(0, known ? int(total) : 0);
     ui->pbarBatch->setValue(int(done));
-    if (done == 0 || total == 0)
+    if (done == 0 || total == 0 || !known)
       return;
     const double perFile = FTimer.elapsed() / 1000.0 / double(done);
     ui->lblTimeLeft->setText(Tr("Time left: %1").arg(DurationText(qint64(perFile * double(total - done) + 0.5))));

@@ -18,9 +18,14 @@ bool HasLineBreak(const QString &value) {
   return value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'));
 }
 
-QString EncodeValue(const QString &value) {
-  if (!HasLineBreak(value) && !value.startsWith(kEscapedPrefix))
-    return value;
+// Reading trims a line and strips one pair of surrounding double quotes: a stored text that
+// either would change is written between quotes, which reading removes again.
+bool NeedsQuotes(const QString &stored) {
+  return stored != stored.trimmed() ||
+         (stored.size() >= 2 && stored.startsWith(QLatin1Char('"')) && stored.endsWith(QLatin1Char('"')));
+}
+
+QString EscapedValue(const QString &value) {
   QString out = kEscapedPrefix;
   for (QChar c : value) {
     if (c == QLatin1Char('\\'))
@@ -33,6 +38,11 @@ QString EncodeValue(const QString &value) {
       out += c;
   }
   return out;
+}
+
+QString EncodeValue(const QString &value) {
+  const QString stored = HasLineBreak(value) || value.startsWith(kEscapedPrefix) ? EscapedValue(value) : value;
+  return NeedsQuotes(stored) ? QLatin1Char('"') + stored + QLatin1Char('"') : stored;
 }
 
 QString DecodeValue(const QString &stored) {

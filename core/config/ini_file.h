@@ -6,7 +6,9 @@
 //
 // A value that contains a line break is stored as "\:" followed by the value with "\" doubled
 // and line breaks written as "\n" / "\r", so it can neither end the line nor start a new key,
-// and it reads back unchanged.
+// and it reads back unchanged. A value with spaces at either end, or between double quotes of
+// its own, is written between double quotes so that reading keeps them; other values are written
+// as they are.
 #include <QString>
 #include <QStringList>
 #include <vector>

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace tessella {
@@ -32,21 +34,27 @@ std::optional<TListEntry> LineEntry(const QString &line, bool &unreadable) {
   return std::nullopt;
 }
 
+// The entry of one line of a list, or none when it is blank; a line that cannot be read is
+// reported.
+std::optional<TListEntry> EntryOfLine(const QString &line, int number, const QString &source, IErrorReport *problems) {
+  bool unreadable = false;
+  std::optional<TListEntry> entry = LineEntry(line, unreadable);
+  if (unreadable && problems)
+    problems->ReportError(Tr("%1, line %2: neither a path nor \"caption\", \"path\"; the line is skipped.")
+                              .arg(source)
+                              .arg(number));
+  return entry;
+}
+
 } // namespace
 
 std::vector<TListEntry> ParseListText(const QString &text, const QString &source, IErrorReport *problems) {
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
   std::vector<TListEntry> entries;
   const QStringList lines = (text.startsWith(kByteOrderMark) ? text.mid(1) : text).split(lineBreak);
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    bool unreadable = false;
-    if (std::optional<TListEntry> entry = LineEntry(lines[i], unreadable))
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    if (std::optional<TListEntry> entry = EntryOfLine(lines[i], int(i + 1), source, problems))
       entries.push_back(std::move(*entry));
-    else if (unreadable && problems)
-      problems->ReportError(Tr("%1, line %2: neither a path nor \"caption\", \"path\"; the line is skipped.")
-                                .arg(source)
-                                .arg(i + 1));
-  }
   return entries;
 }
 
@@ -55,6 +63,58 @@ std::vector<TListEntry> ReadListFile(const QString &file, IErrorReport *problems
   if (!in.open(QIODevice::ReadOnly))
     throw ETessellaError(Tr("Cannot read the list \"%1\": %2").arg(file, in.errorString()).toStdString());
   return ParseListText(QString::fromUtf8(in.readAll()), file, problems);
+}
+
+TListReader::TListReader(std::FILE *in, QString source, IErrorReport *problems)
+    : FIn(in), FSource(std::move(source)), FProblems(problems) {}
+
+// The next line without its line break; false at the end of the input.
+bool TListReader::ReadLine(QByteArray &line, bool &tooLong) {
+  line.clear();
+  tooLong = false;
+  bool any = false;
+  for (int c; (c = getc_unlocked(FIn)) != EOF;) {
+    any = true;
+    if (c == '\n')
+      return true;
+    if (c == '\r') {
+      const int next = getc_unlocked(FIn);
+      if (next != '\n' && next != EOF)
+        ungetc(next, FIn);
+      return true;
+    }
+    if (line.size() < kMaxLineBytes)
+      line.append(char(c));
+    else
+      tooLong = true;
+  }
+  if (std::ferror(FIn))
+    throw ETessellaError(Tr("Cannot read the list \"%1\": %2")
+                             .arg(FSource, QString::fromLocal8Bit(std::strerror(errno)))
+                             .toStdString());
+  return any;
+}
+
+std::optional<TListEntry> TListReader::Next() {
+  QByteArray bytes;
+  bool tooLong = false;
+  while (ReadLine(bytes, tooLong)) {
+    ++FLine;
+    if (tooLong) {
+      if (FProblems)
+        FProblems->ReportError(Tr("%1, line %2: longer than %3 bytes; the line is skipped.")
+                                   .arg(FSource)
+                                   .arg(FLine)
+                                   .arg(kMaxLineBytes));
+      continue;
+    }
+    QString line = QString::fromUtf8(bytes);
+    if (FLine == 1 && line.startsWith(kByteOrderMark))
+      line.remove(0, 1);
+    if (std::optional<TListEntry> entry = EntryOfLine(line, FLine, FSource, FProblems))
+      return entry;
+  }
+  return std::nullopt;
 }
 
 } // namespace tessella

@@ -9,6 +9,8 @@
 #include "core/base/error_report.h"
 
 #include <QString>
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace tessella {
@@ -24,5 +26,26 @@ std::vector<TListEntry> ParseListText(const QString &text, const QString &source
 
 // The entries of a list file. Raises ETessellaError naming the file when it cannot be read.
 std::vector<TListEntry> ReadListFile(const QString &file, IErrorReport *problems = nullptr);
+
+// A list read one line at a time as its lines arrive (a pipe's as well as a file's): it holds no
+// more of the list than the line being read, and gives each entry as soon as its line has ended.
+// Lines end in "\n", "\r\n" or "\r"; a line longer than kMaxLineBytes is reported and skipped.
+class TListReader {
+public:
+  // Reads from in, which stays open; source names the list in reports.
+  TListReader(std::FILE *in, QString source, IErrorReport *problems = nullptr);
+  // The next entry, or nothing at the end of the list. Raises ETessellaError naming the list
+  // when reading fails.
+  std::optional<TListEntry> Next();
+
+  static constexpr qsizetype kMaxLineBytes = 64 * 1024; // sixteen times the longest path Linux takes
+
+private:
+  bool ReadLine(QByteArray &line, bool &tooLong);
+  std::FILE *FIn;
+  QString FSource;
+  IErrorReport *FProblems;
+  int FLine = 0;
+};
 
 } // namespace tessella

@@ -113,6 +113,14 @@ void MakeFolder(const QString &target) {
 
 void WriteOutput(const QString &path, const QByteArray &bytes) { WriteFileAtomically(path, bytes); }
 
+bool WritePlannedOutput(const TSaveOutcome &plan, const QByteArray &bytes) {
+  if (plan.Replaces) {
+    WriteFileAtomically(plan.Path, bytes);
+    return true;
+  }
+  return CreateFileAtomically(plan.Path, bytes);
+}
+
 QString OutputPath(const TSaveOption &options) {
   return options.KeepExtension ? options.SaveAs : WithExtension(options.SaveAs, options.Format);
 }
@@ -141,10 +149,11 @@ TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, I
   }
   const QString &target = options.SaveAs;
   MakeFolder(target);
-  if (!options.Overwrite && QFileInfo::exists(path) &&
+  const bool exists = QFileInfo::exists(path);
+  if (!options.Overwrite && exists &&
       !question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))
     return {TSaveResult::srDeclined, path};
-  return {TSaveResult::srSaved, path};
+  return {TSaveResult::srSaved, path, options.Overwrite || exists};
 }
 
 TMetadataChoice MetadataChoiceOf(const TSaveOption &options) {
@@ -169,9 +178,9 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
                        IOverwriteQuestion &question, IErrorReport &errors) {
   if (!image || image->IsEmpty())
     return {};
-  const TSaveOutcome plan = PlanOutput(sourcePath, options, question, errors);
-  if (plan.Result == TSaveResult::srSaved)
-    WriteOutput(plan.Path, EncodeOutput(image, options));
+  TSaveOutcome plan = PlanOutput(sourcePath, options, question, errors);
+  if (plan.Result == TSaveResult::srSaved && !WritePlannedOutput(plan, EncodeOutput(image, options)))
+    plan.Result = TSaveResult::srTakenMeanwhile;
   return plan;
 }
 

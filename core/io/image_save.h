@@ -31,11 +31,14 @@ enum class TSaveResult {
   srInvalidName, // the output path holds characters that names or paths do not allow
   srDeclined,    // the output exists and overwriting was declined
   srSaved,
+  srTakenMeanwhile, // the output was new, and another process wrote it between plan and write
 };
 
 struct TSaveOutcome {
   TSaveResult Result = TSaveResult::srNothing;
   QString Path; // the file written (or declined), with the format's extension
+  bool Replaces = false; // an existing file there may be replaced: overwriting is set, or the
+                         // file was there and the question said yes
 };
 
 // Writes the image to the SaveAs path with the format's extension, creating missing folders.
@@ -43,7 +46,8 @@ struct TSaveOutcome {
 // replaced only when Overwrite is set or the question says yes. Without KeepExif the image's
 // EXIF, IPTC and XMP are stripped first (its colour profile stays). The file is written to a temporary file
 // beside it and renamed over it, so a failure never destroys an existing file (even the source
-// being overwritten). Raises ETessellaError when the folder, the encoder or the disk fails.
+// being overwritten); a file another process writes there meanwhile is kept (srTakenMeanwhile).
+// Raises ETessellaError when the folder, the encoder or the disk fails.
 TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
                        IOverwriteQuestion &question, IErrorReport &errors);
 
@@ -53,7 +57,7 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
 // (metadata chosen first as the options say); with MaxBytes, at the highest quality up to
 // Quality whose file fits, found by bisection, and raises ETessellaError when even the lowest
 // does not fit. A watermarked output names its photo as markSource and carries the output mark
-// (the photo's file name only when metadata is kept). WriteOutput writes them atomically.
+// (the photo's file name only when metadata is kept). WritePlannedOutput writes them atomically.
 TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
                         IErrorReport &errors);
 QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options, const QString &markSource = {});
@@ -64,6 +68,10 @@ QString OutputPath(const TSaveOption &options);
 // Why no file can be written under the SaveAs path (characters names or paths do not allow, or
 // no name besides the extension); empty when it can. Looks at nothing on disk.
 QString RefusedOutputName(const QString &sourcePath, const TSaveOption &options);
+// Writes the bytes where the plan says. An output planned as new (plan.Replaces unset) never
+// replaces a file another process wrote there since the plan: false then, nothing written.
+bool WritePlannedOutput(const TSaveOutcome &plan, const QByteArray &bytes);
+// Writes the bytes atomically, replacing what is there.
 void WriteOutput(const QString &path, const QByteArray &bytes);
 
 } // namespace tessella

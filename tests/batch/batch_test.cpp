@@ -138,6 +138,61 @@ TEST(Batch, MissingFileIsSkippedWithThePreviousOutputNameOnItsLine) {
   EXPECT_TRUE(QFile::exists(f.Out("b_mark.jpg")));
 }
 
+// A source that gives its files one at a time and says nothing of how many there are, as a list
+// read from a pipe does; it records how far the run had got when each file was taken.
+class TTrickleSource : public IBatchFileSource {
+public:
+  TTrickleSource(QStringList files, const TRecordingProgress &progress) : FFiles(std::move(files)), FProgress(progress) {}
+  std::optional<TBatchFile> Next() override {
+    DoneWhenTaken.push_back(FProgress.Done);
+    if (FNext == FFiles.size())
+      return std::nullopt;
+    const QString path = FFiles[FNext++];
+    return TBatchFile{path, QString(), FNext == 2 ? Rule : QString()};
+  }
+  std::optional<size_t> Total() const override { return std::nullopt; }
+
+  QString Rule; // the second file's own rule
+  std::vector<uint64_t> DoneWhenTaken;
+
+private:
+  QStringList FFiles;
+  qsizetype FNext = 0;
+  const TRecordingProgress &FProgress;
+};
+
+// Files taken as they come: the run writes what a list of them writes, takes no file far ahead
+// of the ones done, and shows the files done without a total.
+TEST(Batch, AFileSourceIsTakenFromAsTheRunGoes) {
+  TBatchFixture f;
+  QStringList photos;
+  for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"})
+    photos << f.Photo(name);
+  TTrickleSource source(photos, f.Progress);
+  source.Rule = f.Dir.path() + "/out/own/<name/><ext/>";
+  TBatchRequest request = f.Request({});
+  request.Source = &source;
+  const TBatchOutcome out = f.Run(request);
+  EXPECT_EQ(out.Processed, 6);
+  EXPECT_TRUE(QFile::exists(f.Out("own/b.jpg"))) << "the file's own rule";
+  EXPECT_TRUE(QFile::exists(f.Out("f_mark.jpg")));
+  for (size_t i = 0; i < source.DoneWhenTaken.size(); ++i)
+    EXPECT_LE(i, source.DoneWhenTaken[i] + 2) << "file " << i << " taken with " << source.DoneWhenTaken[i] << " done";
+  const QString unknown = QString::number(IBatchProgress::kUnknownTotal);
+  EXPECT_EQ(f.Progress.Events.first(3), QStringList({"title Processing...", "start", "progress 0/" + unknown}));
+  EXPECT_EQ(f.Progress.Lines.last(), "Processed 6. [f.jpg -> f_mark.jpg]");
+
+  // The same files as a list in memory: the same bytes.
+  TBatchFixture g;
+  QStringList files;
+  for (const QString &photo : photos)
+    files << g.Photo(QFileInfo(photo).fileName());
+  TBatchRequest listed = g.Request(files);
+  listed.RenameRules = {listed.Options.RenameMask, g.Dir.path() + "/out/own/<name/><ext/>"};
+  ASSERT_EQ(g.Run(listed).Processed, 6);
+  EXPECT_EQ(ReadFile(g.Out("f_mark.jpg")), ReadFile(f.Out("f_mark.jpg")));
+}
+
 TEST(Batch, CancelDuringAFileStillSavesThatFile) {
   for (unsigned workers : {1u, 3u}) {
     SCOPED_TRACE(workers);
@@ -364,6 +419,27 @@ TEST(Batch, DeclinedOverwriteKeepsTheOldFile) {
   EXPECT_EQ(out.Processed, 0);
   EXPECT_EQ(out.Skipped, 1);
   EXPECT_EQ(ReadFile(f.Out("a_mark.jpg")), "old bytes");
+}
+
+// A run killed between naming a replacement and renaming it over the output leaves a complete
+// hidden temporary: the next run into that folder removes it and says which; a fresh one may be
+// another run's at work and stays.
+TEST(Batch, ARunRemovesStaleTemporariesOfItsOutputFolderAndSaysSo) {
+  TBatchFixture f;
+  const QString a = f.Photo("a.jpg");
+  const QString stale = WriteFile(f.Out(".a_mark.jpg.Qw12Er.tmp"), "killed run");
+  const QString fresh = WriteFile(f.Out(".b_mark.jpg.Ty34Ui.tmp"), "running elsewhere");
+  SetModified(stale, QDateTime::currentDateTime().addSecs(-3600));
+  WriteFile(f.Out("a_mark.jpg"), "old bytes");
+  TBatchRequest request = f.Request({a});
+  request.Options.Overwrite = true;
+  const TBatchOutcome out = f.Run(request);
+  EXPECT_EQ(out.Processed, 1);
+  EXPECT_FALSE(QFileInfo::exists(stale));
+  EXPECT_TRUE(QFileInfo::exists(fresh));
+  EXPECT_EQ(f.Errors.Messages().filter(".tmp"),
+            QStringList({QStringLiteral("Removed \"%1\", a temporary file left by an interrupted run").arg(stale)}));
+  EXPECT_EQ(QDir(f.Out("")).entryList(QDir::Files | QDir::Hidden), QStringList({".b_mark.jpg.Ty34Ui.tmp", "a_mark.jpg"}));
 }
 
 TEST(Batch, ASecondPhotoForAnOutputWrittenInTheRunFailsNamingBoth) {

@@ -29,16 +29,14 @@ struct TRecorder {
       std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 400));
     };
     TPipelineStages<size_t> s;
-    s.Prepare = [this, jitter](size_t i, unsigned) {
+    s.Prepare = [this, jitter](size_t i, unsigned, size_t &job) {
       Raise(InFlight, MaxInFlight);
       Raise(Preparing, MaxPreparing);
       jitter(i);
       --Preparing;
-      if (i == FailPrepareAt) {
-        --InFlight;
+      job = i;
+      if (i == FailPrepareAt)
         throw std::runtime_error("prepare failed");
-      }
-      return i;
     };
     s.Commit = [this](size_t i, size_t &) {
       Commits.push_back(i);
@@ -128,9 +126,9 @@ TEST(OrderedPipeline, PlanTakesJobsInOrderBeforeTheirRender) {
       std::vector<bool> planned(20, false);
       std::atomic<int> renderedUnplanned{0};
       TPipelineStages<size_t> s;
-      s.Prepare = [](size_t i, unsigned) {
+      s.Prepare = [](size_t i, unsigned, size_t &job) {
         std::this_thread::sleep_for(std::chrono::microseconds(((19 - i) * 7919) % 400));
-        return i;
+        job = i;
       };
       s.Plan = [&](size_t i, size_t &) {
         std::lock_guard lock(mutex);
@@ -152,6 +150,57 @@ TEST(OrderedPipeline, PlanTakesJobsInOrderBeforeTheirRender) {
       EXPECT_EQ(std::vector<size_t>(plans.begin(), plans.begin() + std::ptrdiff_t(published)), Range(published));
       EXPECT_TRUE(std::is_sorted(plans.begin(), plans.end()));
       EXPECT_EQ(renderedUnplanned.load(), 0);
+    }
+  }
+}
+
+// Pull takes the jobs from a source in order, never more than the jobs under way ahead of the
+// publishing, until the source ends; a source that fails, or a job that fails, stops the run there
+// and the outcome holds that job as far as it got.
+TEST(OrderedPipeline, PullTakesJobsInOrderAsTheyComeUntilTheSourceEnds) {
+  const struct {
+    size_t sourceEnd, failPull, failPrepare;
+    size_t published;
+  } cases[] = {{25, SIZE_MAX, SIZE_MAX, 25}, {0, SIZE_MAX, SIZE_MAX, 0}, {25, 6, SIZE_MAX, 6}, {25, SIZE_MAX, 9, 9}};
+  for (const auto &c : cases) {
+    for (unsigned workers : {1u, 3u}) {
+      SCOPED_TRACE(testing::Message() << c.sourceEnd << "/" << c.failPull << "/" << c.failPrepare << " workers "
+                                      << workers);
+      std::mutex mutex;
+      std::vector<size_t> pulls;
+      std::atomic<size_t> published{0};
+      size_t mostAhead = 0;
+      TPipelineStages<size_t> s;
+      s.Pull = [&](size_t i, size_t &job) {
+        std::lock_guard lock(mutex);
+        pulls.push_back(i);
+        mostAhead = std::max(mostAhead, i - published.load());
+        if (i == c.failPull)
+          throw std::runtime_error("the source failed");
+        job = 1000 + i;
+        return i < c.sourceEnd;
+      };
+      s.Prepare = [&](size_t i, unsigned, size_t &job) {
+        std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 400));
+        if (i == c.failPrepare)
+          throw std::runtime_error("prepare failed");
+        EXPECT_EQ(job, 1000 + i) << "Prepare works on what Pull took";
+      };
+      s.Publish = [&](size_t i, size_t &) {
+        published = i + 1;
+        return true;
+      };
+      const TPipelineOutcome out = RunOrderedPipeline<size_t>(kUntilTheSourceEnds, workers, s);
+      EXPECT_EQ(out.Published, c.published);
+      EXPECT_TRUE(std::is_sorted(pulls.begin(), pulls.end()));
+      EXPECT_EQ(std::vector<size_t>(pulls.begin(), pulls.begin() + std::ptrdiff_t(c.published)), Range(c.published));
+      EXPECT_LE(mostAhead, 2 * size_t(workers));
+      const bool failed = c.failPull != SIZE_MAX || c.failPrepare != SIZE_MAX;
+      EXPECT_EQ(out.FailedIndex.has_value(), failed);
+      EXPECT_EQ(out.FailedJob.has_value(), c.failPrepare != SIZE_MAX);
+      if (out.FailedJob) {
+        EXPECT_EQ(*out.FailedJob, 1000 + c.failPrepare);
+      }
     }
   }
 }

@@ -82,6 +82,39 @@ TEST_F(TChainNames, ChainNewWritesTheExtensionAndEveryVerbFindsItByName) {
   EXPECT_EQ(BatchResult({"--watermark", "plain", "--pre", "web2048"}), kCropped);
 }
 
+// A chain's file name is shown in lists and written into watermarks: chain new takes plain
+// names, or a path that ends in one.
+TEST_F(TChainNames, ChainNewRefusesNamesThatAreNoPlainFileName) {
+  const struct {
+    QString Name;
+    int ExitCode;
+    QString Written; // the file made, when one is
+  } cases[] = {
+      {"two\nlines", 2, {}},
+      {"tab\there", 2, {}},
+      {Work.file("sub/broken\rname"), 2, {}},
+      {Work.file("sub/"), 2, {}},
+      {Work.file("sub/.hidden"), 2, {}},
+      {"", 2, {}},
+      {Work.file("sub/web"), 0, Work.file("sub/web.ipa")},
+      {"proof copy", 0, Home.file("Settings/proof copy.ipa")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name.toStdString());
+    const QStringList before = QDir(Home.file("Settings")).entryList(QDir::Files);
+    const CliResult r = Cli({"chain", "new", c.Name, "Crop Image"});
+    EXPECT_EQ(r.exitCode, c.ExitCode) << r.err.toStdString();
+    if (c.ExitCode == 0) {
+      EXPECT_EQ(r.out.trimmed(), c.Written);
+      EXPECT_TRUE(QFileInfo(c.Written).isFile());
+    } else {
+      EXPECT_TRUE(r.err.contains("cannot name a chain")) << r.err.toStdString();
+      EXPECT_EQ(QDir(Home.file("Settings")).entryList(QDir::Files), before);
+      EXPECT_FALSE(QFileInfo::exists(Work.file("sub"))) << "no folder is made for a refused name";
+    }
+  }
+}
+
 // --pre, --process and --post name a chain as the chain verb does, and so do the watermark's
 // own keys, as the window reads them.
 TEST_F(TChainNames, BatchOptionsAndWatermarkKeysTakeTheSameNames) {

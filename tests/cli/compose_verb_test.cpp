@@ -1,6 +1,8 @@
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -15,16 +17,26 @@ TEST(CliCompose, WatermarksOnePhotoFromAWmtPath) {
   const struct {
     QStringList args;
     int exitCode;
+    const char *inErr = nullptr;
   } cases[] = {
       {{"compose", "--watermark", wmt, "--seed", "3", in, dir.file("out.png")}, 0},
       {{"compose", in, dir.file("x.png")}, 2},
       {{"compose", "--watermark", wmt, in, dir.file("out.gif")}, 2},
       {{"compose", "--watermark", dir.file("none.wmt"), in, dir.file("y.png")}, 1},
+      // Where nothing can be written, the verb says so before it renders anything.
+      {{"compose", "--watermark", wmt, "--overwrite", in, dir.file("folder.png")}, 1, "is a folder"},
+      {{"compose", "--watermark", wmt, in, "/proc/self/out.png"}, 1, "no file can be made in \"/proc/self\""},
   };
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
   for (const auto &c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
-    EXPECT_EQ(RunCli(c.args).exitCode, c.exitCode);
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    if (c.inErr) {
+      EXPECT_TRUE(r.err.contains(c.inErr)) << r.err.toStdString();
+    }
   }
+  EXPECT_TRUE(QFileInfo(dir.file("folder.png")).isDir());
   const QImage out(dir.file("out.png"));
   ASSERT_EQ(out.size(), QSize(160, 120));
   EXPECT_EQ(out.pixel(3, 3), qRgb(0, 0, 0)) << "the text box sits at the top left";

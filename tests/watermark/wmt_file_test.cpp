@@ -206,6 +206,19 @@ TEST(WmtFile, SaveWritesTheKeyOrderAndRoundTrips) {
   EXPECT_EQ(back.Format, &kBmpFormat);
 }
 
+// A caption, a text and a rename rule keep their own quotes and outer spaces through a save.
+TEST(WmtFile, QuotedAndSpacedTextsSurviveSaveAndLoad) {
+  TWaterMarkItem item;
+  item.Caption = "\"Studio\"";
+  item.RenameRule = "<name/> - proof ";
+  item.AddText().Text = "  \u00A9 \"Studio\"  ";
+  const TWaterMarkItem back = SaveAndLoad(item);
+  EXPECT_EQ(back.Caption, item.Caption);
+  EXPECT_EQ(back.RenameRule, item.RenameRule);
+  ASSERT_EQ(back.Texts.size(), 1u);
+  EXPECT_EQ(back.Texts[0]->Text, item.Texts[0]->Text);
+}
+
 TEST(WmtFile, SaveOverALargerFileLeavesOnlyTheNewElementSections) {
   TempDir dir;
   const QString path = dir.file("shrink.wmt");

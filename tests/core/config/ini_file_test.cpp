@@ -49,6 +49,38 @@ TEST(IniFile, LineBreaksInValuesCannotInjectKeysAndRoundTrip) {
   EXPECT_EQ(back.ReadString("s", "path", {}), "\\:starts like an escape");
 }
 
+// Reading trims the line and strips one pair of quotes: values that would lose their quotes or
+// outer spaces are written quoted, every other value exactly as before.
+TEST(IniFile, QuotesAndOuterSpacesOfValuesRoundTrip) {
+  const struct {
+    const char *Value;
+    const char *Line; // as written
+  } cases[] = {
+      {"plain value", "k=plain value"},
+      {"in \"the\" middle", "k=in \"the\" middle"},
+      {"\"open", "k=\"open"},
+      {"", "k="},
+      {"\"quoted\"", "k=\"\"quoted\"\""},
+      {"\"\"", "k=\"\"\"\""},
+      {"  lead", "k=\"  lead\""},
+      {"trail\t", "k=\"trail\t\""},
+      {" ", "k=\" \""},
+      {"two\nlines ", "k=\"\\:two\\nlines \""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Value);
+    TempDir dir;
+    const QString path = dir.file("q.ini");
+    {
+      TIniFile ini(path);
+      ini.WriteString("s", "k", c.Value);
+      EXPECT_EQ(ini.ToText(), QString("[s]\r\n%1\r\n").arg(c.Line));
+      ASSERT_TRUE(ini.UpdateFile());
+    }
+    EXPECT_EQ(TIniFile(path).ReadString("s", "k", "default"), c.Value);
+  }
+}
+
 TEST(IniFile, FloatsUseTheShortestTextThatReadsBack) {
   const struct {
     float value;

@@ -3,11 +3,24 @@
 #include "core/base/errors.h"
 #include "support/test_support.h"
 
+#include <chrono>
+#include <cstdio>
+#include <future>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace tessella;
 
 namespace {
+
+// Every entry a line-at-a-time reader gives from the stream.
+std::vector<TListEntry> ReadAll(std::FILE *in, const QString &source, IErrorReport *problems) {
+  std::vector<TListEntry> entries;
+  TListReader reader(in, source, problems);
+  while (std::optional<TListEntry> entry = reader.Next())
+    entries.push_back(*entry);
+  return entries;
+}
 
 QStringList Rendered(const std::vector<TListEntry> &entries) {
   QStringList lines;
@@ -40,7 +53,53 @@ TEST(ListFile, ReadsTheWindowsLinesAndPlainPaths) {
     TCollectedErrors problems;
     EXPECT_EQ(Rendered(ParseListText(QString::fromUtf8(c.Text), "list.txt", &problems)), c.Entries);
     EXPECT_EQ(problems.Messages().size(), c.Problems) << problems.Messages().join('\n').toStdString();
+    // The reader of a list that arrives line by line takes the same entries.
+    QByteArray text = c.Text;
+    std::FILE *in = fmemopen(text.data(), size_t(text.size()), "r");
+    ASSERT_TRUE(in || text.isEmpty());
+    TCollectedErrors streamed;
+    EXPECT_EQ(Rendered(in ? ReadAll(in, "list.txt", &streamed) : std::vector<TListEntry>()), c.Entries);
+    EXPECT_EQ(streamed.Messages(), problems.Messages());
+    if (in)
+      std::fclose(in);
   }
+}
+
+// The reader gives each entry as soon as its line has ended, while the list is still open (a
+// pipe from a program still writing), and skips a line too long to be a path, naming it.
+TEST(ListReader, GivesEachLineAsItArrivesAndSkipsOverlongLines) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::FILE *in = fdopen(ends[0], "r");
+  ASSERT_TRUE(in);
+  TCollectedErrors problems;
+  TListReader reader(in, "stdin", &problems);
+  const auto send = [&](const QByteArray &bytes) {
+    ASSERT_EQ(write(ends[1], bytes.constData(), size_t(bytes.size())), bytes.size());
+  };
+  send("\xEF\xBB\xBF/p/a.jpg\n");
+  auto next = std::async(std::launch::async, [&] { return reader.Next(); });
+  const bool arrived = next.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  if (!arrived)
+    close(ends[1]); // lets a reader that waits for the end finish
+  ASSERT_TRUE(arrived) << "the first line waited for the end of the list";
+  const std::optional<TListEntry> first = next.get();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Path, "/p/a.jpg");
+
+  // More than the pipe holds: written while the reader reads.
+  auto writer = std::async(std::launch::async, [&] {
+    send(QByteArray(TListReader::kMaxLineBytes + 1, 'x') + "\r\n/p/b.jpg\r\n");
+    close(ends[1]);
+  });
+  const std::optional<TListEntry> second = reader.Next();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->Path, "/p/b.jpg");
+  EXPECT_FALSE(reader.Next());
+  writer.get();
+  ASSERT_EQ(problems.Messages().size(), 1);
+  EXPECT_TRUE(problems.Messages()[0].startsWith("stdin, line 2: longer than")) << problems.Messages()[0].toStdString();
+  std::fclose(in);
 }
 
 TEST(ListFile, NamesTheLineItSkipsAndTheFileItCannotRead) {
