@@ -342,8 +342,7 @@ void TMainForm::ShowItemPreview(const QImage &picture, double seconds) {
   FProgress->setRange(0, 20);
   FProgress->setValue(10);
   FPreview->ShowImage(picture);
-  ShowStatus(5, Tr("Time: %.3fs").replace(QLatin1String("%.3f"), QStringLiteral("%1"))
-                    .arg(seconds, 0, 'f', 3));
+  ShowElapsed(seconds);
   FProgress->setValue(20);
   UpdateStatus();
 }

@@ -131,6 +131,7 @@ private:
   void PreviewRendered(const TPreviewResult &result);
   void UpdateStatus();
   void ShowStatus(int panel, const QString &text);
+  void ShowElapsed(double seconds); // the status bar's "Time:" panel
   // The batch (main_form_batch.cpp).
   void RunBatch(const QStringList &files);
   void BatchFinished(const TWindowBatchResult &result);

@@ -20,7 +20,7 @@ void TMainForm::RunWholeList() { RunBatch(FFiles->Files()); }
 void TMainForm::RunSelected() {
   const QString file = FFiles->SelectedFile();
   if (file.isEmpty()) {
-    ShowStatus(5, Tr("Time: %.3fs").replace(QLatin1String("%.3f"), QStringLiteral("0.000")));
+    ShowElapsed(0);
     UpdateStatus();
     return;
   }
@@ -57,8 +57,7 @@ void TMainForm::RunBatch(const QStringList &files) {
 }
 
 void TMainForm::BatchFinished(const TWindowBatchResult &result) {
-  ShowStatus(5, Tr("Time: %.3fs").replace(QLatin1String("%.3f"), QStringLiteral("%1"))
-                    .arg(result.Seconds, 0, 'f', 3));
+  ShowElapsed(result.Seconds);
   UpdateStatus();
   QApplication::beep();
   const TBatchSummary summary = SummarizeBatch(result);

@@ -58,8 +58,7 @@ void TMainForm::PreviewRendered(const TPreviewResult &result) {
   } else {
     FPreview->ShowImage({}, {}, result.File + QLatin1Char('\n') + result.Error);
   }
-  ShowStatus(5, Tr("Time: %.3fs").replace(QLatin1String("%.3f"), QStringLiteral("%1"))
-                    .arg(result.Seconds, 0, 'f', 3));
+  ShowElapsed(result.Seconds);
   UpdateStatus();
 }
 
@@ -67,16 +66,15 @@ void TMainForm::ShowStatus(int panel, const QString &text) {
   FStatusPanels[size_t(panel)]->setText(text);
 }
 
+void TMainForm::ShowElapsed(double seconds) { ShowStatus(5, FillFormat(Tr("Time: %.3fs"), {seconds})); }
+
 void TMainForm::UpdateStatus() {
   auto size = [](const char *format, QSize value) {
-    return Tr(format)
-        .replace(QLatin1String("%dx%d"), QStringLiteral("%1x%2"))
-        .arg(std::max(0, value.width()))
-        .arg(std::max(0, value.height()));
+    return FillFormat(Tr(format), {std::max(0, value.width()), std::max(0, value.height())});
   };
   ShowStatus(2, size(TrNoop("Watermark(px): %dx%d"), FImage->PictureSize()));
   ShowStatus(3, size(TrNoop("Sample(px): %dx%d"), FPreview->Image().size()));
-  ShowStatus(4, Tr("File(s): %d").replace(QLatin1String("%d"), QString::number(FFiles->Files().size())));
+  ShowStatus(4, FillFormat(Tr("File(s): %d"), {FFiles->Files().size()}));
 }
 
 } // namespace tessella::app

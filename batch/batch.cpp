@@ -343,13 +343,12 @@ private:
     }
     FOutcome.LastSourcePath = job.Path;
     FHosts.Progress.SetProgress(index + 1, FTotal ? *FTotal : IBatchProgress::kUnknownTotal);
-    const QString done = FTotal ? QString::asprintf(Tr("Processed %d of %d.").toUtf8().constData(), int(index) + 1, int(*FTotal))
-                                : QString::asprintf(Tr("Processed %d.").toUtf8().constData(), int(index) + 1);
+    const QString done = FTotal ? FillFormat(Tr("Processed %d of %d."), {qulonglong(index + 1), qulonglong(*FTotal)})
+                                : FillFormat(Tr("Processed %d."), {qulonglong(index + 1)});
     FHosts.Progress.SetLine(2,
                             done + QLatin1Char(' ') +
-                                QString::asprintf(Tr("[%s -> %s]").toUtf8().constData(),
-                                                  QFileInfo(job.Path).fileName().toUtf8().constData(),
-                                                  QFileInfo(job.SaveAs).fileName().toUtf8().constData()),
+                                FillFormat(Tr("[%s -> %s]"),
+                                           {QFileInfo(job.Path).fileName(), QFileInfo(job.SaveAs).fileName()}),
                             true);
     return !FHosts.Progress.HasUserCancelled();
   }

@@ -87,7 +87,7 @@ void WriteVerbImage(const TSaveOutcome &plan, const IGPImage &image, const TSave
 bool MayWrite(const char *verb, const QString &path, bool overwrite) {
   TTerminalOverwriteQuestion question;
   if (overwrite || !QFileInfo::exists(path) ||
-      question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))
+      question.AskOverwrite(FillFormat(Tr("File \"%s\" exists! Overwrite it?"), {path}), path))
     return true;
   std::fprintf(stderr, "tessella-cli %s: %s\n", verb, qPrintable(KeptNotice(path)));
   return false;

@@ -131,8 +131,7 @@ QString TExifStore::ExifText(uint32_t tag) const {
 QString TExifStore::TextOf(uint32_t tag) const {
   if (const TPropertyItem *item = FImg->GetPropertyItem(tag))
     return PropertyItemText(*item);
-  return Tr("No 0x%4x in EXIF Properties")
-      .replace(QLatin1String("%4x"), QStringLiteral("%1").arg(tag, 4, 16, QLatin1Char(' ')).toUpper());
+  return FillFormat(Tr("No 0x%4x in EXIF Properties"), {QString::number(tag, 16).toUpper()});
 }
 
 } // namespace tessella

@@ -95,7 +95,7 @@ void FillWidthList(QComboBox *list, const char *captionFormat) {
   if (list->count() > 0)
     return;
   for (int i = 0; i < kWidthEntries; ++i)
-    list->addItem(Tr(captionFormat).replace(QLatin1String("%d"), QString::number(i)));
+    list->addItem(FillFormat(Tr(captionFormat), {i}));
 }
 
 void RepaintDrawnLists(QComboBox *gradient, QComboBox *outline, QComboBox *shadow,

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRegularExpression>
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
@@ -68,6 +69,48 @@ QString Tr(const char *english) {
 QString Tr(const QString &english) {
   const QByteArray key = english.toUtf8();
   return Tr(key.constData());
+}
+
+namespace {
+
+// One conversion of a printf-style text, given its match.
+QString FilledConversion(const QRegularExpressionMatch &match, const QVariant &value) {
+  const int width = match.captured(1).toInt();
+  const QString precision = match.captured(2);
+  const QChar kind = match.captured(3).at(0);
+  QString text;
+  if (value.typeId() == QMetaType::QString)
+    text = value.toString();
+  else if (kind == QLatin1Char('f'))
+    text = QString::number(value.toDouble(), 'f', precision.isEmpty() ? 6 : precision.toInt());
+  else if (kind == QLatin1Char('x') || kind == QLatin1Char('X'))
+    text = QString::number(value.toULongLong(), 16);
+  else
+    text = value.toString();
+  if (kind == QLatin1Char('X'))
+    text = text.toUpper();
+  return text.rightJustified(width, QLatin1Char(' '));
+}
+
+} // namespace
+
+QString FillFormat(const QString &format, std::initializer_list<QVariant> values) {
+  static const QRegularExpression conversion(QStringLiteral("%(\\d*)(?:\\.(\\d+))?([dsfxX])|%%"));
+  QString result;
+  qsizetype at = 0;
+  auto value = values.begin();
+  for (auto it = conversion.globalMatch(format); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    result += format.mid(at, match.capturedStart() - at);
+    at = match.capturedEnd();
+    if (match.captured(0) == QLatin1String("%%"))
+      result += QLatin1Char('%');
+    else if (value == values.end())
+      result += match.captured(0);
+    else
+      result += FilledConversion(match, *value++);
+  }
+  return result + format.mid(at);
 }
 
 } // namespace tessella

@@ -3,6 +3,8 @@
 // under the program folder's locale/) with the English text as key; untranslated texts come
 // back unchanged.
 #include <QString>
+#include <QVariant>
+#include <initializer_list>
 
 namespace tessella {
 
@@ -15,5 +17,11 @@ constexpr const char *TrNoop(const char *english) { return english; }
 
 QString Tr(const char *english);
 QString Tr(const QString &english);
+
+// A text in printf style, such as a translated "Processed %d of %d." or "Time: %.3fs", with its
+// conversions filled by the values in order: %d and %s take the value's text, %.Nf a number
+// with N decimals, %x and %X hexadecimal; a value given as text goes in as it is. A width (%4x)
+// pads with spaces; %% is a percent sign. Conversions without a value stay as they are.
+QString FillFormat(const QString &format, std::initializer_list<QVariant> values);
 
 } // namespace tessella

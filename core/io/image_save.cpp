@@ -151,7 +151,7 @@ TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, I
   MakeFolder(target);
   const bool exists = QFileInfo::exists(path);
   if (!options.Overwrite && exists &&
-      !question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))
+      !question.AskOverwrite(FillFormat(Tr("File \"%s\" exists! Overwrite it?"), {path}), path))
     return {TSaveResult::srDeclined, path};
   return {TSaveResult::srSaved, path, options.Overwrite || exists};
 }
