@@ -138,26 +138,35 @@ TEST(SaveImage, PngOutputsCarryOnlyValidColourProfiles) {
   EXPECT_FALSE(HasPngChunk(written, "iCCP")) << "a profile that cannot describe the pixels is left out";
 }
 
+// Each output format, named by its command-line name; a format this machine cannot write is
+// reported as skipped.
+struct SaveEachFormat : ::testing::TestWithParam<IGPImageFormat> {
+  void SetUp() override {
+    if (!CanWriteFormat(GetParam()))
+      GTEST_SKIP() << "no encoder for " << GetParam()->CliName << " on this machine";
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Formats, SaveEachFormat, ::testing::ValuesIn(kOutputFormats),
+                         [](const auto &info) {
+                           return QString(info.param->CliName).replace('-', '_').toStdString();
+                         });
+
 // "Remove EXIF" once dropped the colour profile too, and the colours shifted: it stays.
-TEST(SaveImage, WithoutKeepExifOnlyTheColourProfileStays) {
+TEST_P(SaveEachFormat, WithoutKeepExifOnlyTheColourProfileStays) {
   TempDir dir;
   const QString source = FullMetadataJpeg(dir);
   TFlagOverwriteQuestion no(false);
   TCollectedErrors errors;
-  for (IGPImageFormat format : kOutputFormats) {
-    if (!CanWriteFormat(format))
-      continue;
-    SCOPED_TRACE(format->CliName);
-    const TSaveOutcome out = SaveImage(LoadImageFile(source), source,
-                                       Options(dir.file(QStringLiteral("stripped-%1").arg(format->CliName)), format, false),
-                                       no, errors);
-    ASSERT_EQ(out.Result, TSaveResult::srSaved);
-    // (A TIFF's own layout tags are EXIF tags too: only the photo's are looked for.)
-    EXPECT_EQ(ReadTags(out.Path, {"-ExifIFD:all", "-GPS:all", "-Make", "-Model", "-XMP:all", "-IPTC:all"}),
-              QStringList());
-    EXPECT_EQ(ReadTags(out.Path, {"-ICC_Profile:ProfileDescription"}).size(), format->HoldsMetadata ? 1 : 0);
-    EXPECT_EQ(LoadImageFile(out.Path)->GetPropertyItem(0x010F), nullptr);
-  }
+  const IGPImageFormat format = GetParam();
+  const TSaveOutcome out = SaveImage(LoadImageFile(source), source,
+                                     Options(dir.file(QStringLiteral("stripped-%1").arg(format->CliName)), format, false),
+                                     no, errors);
+  ASSERT_EQ(out.Result, TSaveResult::srSaved);
+  // (A TIFF's own layout tags are EXIF tags too: only the photo's are looked for.)
+  EXPECT_EQ(ReadTags(out.Path, {"-ExifIFD:all", "-GPS:all", "-Make", "-Model", "-XMP:all", "-IPTC:all"}),
+            QStringList());
+  EXPECT_EQ(ReadTags(out.Path, {"-ICC_Profile:ProfileDescription"}).size(), format->HoldsMetadata ? 1 : 0);
+  EXPECT_EQ(LoadImageFile(out.Path)->GetPropertyItem(0x010F), nullptr);
 }
 
 TEST(SaveImage, GivesTheOutputTheFormatsExtensionAndCreatesFolders) {
