@@ -138,8 +138,7 @@ IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture w
   heif_image_handle *rawHandle = thumbnail ? thumbnail.get() : primary.Handle.get();
   const int width = heif_image_handle_get_width(rawHandle);
   const int height = heif_image_handle_get_height(rawHandle);
-  if (!IsAcceptableImageSize(width, height))
-    FailLoad(name, Tr("image size %1 x %2 is too large").arg(width).arg(height), TGPStatus::ValueOverflow);
+  CheckImageSize(name, width, height);
   heif_image *rawImage = nullptr;
   CheckRead(heif_decode_image(rawHandle, &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr),
             name);

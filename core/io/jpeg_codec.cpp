@@ -46,9 +46,7 @@ TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name) {
 
 QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name,
                   TQuarterTurn turn) {
-  if (!IsAcceptableImageSize(header.Width, header.Height))
-    FailLoad(name, Tr("image size %1 x %2 is too large").arg(header.Width).arg(header.Height),
-             TGPStatus::ValueOverflow);
+  CheckImageSize(name, header.Width, header.Height);
   const QSize size = turn.TurnedSize(header.Width, header.Height);
   QImage pixels = AllocatePixelBuffer(size.width(), size.height());
   TBandTarget target;

@@ -88,9 +88,7 @@ IGPImage DecodeWebp(const QByteArray &bytes, const QString &name) {
     FailLoad(name, Tr("the file is damaged"));
   if (features.has_animation)
     FailLoad(name, Tr("animated WebP files are not supported"));
-  if (!IsAcceptableImageSize(features.width, features.height))
-    FailLoad(name, Tr("image size %1 x %2 is too large").arg(features.width).arg(features.height),
-             TGPStatus::ValueOverflow);
+  CheckImageSize(name, features.width, features.height);
   QImage pixels = AllocateArgbImage(features.width, features.height);
   if (!WebPDecodeBGRAInto(data, size_t(bytes.size()), pixels.bits(), size_t(pixels.sizeInBytes()),
                           int(pixels.bytesPerLine())))
