@@ -38,7 +38,7 @@ int RunOver(const TCliArgs &parsed) {
   if (const auto seed = parsed.Int(QStringLiteral("seed"), 0, INT32_MAX))
     random.emplace(uint64_t(*seed));
   IGPImage image = LoadInputImage(parsed.Positional()[1]);
-  RunChain(image, chain.get(), random ? &*random : nullptr);
+  NamingInput(parsed.Positional()[1], [&] { RunChain(image, chain.get(), random ? &*random : nullptr); });
   SaveResult(image, output);
   return kExitOk;
 }
