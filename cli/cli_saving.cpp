@@ -1,5 +1,6 @@
 #include "cli/cli_saving.h"
 
+#include "cli/escaped_text.h"
 #include "cli/item_image_io.h"
 #include "cli/terminal_prompts.h"
 #include "core/base/errors.h"
@@ -41,7 +42,7 @@ void WriteVerbImage(const QString &path, const IGPImage &image, const TSaveOptio
   if (!image || image->IsEmpty())
     throw ETessellaError(QStringLiteral("no picture to write to \"%1\"").arg(path).toStdString());
   WriteOutput(path, EncodeOutput(image, options));
-  std::printf("%s\n", qPrintable(path));
+  std::printf("%s\n", PrintableLine(path).constData());
 }
 
 bool MayWrite(const char *verb, const QString &path, bool overwrite) {
@@ -49,7 +50,7 @@ bool MayWrite(const char *verb, const QString &path, bool overwrite) {
   if (overwrite || !QFileInfo::exists(path) ||
       question.AskOverwrite(Tr("File \"%s\" exists! Overwrite it?").replace(QLatin1String("%s"), path), path))
     return true;
-  std::fprintf(stderr, "tessella-cli %s: %s\n", verb, qPrintable(KeptNotice(path)));
+  std::fprintf(stderr, "tessella-cli %s: %s\n", verb, PrintableLine(KeptNotice(path)).constData());
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/terminal_progress.h"
 
+#include "cli/escaped_text.h"
 #include "cli/interrupt_signals.h"
 
 #include <unistd.h>
@@ -41,7 +42,7 @@ void TTerminalProgress::Redraw() {
   QString eta = QStringLiteral("--:--");
   if (FDone > 0 && FTimer.isValid())
     eta = Clock(FTimer.elapsed() * static_cast<qint64>(FTotal - FDone) / static_cast<qint64>(FDone) / 1000);
-  QString name = FCurrent;
+  QString name = QString::fromUtf8(PrintableLine(FCurrent));
   if (name.size() > kNameWidth)
     name = QStringLiteral("...") + name.right(kNameWidth - 3);
   std::fprintf(stderr, "\r[%s%s] %llu/%llu  left %s  %-*s", QString(filled, QLatin1Char('#')).toUtf8().constData(),

@@ -232,7 +232,7 @@ int ReportUndecodableNames(const QStringList &paths, bool recursive, TBatchRepor
   for (const QString &path : paths)
     if (QFileInfo(path).isDir())
       for (const QString &name : UndecodableNames(path, kImageFilter, recursive)) {
-        report.Error(QStringLiteral("skipped \"%1\": the name is not valid UTF-8").arg(name));
+        report.NameNotDecodable(name);
         ++count;
       }
   return count;
