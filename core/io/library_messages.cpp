@@ -66,13 +66,12 @@ TLibraryMessages::TLibraryMessages() : FOuter(tCatcher) {
 TLibraryMessages::~TLibraryMessages() { tCatcher = FOuter; }
 
 void TLibraryMessages::Add(const QString &message, bool error) {
-  QString &first = error ? FFirstError : FFirstWarning;
-  if (first.isEmpty())
-    first = message.trimmed();
+  // Messages may quote bytes of the file; a zero byte would end the error's text where it stands.
+  (error ? FLastError : FLastWarning) = message.trimmed().replace(QChar(0), QStringLiteral("\\x00"));
 }
 
 QString TLibraryMessages::Explained(const QString &reason) const {
-  const QString &said = FFirstError.isEmpty() ? FFirstWarning : FFirstError;
+  const QString &said = FLastError.isEmpty() ? FLastWarning : FLastError;
   return said.isEmpty() ? reason : QStringLiteral("%1 (%2)").arg(reason, said);
 }
 

@@ -15,8 +15,9 @@ public:
   TLibraryMessages(const TLibraryMessages &) = delete;
   TLibraryMessages &operator=(const TLibraryMessages &) = delete;
 
-  // The reason with the first error said (else the first warning) in brackets: "REASON
-  // (MESSAGE)"; the reason alone when nothing was said.
+  // The reason with the latest error said (else the latest warning) in brackets: "REASON
+  // (MESSAGE)"; the reason alone when nothing was said. Libraries report some errors and go
+  // on: the one said last is the one that made the reading fail.
   QString Explained(const QString &reason) const;
 
   // Takes a message: the handlers installed for the libraries call it.
@@ -24,7 +25,7 @@ public:
 
 private:
   TLibraryMessages *FOuter;
-  QString FFirstError, FFirstWarning;
+  QString FLastError, FLastWarning;
 };
 
 } // namespace tessella

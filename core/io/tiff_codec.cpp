@@ -92,14 +92,12 @@ int MapProc(thandle_t handle, void **base, toff_t *size) {
 
 void UnmapProc(thandle_t, void *, toff_t) {}
 
-// The first error is kept for the message; libtiff's messages never reach the console.
+// The latest error is kept for the message: libtiff reports some errors and goes on, so the one
+// said last is the one that made a call fail. libtiff's messages never reach the console.
 int KeepError(TIFF *, void *user, const char *, const char *format, va_list args) {
-  auto &file = *static_cast<TMemoryFile *>(user);
-  if (file.Error.empty()) {
-    char text[256];
-    std::vsnprintf(text, sizeof text, format, args);
-    file.Error = text;
-  }
+  char text[256];
+  std::vsnprintf(text, sizeof text, format, args);
+  static_cast<TMemoryFile *>(user)->Error = text;
   return 1;
 }
 
@@ -208,7 +206,7 @@ void ConvertSamples(const TSampleLayout &layout, const void *samples, int count,
     ConvertRow<uint8_t>(layout, samples, count, out);
 }
 
-// With the first error libtiff gave for the file, when it gave one.
+// With the latest error libtiff gave for the file, when it gave one.
 [[noreturn]] void FailDamaged(const QString &name, const std::string &said = {}) {
   FailLoad(name, said.empty() ? Tr("the file is damaged") : Tr("the file is damaged (%1)").arg(QString::fromStdString(said)));
 }

@@ -174,6 +174,9 @@ TEST(LoadImageFile, BadFilesRaiseAnErrorNamingTheFile) {
        "a tile of 32768 x 32768 pixels is larger than the image of 16 x 16"},
       {"truncated_palette.tif", paletteTiff.left(paletteTiff.size() - 30), "Read error"},
       {"truncated.dng", MosaicDng(64, 32, Qt::gray).chopped(2048), "the file is truncated"},
+      // Found by fuzzing: Qt's reader reports success without a picture, and its message quotes a zero byte.
+      {"no_frames.mng", QByteArray("\x8aMNG\r\n\x1a\n\0\0\0\0\x1e\0\0\x66\x2a\x99\0\x01\x77", 21),
+       "not a decodable image"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
