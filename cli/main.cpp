@@ -65,8 +65,8 @@ int main(int argc, char **argv) {
   try {
     return verb->Run(args);
   } catch (const ECliUsage &e) {
-    std::fprintf(stderr, "tessella-cli %s: %s (see tessella-cli %s --help)\n", verb->Name, PrintableLine(e.what()).constData(),
-                 verb->Name);
+    std::fprintf(stderr, "tessella-cli %s: %s (see tessella-cli %s --help)\n", verb->Name,
+                 PrintableLine(e.what()).constData(), verb->Name);
     return kExitUsage;
   } catch (const std::exception &e) {
     std::fprintf(stderr, "tessella-cli %s: %s\n", verb->Name, PrintableLine(e.what()).constData());

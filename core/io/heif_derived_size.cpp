@@ -137,7 +137,8 @@ std::optional<THeifExtent> HeifItemExtent(THeifReader &file, const THeifBox &ilo
     const qsizetype end = method == kInItemData && idat ? idat->End : file.Size();
     if (file.Failed || (method != kInFile && method != kInItemData) || offset > uint64_t(end - start))
       return std::nullopt;
-    return THeifExtent{start + qsizetype(offset), qsizetype(std::min<uint64_t>(length, uint64_t(end - start) - offset))};
+    const uint64_t left = uint64_t(end - start) - offset;
+    return THeifExtent{start + qsizetype(offset), qsizetype(std::min(length, left))};
   }
   return std::nullopt;
 }

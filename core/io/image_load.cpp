@@ -87,7 +87,7 @@ IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat r
   QImage pixels;
   if (!reader.read(&pixels))
     FailLoad(name, said.Explained(reader.errorString()));
-  if (pixels.isNull()) // a reader that found no frame in the file (an MNG without images) and said so not
+  if (pixels.isNull()) // a reader may report success without a picture (an MNG without a frame)
     FailLoad(name, said.Explained(Tr("not a decodable image")));
   auto image = std::make_shared<TGPImage>(QImage(), raw);
   image->IccProfile = pixels.colorSpace().iccProfile();

@@ -208,7 +208,8 @@ void ConvertSamples(const TSampleLayout &layout, const void *samples, int count,
 
 // With the latest error libtiff gave for the file, when it gave one.
 [[noreturn]] void FailDamaged(const QString &name, const std::string &said = {}) {
-  FailLoad(name, said.empty() ? Tr("the file is damaged") : Tr("the file is damaged (%1)").arg(QString::fromStdString(said)));
+  FailLoad(name, said.empty() ? Tr("the file is damaged")
+                              : Tr("the file is damaged (%1)").arg(QString::fromStdString(said)));
 }
 
 // The rows of an uncompressed 8-bit strip, straight from the file's bytes; null when the strip

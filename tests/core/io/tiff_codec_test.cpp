@@ -165,7 +165,8 @@ TEST(ReadTiff, TilesMayOvershootTheImageOnlyAsFarAsTheGrid) {
       {20, 2000, 32, 2016, "a tile of 32 x 2016 pixels is larger than the image of 20 x 2000"},
   };
   for (const auto &c : cases) {
-    const QString name = QStringLiteral("%1x%2_in_%3x%4.tif").arg(c.Width).arg(c.Height).arg(c.TileWidth).arg(c.TileHeight);
+    const QString name =
+        QStringLiteral("%1x%2_in_%3x%4.tif").arg(c.Width).arg(c.Height).arg(c.TileWidth).arg(c.TileHeight);
     SCOPED_TRACE(name.toStdString());
     const QString path = WriteFile(dir.file(name), TiledTiff(c.Width, c.Height, c.TileWidth, c.TileHeight));
     if (c.Refusal) {
