@@ -1,5 +1,7 @@
 #include "cli/batch_report.h"
 
+#include "cli/escaped_text.h"
+
 #include <QJsonDocument>
 #include <array>
 #include <cmath>
@@ -24,13 +26,13 @@ void TBatchReport::PrintJson(const QJsonObject &object) {
 void TBatchReport::Error(const QString &text) {
   const std::lock_guard lock(FMutex);
   FProgress.ClearLine();
-  std::fprintf(stderr, "tessella-cli batch: %s\n", qPrintable(text));
+  std::fprintf(stderr, "tessella-cli batch: %s\n", PrintableLine(text).constData());
 }
 
 void TBatchReport::Warning(const QString &text) {
   const std::lock_guard lock(FMutex);
   FProgress.ClearLine();
-  std::fprintf(stderr, "warning: %s\n", qPrintable(text));
+  std::fprintf(stderr, "warning: %s\n", PrintableLine(text).constData());
 }
 
 void TBatchReport::Notice(const QString &text) {
@@ -38,7 +40,7 @@ void TBatchReport::Notice(const QString &text) {
     return;
   const std::lock_guard lock(FMutex);
   FProgress.ClearLine();
-  std::fprintf(stderr, "%s\n", qPrintable(text));
+  std::fprintf(stderr, "%s\n", PrintableLine(text).constData());
 }
 
 void TBatchReport::FileDone(const TBatchFileResult &r) {
@@ -46,8 +48,11 @@ void TBatchReport::FileDone(const TBatchFileResult &r) {
     Error(QStringLiteral("%1: %2").arg(r.Input, r.Error));
   else if (r.Status == TBatchFileStatus::bfSkipped)
     Notice(QStringLiteral("skipped: \"%1\": %2").arg(r.Input, r.Error));
-  if (!FJson)
-    return;
+  if (FJson)
+    PrintFileJson(r);
+}
+
+void TBatchReport::PrintFileJson(const TBatchFileResult &r) {
   PrintJson({{"type", "file"},
              {"input", r.Input},
              {"output", r.Output},
@@ -60,6 +65,13 @@ void TBatchReport::FileDone(const TBatchFileResult &r) {
 
 void TBatchReport::InputFailed(const QString &path, const QString &reason) {
   FileDone({path, {}, TBatchFileStatus::bfFailed, reason, 0, 0, 0});
+}
+
+void TBatchReport::NameNotDecodable(const QString &shownPath) {
+  const QString reason = QStringLiteral("the name is not valid UTF-8");
+  Error(QStringLiteral("skipped \"%1\": %2").arg(shownPath, reason));
+  if (FJson)
+    PrintFileJson({shownPath, {}, TBatchFileStatus::bfSkipped, reason, 0, 0, 0});
 }
 
 void TBatchReport::Summary(const TRunCounts &c) {
@@ -82,9 +94,10 @@ void TBatchReport::Planned(const QString &input, const QString &output, const QS
     return;
   }
   if (error.isEmpty())
-    std::printf("%s -> %s (%s)\n", qPrintable(input), qPrintable(output), qPrintable(action));
+    std::printf("%s -> %s (%s)\n", PrintableLine(input).constData(), PrintableLine(output).constData(),
+                qPrintable(action));
   else
-    std::printf("%s (%s: %s)\n", qPrintable(input), qPrintable(action), qPrintable(error));
+    std::printf("%s (%s: %s)\n", PrintableLine(input).constData(), qPrintable(action), PrintableLine(error).constData());
 }
 
 } // namespace tessella::cli

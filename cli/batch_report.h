@@ -23,6 +23,9 @@ public:
   void FileDone(const TBatchFileResult &result) override;
   // An input that could not be taken at all (missing, unreadable, not an image).
   void InputFailed(const QString &path, const QString &reason);
+  // A file in a named folder whose name is not valid UTF-8, shown with its bytes escaped: left
+  // out of the run, it counts as skipped.
+  void NameNotDecodable(const QString &shownPath);
   // A notice for people: not with --quiet or --json.
   void Notice(const QString &text);
   void Error(const QString &text);
@@ -34,6 +37,7 @@ public:
 
 private:
   void PrintJson(const QJsonObject &object);
+  void PrintFileJson(const TBatchFileResult &result);
   bool FJson, FQuiet;
   TTerminalProgress &FProgress;
   std::mutex FMutex;

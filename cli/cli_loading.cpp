@@ -1,5 +1,6 @@
 #include "cli/cli_loading.h"
 
+#include "cli/escaped_text.h"
 #include "core/base/errors.h"
 #include "core/config/ini_file.h"
 #include "processing/chain_file.h"
@@ -68,7 +69,7 @@ void TPrintedWarnings::ReportError(const QString &message) {
   if (printed.contains(message))
     return;
   printed << message;
-  std::fprintf(stderr, "warning: %s\n", qPrintable(message));
+  std::fprintf(stderr, "warning: %s\n", PrintableLine(message).constData());
 }
 
 TPrintedWarnings &TPrintedWarnings::Shared() {

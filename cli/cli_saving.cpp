@@ -1,6 +1,7 @@
 #include "cli/cli_saving.h"
 
 #include "cli/cli_args.h"
+#include "cli/escaped_text.h"
 #include "cli/item_image_io.h"
 #include "cli/terminal_prompts.h"
 #include "core/base/errors.h"
@@ -81,7 +82,7 @@ void WriteVerbImage(const TSaveOutcome &plan, const IGPImage &image, const TSave
                                         "--overwrite)")
                              .arg(plan.Path)
                              .toStdString());
-  std::printf("%s\n", qPrintable(plan.Path));
+  std::printf("%s\n", PrintableLine(plan.Path).constData());
 }
 
 bool MayWrite(const char *verb, const QString &path, bool overwrite) {
@@ -89,7 +90,7 @@ bool MayWrite(const char *verb, const QString &path, bool overwrite) {
   if (overwrite || !QFileInfo::exists(path) ||
       question.AskOverwrite(FillFormat(Tr("File \"%s\" exists! Overwrite it?"), {path}), path))
     return true;
-  std::fprintf(stderr, "tessella-cli %s: %s\n", verb, qPrintable(KeptNotice(path)));
+  std::fprintf(stderr, "tessella-cli %s: %s\n", verb, PrintableLine(KeptNotice(path)).constData());
   return false;
 }
 

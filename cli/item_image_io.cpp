@@ -16,6 +16,15 @@ IGPImage LoadInputImage(const QString &path) {
   return image;
 }
 
+void NamingInput(const QString &path, const std::function<void()> &work) {
+  try {
+    work();
+  } catch (ETessellaError &error) {
+    error.AddContext(path.toStdString());
+    throw;
+  }
+}
+
 namespace {
 
 // ".jpg, .jpeg, .png, ...": the extensions FormatOfPath takes on this machine.

@@ -1,6 +1,7 @@
 // tessella-cli: the engine without a window, for scripts, servers and tests.
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
+#include "cli/escaped_text.h"
 #include "core/base/errors.h"
 #include "core/config/process_setup.h"
 #include "version.h"
@@ -54,7 +55,7 @@ int main(int argc, char **argv) {
   }
   const TCliVerb *verb = FindCliVerb(name);
   if (!verb) {
-    std::fprintf(stderr, "tessella-cli: unknown verb \"%s\" (see --help)\n", qPrintable(name));
+    std::fprintf(stderr, "tessella-cli: unknown verb \"%s\" (see --help)\n", PrintableLine(name).constData());
     return kExitUsage;
   }
   if (helpVerb || AsksForHelp(args)) {
@@ -64,10 +65,11 @@ int main(int argc, char **argv) {
   try {
     return verb->Run(args);
   } catch (const ECliUsage &e) {
-    std::fprintf(stderr, "tessella-cli %s: %s (see tessella-cli %s --help)\n", verb->Name, e.what(), verb->Name);
+    std::fprintf(stderr, "tessella-cli %s: %s (see tessella-cli %s --help)\n", verb->Name,
+                 PrintableLine(e.what()).constData(), verb->Name);
     return kExitUsage;
   } catch (const std::exception &e) {
-    std::fprintf(stderr, "tessella-cli %s: %s\n", verb->Name, e.what());
+    std::fprintf(stderr, "tessella-cli %s: %s\n", verb->Name, PrintableLine(e.what()).constData());
     return kExitFailure;
   }
 }

@@ -1,5 +1,6 @@
 #include "cli/terminal_progress.h"
 
+#include "cli/escaped_text.h"
 #include "cli/interrupt_signals.h"
 
 #include <unistd.h>
@@ -37,7 +38,7 @@ void TTerminalProgress::SetLine(int line, const QString &text, bool) {
 void TTerminalProgress::Redraw() {
   if (!FEnabled || FTotal == 0)
     return;
-  QString name = FCurrent;
+  QString name = QString::fromUtf8(PrintableLine(FCurrent));
   if (name.size() > kNameWidth)
     name = QStringLiteral("...") + name.right(kNameWidth - 3);
   if (FTotal == kUnknownTotal) {

@@ -7,6 +7,7 @@
 #include "barcode/qr_code.h"
 #include "cli/cli_args.h"
 #include "cli/cli_verb.h"
+#include "cli/escaped_text.h"
 #include "core/base/color_text.h"
 #include "core/io/atomic_file.h"
 
@@ -184,14 +185,14 @@ int RunBarcode(const QStringList &args) {
     EncodeBarcode(encoded);
     image = GenerateBarcode(request);
   } catch (const EBarcodeError &e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "%s\n", PrintableLine(e.what()).constData());
     return kExitFailure;
   } catch (const EConvertError &e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "%s\n", PrintableLine(e.what()).constData());
     return kExitFailure;
   }
   if (!image) {
-    std::fprintf(stderr, "no barcode: %s draws no image\n", qPrintable(o.Type));
+    std::fprintf(stderr, "no barcode: %s draws no image\n", PrintableLine(o.Type).constData());
     return kExitNoBarcode;
   }
   if (!o.Output.isEmpty())

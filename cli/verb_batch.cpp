@@ -234,7 +234,7 @@ QString FileKey(const TInputFile &file) {
 int ReportUndecodableNames(const QString &folder, bool recursive, TBatchReport &report) {
   const QStringList names = UndecodableNames(folder, kImageFilter, recursive);
   for (const QString &name : names)
-    report.Error(QStringLiteral("skipped \"%1\": the name is not valid UTF-8").arg(name));
+    report.NameNotDecodable(name);
   return int(names.size());
 }
 

@@ -4,6 +4,7 @@
 #include "cli/cli_loading.h"
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
+#include "cli/escaped_text.h"
 #include "cli/item_image_io.h"
 #include "cli/item_params.h"
 #include "core/base/errors.h"
@@ -38,7 +39,7 @@ int RunOver(const TCliArgs &parsed) {
   if (const auto seed = parsed.Int(QStringLiteral("seed"), 0, INT32_MAX))
     random.emplace(uint64_t(*seed));
   IGPImage image = LoadInputImage(parsed.Positional()[1]);
-  RunChain(image, chain.get(), random ? &*random : nullptr);
+  NamingInput(parsed.Positional()[1], [&] { RunChain(image, chain.get(), random ? &*random : nullptr); });
   SaveResult(image, output);
   return kExitOk;
 }
@@ -75,7 +76,7 @@ int New(const QString &name, const QStringList &items, bool overwrite) {
     return kExitOk;
   QDir().mkpath(QFileInfo(path).absolutePath());
   SaveChainFile(path, &chain);
-  std::printf("%s\n", qPrintable(path));
+  std::printf("%s\n", PrintableLine(path).constData());
   return kExitOk;
 }
 
@@ -100,7 +101,7 @@ int Check(const QString &name) {
     throw ETessellaError(QStringLiteral("chain file \"%1\" not found").arg(path).toStdString());
   const QStringList problems = ChainFileProblems(path);
   for (const QString &problem : problems)
-    std::printf("%s\n", qPrintable(problem));
+    std::printf("%s\n", PrintableLine(problem).constData());
   return problems.isEmpty() ? kExitOk : kExitFailure;
 }
 

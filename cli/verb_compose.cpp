@@ -75,7 +75,8 @@ int RunCompose(const QStringList &args) {
   context.CurrentSourcePath = request.Input;
   context.Warnings = &TPrintedWarnings::Shared();
   IGPImage result;
-  ApplyWatermark(photo, result, watermark.get(), {pre.get(), process.get(), post.get()}, context);
+  NamingInput(request.Input,
+              [&] { ApplyWatermark(photo, result, watermark.get(), {pre.get(), process.get(), post.get()}, context); });
   WriteVerbImage(output, result, options);
   return kExitOk;
 }

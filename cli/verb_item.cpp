@@ -4,8 +4,10 @@
 #include "cli/cli_verb.h"
 #include "cli/item_image_io.h"
 #include "cli/item_params.h"
+#include "core/base/errors.h"
 #include "core/base/random_source.h"
 #include "processing/item_catalogue.h"
+#include "processing/process_item.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -88,7 +90,14 @@ int RunItem(const QStringList &args) {
   item->SetSource(source);
   item->SetDest(source);
   item->SetRandomSource(random ? &*random : nullptr);
-  item->Execute();
+  NamingInput(options.Input, [&] {
+    try {
+      item->Execute();
+    } catch (ETessellaError &error) {
+      error.AddContext(ItemCaption(*item).toStdString()); // as a chain names its item
+      throw;
+    }
+  });
   SaveResult(item->GetDest(), options.Output);
   return kExitOk;
 }

@@ -4,6 +4,7 @@
 #include "cli/cli_loading.h"
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
+#include "cli/escaped_text.h"
 #include "cli/wmt_keys.h"
 #include "core/base/bool_text.h"
 #include "core/base/errors.h"
@@ -61,7 +62,7 @@ int Save(const QString &from, const QString &to, bool overwrite) {
   const auto item = LoadWatermarkArg(from);
   QDir().mkpath(QFileInfo(WatermarkFileName(to)).absolutePath());
   SaveWatermarkItem(to, item.get());
-  std::printf("%s\n", qPrintable(WatermarkFileName(to)));
+  std::printf("%s\n", PrintableLine(WatermarkFileName(to)).constData());
   return kExitOk;
 }
 
@@ -74,7 +75,7 @@ int New(const QString &name, const TCliArgs &parsed) {
   MakeStarterWatermark(item, name, texts, images);
   QDir().mkpath(QFileInfo(WatermarkFileName(name)).absolutePath());
   SaveWatermarkItem(name, &item);
-  std::printf("%s\n", qPrintable(WatermarkFileName(name)));
+  std::printf("%s\n", PrintableLine(WatermarkFileName(name)).constData());
   return kExitOk;
 }
 
@@ -179,7 +180,7 @@ int Check(const QString &name) {
   for (const QString &problem : WatermarkProblems(item, TPictureLookup::Search) + NamedChainProblems(item))
     problems << QStringLiteral("%1: %2").arg(path, problem);
   for (const QString &problem : problems)
-    std::printf("%s\n", qPrintable(problem));
+    std::printf("%s\n", PrintableLine(problem).constData());
   return problems.isEmpty() ? kExitOk : kExitFailure;
 }
 

@@ -5,6 +5,7 @@
 #include "core/base/translate.h"
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
+#include "core/io/library_messages.h"
 #include "core/raster/sample_bitmap.h"
 #include "macros/exif_capture.h"
 #include "macros/exif_store.h"
@@ -59,6 +60,7 @@ void RecordPlacement(TWaterMarkDrawing &drawing, TJobContext &context) {
 // Refuses, before decoding, a picture larger than any element the placement can hold, naming
 // its file: decoding it would cost gigabytes for an element that then draws nothing.
 void CheckPictureSize(const QString &path) {
+  const TLibraryMessages quiet; // the loader that follows reports what is wrong with the file
   const QSize size = QImageReader(path).size();
   if (size.isValid() && int64_t(size.width()) * size.height() > kMaxPicturePixels)
     throw ETessellaError(Tr("The picture \"%1\" is %2 x %3 pixels, larger than an element can be.")
@@ -68,27 +70,23 @@ void CheckPictureSize(const QString &path) {
                              .toStdString());
 }
 
-void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,
-                       TPictureLookup lookup, TJobContext &context) {
-  for (const auto &element : watermark.Images) {
-    if (!element->Enabled)
-      continue;
-    const QString path = FindElementPicture(element->Image, lookup, context.CurrentSourcePath, context.ImageFolder);
-    if (path.isEmpty()) {
-      if (context.Warnings && !element->Image.isEmpty())
-        context.Warnings->ReportError(MissingPictureWarning(element->Image));
-      continue;
-    }
-    const TColor tint = element->FG;
-    const IGPImage picture = context.Renders.Get(PictureKey(path, tint), [&path, tint] {
-      CheckPictureSize(path);
-      const IGPImage loaded = LoadImageFile(path);
-      return tint != kColorNone ? TintToColor(loaded, tint) : loaded;
-    });
-    Place(picture, result, PixelPlacement(*element, result->Pixels.size(), picture->Width()),
-          element->Processed ? process : nullptr, context);
-    RecordPlacement(*element, context);
+void DrawImageElement(TWaterMarkImage &element, const IGPImage &result, TProcessChain *process,
+                      TPictureLookup lookup, TJobContext &context) {
+  const QString path = FindElementPicture(element.Image, lookup, context.CurrentSourcePath, context.ImageFolder);
+  if (path.isEmpty()) {
+    if (context.Warnings && !element.Image.isEmpty())
+      context.Warnings->ReportError(MissingPictureWarning(element.Image));
+    return;
   }
+  const TColor tint = element.FG;
+  const IGPImage picture = context.Renders.Get(PictureKey(path, tint), [&path, tint] {
+    CheckPictureSize(path);
+    const IGPImage loaded = LoadImageFile(path);
+    return tint != kColorNone ? TintToColor(loaded, tint) : loaded;
+  });
+  Place(picture, result, PixelPlacement(element, result->Pixels.size(), picture->Width()),
+        element.Processed ? process : nullptr, context);
+  RecordPlacement(element, context);
 }
 
 // A text element's text with the photo's macros expanded; into widget markup as XML text.
@@ -100,21 +98,46 @@ QString ExpandedText(const TWaterMarkText &element, const IExifStore *exif, cons
                 context.Counter);
 }
 
+void DrawTextElement(TWaterMarkText &element, const IGPImage &result, TProcessChain *process,
+                     const IExifStore *exif, TJobContext &context) {
+  const TTextStyle style = TTextStyle::FromElement(element);
+  const QString text = ExpandedText(element, exif, context);
+  TProcessChain *chain = element.Processed ? process : nullptr;
+  TWidget widget;
+  if (ParseWidget(text, widget))
+    PlaceWidget(widget, style, result, element, chain, context);
+  else
+    PlaceStyledText(text, style, result, element, chain, context);
+  RecordPlacement(element, context);
+}
+
+// Draws each enabled element; an error one raises names it and its watermark, so that a failure
+// deep in drawing (a bitmap too large to make) says which element caused it.
+template <typename TElement, typename TDraw>
+void DrawElements(const TWaterMarkItem &watermark, const std::vector<std::unique_ptr<TElement>> &elements,
+                  const QString &naming, TDraw draw) {
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (!elements[i]->Enabled)
+      continue;
+    try {
+      draw(*elements[i]);
+    } catch (ETessellaError &error) {
+      error.AddContext(naming.arg(watermark.Name, QString::number(i)).toStdString());
+      throw;
+    }
+  }
+}
+
+void DrawImageElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,
+                       TPictureLookup lookup, TJobContext &context) {
+  DrawElements(watermark, watermark.Images, Tr("watermark \"%1\", image element %2"),
+               [&](TWaterMarkImage &element) { DrawImageElement(element, result, process, lookup, context); });
+}
+
 void DrawTextElements(TWaterMarkItem &watermark, const IGPImage &result, TProcessChain *process,
                       const IExifStore *exif, TJobContext &context) {
-  for (const auto &element : watermark.Texts) {
-    if (!element->Enabled)
-      continue;
-    const TTextStyle style = TTextStyle::FromElement(*element);
-    const QString text = ExpandedText(*element, exif, context);
-    TProcessChain *chain = element->Processed ? process : nullptr;
-    TWidget widget;
-    if (ParseWidget(text, widget))
-      PlaceWidget(widget, style, result, *element, chain, context);
-    else
-      PlaceStyledText(text, style, result, *element, chain, context);
-    RecordPlacement(*element, context);
-  }
+  DrawElements(watermark, watermark.Texts, Tr("watermark \"%1\", text element %2"),
+               [&](TWaterMarkText &element) { DrawTextElement(element, result, process, exif, context); });
 }
 
 // A value too long for a macro is cut: the photo's texts then differ from its tags.

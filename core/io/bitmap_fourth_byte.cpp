@@ -2,56 +2,40 @@
 
 #include "core/base/errors.h"
 #include "core/base/translate.h"
+#include "core/io/bitmap_layout.h"
 #include "core/io/load_error.h"
 #include "core/raster/gp_image.h"
 
 #include <cstring>
-#include <cstdlib>
 
 namespace tessella {
 
 namespace {
 
-// Offsets in the file header and the information header that follows it.
-constexpr int kPixelOffsetAt = 10;
-constexpr int kInfoSizeAt = 14;
-constexpr int kWidthAt = 18;
-constexpr int kHeightAt = 22;
-constexpr int kBitCountAt = 28;
-constexpr int kCompressionAt = 30;
-constexpr int kHeadersEnd = 54;
-constexpr uint32_t kNoCompression = 0;
-
-template <typename T> T Field(const QByteArray &bytes, int offset) {
-  T value;
-  std::memcpy(&value, bytes.constData() + offset, sizeof(T));
-  return value;
-}
+constexpr int kInfoHeaderSize = 40; // the first header with a compression field and no masks after it
 
 } // namespace
 
 bool IsBitmap32WithFourthByte(const QByteArray &bytes) {
-  return bytes.size() >= kHeadersEnd && bytes.startsWith("BM") &&
-         Field<uint32_t>(bytes, kInfoSizeAt) >= 40 && Field<uint16_t>(bytes, kBitCountAt) == 32 &&
-         Field<uint32_t>(bytes, kCompressionAt) == kNoCompression;
+  const std::optional<TBitmapHeader> header = ReadBitmapHeader(bytes);
+  return header && header->InfoSize >= kInfoHeaderSize && header->BitCount == 32 &&
+         header->Compression == kBitmapRgb;
 }
 
 QImage ReadBitmap32(const QByteArray &bytes, const QString &name) {
-  const int64_t width = Field<int32_t>(bytes, kWidthAt);
-  const int64_t signedHeight = Field<int32_t>(bytes, kHeightAt);
-  const int64_t height = std::llabs(signedHeight);
-  AdmitDecodedSize(name, width, height);
-  const int64_t offset = Field<uint32_t>(bytes, kPixelOffsetAt);
-  const int64_t stride = width * 4;
-  if (offset < kHeadersEnd || offset + stride * height > bytes.size())
+  const std::optional<TBitmapHeader> header = ReadBitmapHeader(bytes);
+  if (!header)
+    FailLoad(name, Tr("the file is damaged"));
+  AdmitDecodedSize(name, header->Width, header->Height);
+  const int64_t stride = BitmapStride(*header);
+  if (header->PixelStart + stride * header->Height > bytes.size())
     FailLoad(name, Tr("the file is truncated"));
-  QImage pixels(int(width), int(height), QImage::Format_RGB32);
+  QImage pixels(int(header->Width), int(header->Height), QImage::Format_RGB32);
   if (pixels.isNull())
     RaiseGPError(TGPStatus::OutOfMemory, Tr("cannot load \"%1\"").arg(name).toStdString());
-  const bool bottomUp = signedHeight > 0; // rows are stored bottom first unless the height is negative
-  for (int64_t row = 0; row < height; ++row) {
-    const int64_t fileRow = bottomUp ? height - 1 - row : row;
-    std::memcpy(pixels.scanLine(int(row)), bytes.constData() + offset + fileRow * stride,
+  for (int64_t row = 0; row < header->Height; ++row) {
+    const int64_t fileRow = header->TopDown ? row : header->Height - 1 - row;
+    std::memcpy(pixels.scanLine(int(row)), bytes.constData() + header->PixelStart + fileRow * stride,
                 size_t(stride));
   }
   return pixels;

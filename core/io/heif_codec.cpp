@@ -4,6 +4,7 @@
 #include "core/base/translate.h"
 #include "core/io/auto_orient.h"
 #include "core/io/exif_metadata.h"
+#include "core/io/heif_derived_size.h"
 #include "core/io/load_error.h"
 #include "core/raster/parallel_rows.h"
 #include "core/raster/pixel_buffer.h"
@@ -123,9 +124,8 @@ IGPImage HeifMetadata(const QByteArray &bytes, const QString &name) {
 
 namespace {
 
-// The first thumbnail stored with the picture, or nothing.
-THandle FirstThumbnail(const heif_image_handle *primary) {
-  heif_item_id id = 0;
+// The first thumbnail stored with the picture, or nothing; its item's id in `id`.
+THandle FirstThumbnail(const heif_image_handle *primary, heif_item_id &id) {
   heif_image_handle *thumbnail = nullptr;
   if (heif_image_handle_get_list_of_thumbnail_IDs(primary, &id, 1) != 1 ||
       heif_image_handle_get_thumbnail(primary, id, &thumbnail).code != heif_error_Ok)
@@ -137,11 +137,17 @@ THandle FirstThumbnail(const heif_image_handle *primary) {
 
 IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture which) {
   const TPrimary primary = OpenPrimary(bytes, name);
-  const THandle thumbnail = which == THeifPicture::ThumbnailIfAny ? FirstThumbnail(primary.Handle.get()) : nullptr;
+  heif_item_id id = 0;
+  const THandle thumbnail = which == THeifPicture::ThumbnailIfAny ? FirstThumbnail(primary.Handle.get(), id) : nullptr;
+  if (!thumbnail)
+    heif_context_get_primary_image_ID(primary.Context.get(), &id);
   heif_image_handle *rawHandle = thumbnail ? thumbnail.get() : primary.Handle.get();
-  const int width = heif_image_handle_get_width(rawHandle);
-  const int height = heif_image_handle_get_height(rawHandle);
-  AdmitDecodedSize(name, width, height, kHeifBytesPerPixel);
+  CheckImageSize(name, heif_image_handle_get_width(rawHandle), heif_image_handle_get_height(rawHandle));
+  // A grid or an overlay is allocated at the size its own data declares, before any tile.
+  if (const std::optional<THeifOutputSize> output = HeifDerivedOutputSize(bytes, id))
+    CheckImageSize(name, output->Width, output->Height);
+  AdmitDecodedSize(name, heif_image_handle_get_width(rawHandle), heif_image_handle_get_height(rawHandle),
+                   kHeifBytesPerPixel);
   heif_image *rawImage = nullptr;
   CheckRead(heif_decode_image(rawHandle, &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr),
             name);

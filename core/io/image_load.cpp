@@ -4,12 +4,14 @@
 #include "core/base/translate.h"
 #include "core/io/auto_orient.h"
 #include "core/io/bitmap_fourth_byte.h"
+#include "core/io/bitmap_layout.h"
 #include "core/io/exif_metadata.h"
 #include "core/io/load_error.h"
 #include "core/io/heif_codec.h"
 #include "core/io/image_format.h"
 #include "core/io/image_metadata.h"
 #include "core/io/jpeg_codec.h"
+#include "core/io/library_messages.h"
 #include "core/io/png_chunks.h"
 #include "core/io/raw_decoder.h"
 #include "core/io/tiff_codec.h"
@@ -68,6 +70,9 @@ TRawFormat RawFormatOf(const QByteArray &bytes, const QString &name) {
 IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat raw) {
   if (raw == TRawFormat::Png && !PngChunksFitStream(bytes))
     FailLoad(name, Tr("the file is damaged"));
+  if (const std::optional<TPngSize> size = raw == TRawFormat::Png ? PngDeclaredSize(bytes) : std::nullopt)
+    CheckImageSize(name, size->Width, size->Height); // before the PNG library complains on the terminal
+  const TLibraryMessages said;
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -81,7 +86,9 @@ IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat r
     AdmitDecodedSize(name, declared.width(), declared.height());
   QImage pixels;
   if (!reader.read(&pixels))
-    FailLoad(name, reader.errorString());
+    FailLoad(name, said.Explained(reader.errorString()));
+  if (pixels.isNull()) // a reader may report success without a picture (an MNG without a frame)
+    FailLoad(name, said.Explained(Tr("not a decodable image")));
   auto image = std::make_shared<TGPImage>(QImage(), raw);
   image->IccProfile = pixels.colorSpace().iccProfile();
   pixels.setColorSpace(QColorSpace()); // the profile travels as metadata; pixels stay as stored
@@ -144,6 +151,8 @@ IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOp
   if (raw == TRawFormat::CameraRaw)
     return DecodeRaw(bytes, name, options.ForSmallView ? TRawDecode::AnyPreview : RawDecodeMode());
   IGPImage image;
+  if (raw == TRawFormat::Bmp)
+    CheckBitmapFile(bytes, name);
   if (raw == TRawFormat::Bmp && IsBitmap32WithFourthByte(bytes))
     image = ExpandAlphaChannel(std::make_shared<TGPImage>(ReadBitmap32(bytes, name), raw));
   else if (raw == TRawFormat::Webp)

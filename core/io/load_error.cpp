@@ -18,9 +18,9 @@ void FailLoad(const QString &name, const QString &reason, TGPStatus status) {
   RaiseGPError(status, Tr("cannot load \"%1\": %2").arg(name, reason).toStdString());
 }
 
-void AdmitDecodedSize(const QString &name, int64_t width, int64_t height, int64_t bytesPerPixel) {
+void CheckImageSize(const QString &name, int64_t width, int64_t height) {
   if (width <= 0 || height <= 0)
-    FailLoad(name, Tr("image size %1 x %2 has no pixels").arg(width).arg(height), TGPStatus::InvalidParameter);
+    FailLoad(name, Tr("image size %1 x %2 has no pixels").arg(width).arg(height));
   if (!IsAcceptableImageSize(width, height))
     FailLoad(name, Tr("image size %1 x %2 is too large (at most %3 pixels, %4 on a side)")
                        .arg(width)
@@ -28,6 +28,10 @@ void AdmitDecodedSize(const QString &name, int64_t width, int64_t height, int64_
                        .arg(MaxImagePixels())
                        .arg(kMaxImageSide),
              TGPStatus::ValueOverflow);
+}
+
+void AdmitDecodedSize(const QString &name, int64_t width, int64_t height, int64_t bytesPerPixel) {
+  CheckImageSize(name, width, height);
   const int64_t bytes = width * height * bytesPerPixel;
   if (!ClaimDecodedMemory(bytes))
     FailLoad(name, Tr("image size %1 x %2 needs %3 MB decoded, more than the memory limit of %4 MB")

@@ -44,6 +44,13 @@ bool ProfileFitsPicture(const QByteArray &png, const QByteArray &profile) {
 
 bool IsPngStream(const QByteArray &bytes) { return bytes.startsWith(QByteArrayView(kPngSignature, 8)); }
 
+std::optional<TPngSize> PngDeclaredSize(const QByteArray &png) {
+  if (!HasHeaderChunk(png))
+    return std::nullopt;
+  return TPngSize{qFromBigEndian<quint32>(png.constData() + kHeaderTypeAt + 4),
+                  qFromBigEndian<quint32>(png.constData() + kHeaderTypeAt + 8)};
+}
+
 bool PngChunksFitStream(const QByteArray &png) {
   qsizetype at = 8; // after the signature
   while (at + 8 <= png.size()) {

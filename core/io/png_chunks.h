@@ -2,6 +2,8 @@
 // Chunks of a PNG stream that the metadata library does not write as readers expect: the
 // colour profile goes into an iCCP chunk with a valid profile name, the EXIF into an eXIf chunk.
 #include <QByteArray>
+#include <cstdint>
+#include <optional>
 
 namespace tessella {
 
@@ -9,6 +11,12 @@ namespace tessella {
 inline constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
 bool IsPngStream(const QByteArray &bytes);
+
+// The width and height of the header chunk; nothing when the stream does not start with one.
+struct TPngSize {
+  int64_t Width = 0, Height = 0;
+};
+std::optional<TPngSize> PngDeclaredSize(const QByteArray &png);
 
 // False when a chunk declares more bytes than the stream has left: such a file is damaged, and
 // a decoder trusting the length would allocate and clear gigabytes for a few hundred bytes.

@@ -19,7 +19,29 @@ namespace {
 
 std::atomic<TRawDecode> gRawDecode{TRawDecode::Demosaic};
 
-void Check(int code, const QString &name) {
+// What LibRaw would print about the file (data running out or corrupted, memory running out),
+// kept for the error instead: the first complaint.
+struct TRawComplaint {
+  QString Text;
+  void Take(const QString &text) {
+    if (Text.isEmpty())
+      Text = text;
+  }
+};
+
+void DataError(void *data, const char *, const int offset) {
+  static_cast<TRawComplaint *>(data)->Take(offset < 0 ? Tr("the file is truncated")
+                                                      : Tr("the data is corrupted at byte %1").arg(offset));
+}
+
+void MemoryError(void *data, const char *, const char *where) {
+  static_cast<TRawComplaint *>(data)->Take(Tr("out of memory in %1").arg(QString::fromUtf8(where)));
+}
+
+// Raises with LibRaw's complaint, or the status it returned, when either tells of a failure.
+void Check(int code, const TRawComplaint &complaint, const QString &name) {
+  if (!complaint.Text.isEmpty())
+    FailLoad(name, complaint.Text);
   if (code != LIBRAW_SUCCESS)
     FailLoad(name, Tr("not a readable camera raw file (%1)").arg(QString::fromUtf8(libraw_strerror(code))));
 }
@@ -79,7 +101,13 @@ bool IsRawStream(const QByteArray &bytes) {
 
 IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode) {
   auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE); // large: kept off the stack
-  Check(raw->open_buffer(const_cast<char *>(bytes.constData()), size_t(bytes.size())), name);
+  TRawComplaint complaint;
+  raw->set_dataerror_handler(DataError, &complaint);
+  raw->set_memerror_handler(MemoryError, &complaint);
+  const int opened = raw->open_buffer(const_cast<char *>(bytes.constData()), size_t(bytes.size()));
+  if (opened != LIBRAW_SUCCESS)
+    Check(opened, complaint, name);
+  complaint = {}; // what identifying the file met does not spoil a preview; the raw data is checked below
   const auto &sizes = raw->imgdata.sizes;
   // The sensor's samples and the developed picture are both held while developing.
   AdmitDecodedSize(name, sizes.raw_width, sizes.raw_height);
@@ -94,12 +122,12 @@ IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode
   }
   raw->imgdata.params.use_camera_wb = 1;
   raw->imgdata.params.output_bps = 8;
-  Check(raw->unpack(), name);
-  Check(raw->dcraw_process(), name);
+  Check(raw->unpack(), complaint, name);
+  Check(raw->dcraw_process(), complaint, name);
   int error = LIBRAW_SUCCESS;
   const TProcessed rgb(raw->dcraw_make_mem_image(&error));
   if (!rgb)
-    Check(error == LIBRAW_SUCCESS ? LIBRAW_UNSPECIFIED_ERROR : error, name);
+    Check(error == LIBRAW_SUCCESS ? LIBRAW_UNSPECIFIED_ERROR : error, complaint, name);
   image->Pixels = FromRgb(*rgb, name); // LibRaw has turned it by the file's orientation
   MarkUpright(*image);
   return image;

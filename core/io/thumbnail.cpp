@@ -2,6 +2,7 @@
 
 #include "core/io/exif_metadata.h"
 #include "core/io/image_load.h"
+#include "core/io/library_messages.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -93,6 +94,7 @@ QImage OwnDecode(const QString &path) {
 } // namespace
 
 QImage LoadThumbnail(const QString &path, int size) {
+  const TLibraryMessages quiet; // a thumbnail reports nothing: loading the file tells what is wrong
   QImage picture = EmbeddedThumbnail(path);
   if (picture.isNull())
     picture = ScaledDecode(path, size);

@@ -92,14 +92,12 @@ int MapProc(thandle_t handle, void **base, toff_t *size) {
 
 void UnmapProc(thandle_t, void *, toff_t) {}
 
-// The first error is kept for the message; libtiff's messages never reach the console.
+// The latest error is kept for the message: libtiff reports some errors and goes on, so the one
+// said last is the one that made a call fail. libtiff's messages never reach the console.
 int KeepError(TIFF *, void *user, const char *, const char *format, va_list args) {
-  auto &file = *static_cast<TMemoryFile *>(user);
-  if (file.Error.empty()) {
-    char text[256];
-    std::vsnprintf(text, sizeof text, format, args);
-    file.Error = text;
-  }
+  char text[256];
+  std::vsnprintf(text, sizeof text, format, args);
+  static_cast<TMemoryFile *>(user)->Error = text;
   return 1;
 }
 
@@ -208,7 +206,11 @@ void ConvertSamples(const TSampleLayout &layout, const void *samples, int count,
     ConvertRow<uint8_t>(layout, samples, count, out);
 }
 
-[[noreturn]] void FailDamaged(const QString &name) { FailLoad(name, Tr("the file is damaged")); }
+// With the latest error libtiff gave for the file, when it gave one.
+[[noreturn]] void FailDamaged(const QString &name, const std::string &said = {}) {
+  FailLoad(name, said.empty() ? Tr("the file is damaged")
+                              : Tr("the file is damaged (%1)").arg(QString::fromStdString(said)));
+}
 
 // The rows of an uncompressed 8-bit strip, straight from the file's bytes; null when the strip
 // is compressed, or lies outside the file.
@@ -232,7 +234,7 @@ struct TOwnReader {
   TOwnReader(const QByteArray &bytes, const QString &name)
       : File{bytes.constData(), nullptr, bytes.size()}, Tif(OpenMemory(File, "r")) {
     if (!Tif)
-      FailDamaged(name);
+      FailDamaged(name, File.Error);
   }
 };
 
@@ -243,31 +245,106 @@ auto RowAccess(QImage &pixels) {
   return [base, stride](int y) { return reinterpret_cast<uint32_t *>(base + stride * y); };
 }
 
-// Strips are decoded on every core, each band of them through its own handle; `tif` gives the
-// layout.
-void ReadStrips(TIFF *tif, const TSampleLayout &layout, const QByteArray &bytes, const QString &name,
-                QImage &pixels) {
-  uint32_t rowsPerStrip = 0;
-  TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
-  const int rows = int(std::clamp<uint32_t>(rowsPerStrip, 1, uint32_t(layout.Height)));
-  const tmsize_t rowBytes = TIFFScanlineSize(tif);
-  if (rowBytes <= 0)
+// Tiles lie on a grid of 16 pixels, so none needs to reach past the image rounded up to it;
+// small images still often come in a writer's usual tile of 256 or 512 pixels.
+constexpr uint32_t kTileGrid = 16;
+constexpr uint32_t kAnyTileSide = 1024;
+// Colour, alpha and a dozen spare channels (masks, spot colours) are as many as image editors
+// write; more makes every block of rows a multiple of what the photo needs.
+constexpr int kMaxSamplesPerPixel = 16;
+// No tile or strip is decoded into more than this: the largest accepted photo in one strip of
+// 16-bit RGBA, and the bound libtiff's own allocations get.
+constexpr tmsize_t kMaxBlockBytes = kMaxLibraryAllocation;
+
+// How the pixels are stored: in tiles, or in strips of whole rows.
+struct TBlockLayout {
+  bool Tiled = false;
+  uint32_t Width = 0;    // of a tile; a strip is as wide as the image
+  uint32_t Height = 0;   // rows of a tile or of a strip
+  tmsize_t RowBytes = 0; // of a tile's row, or of the image's
+  tmsize_t Bytes = 0;    // of a whole tile or strip, decoded
+};
+
+bool TileSideFits(uint32_t tile, int image) {
+  const uint64_t grid = (uint64_t(image) + kTileGrid - 1) / kTileGrid * kTileGrid;
+  return tile <= std::max<uint64_t>(grid, kAnyTileSide);
+}
+
+// The blocks of the current page, refused before anything is allocated for them when they are
+// larger than the image they belong to, or than any photo needs.
+TBlockLayout BlockLayoutOf(TIFF *tif, const TSampleLayout &layout, const QString &name) {
+  if (layout.SamplesPerPixel > kMaxSamplesPerPixel)
+    FailLoad(name, Tr("%1 samples per pixel are more than a photo has").arg(layout.SamplesPerPixel));
+  TBlockLayout blocks;
+  blocks.Tiled = TIFFIsTiled(tif);
+  if (blocks.Tiled) {
+    TIFFGetField(tif, TIFFTAG_TILEWIDTH, &blocks.Width);
+    TIFFGetField(tif, TIFFTAG_TILELENGTH, &blocks.Height);
+    if (blocks.Width == 0 || blocks.Height == 0)
+      FailDamaged(name);
+    if (!TileSideFits(blocks.Width, layout.Width) || !TileSideFits(blocks.Height, layout.Height))
+      FailLoad(name, Tr("a tile of %1 x %2 pixels is larger than the image of %3 x %4")
+                         .arg(blocks.Width)
+                         .arg(blocks.Height)
+                         .arg(layout.Width)
+                         .arg(layout.Height));
+    blocks.RowBytes = TIFFTileRowSize(tif);
+    blocks.Bytes = TIFFTileSize(tif);
+  } else {
+    uint32_t rowsPerStrip = 0;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    blocks.Width = uint32_t(layout.Width);
+    // Writers declare one strip for the whole image as 2^32 - 1 rows.
+    blocks.Height = std::clamp<uint32_t>(rowsPerStrip, 1, uint32_t(layout.Height));
+    blocks.RowBytes = TIFFScanlineSize(tif);
+    blocks.Bytes = blocks.RowBytes * tmsize_t(blocks.Height);
+  }
+  if (blocks.RowBytes <= 0 || blocks.Bytes <= 0)
     FailDamaged(name);
+  if (blocks.Bytes > kMaxBlockBytes)
+    FailLoad(name, Tr("a tile or strip of %1 x %2 pixels takes more than %3 MB")
+                       .arg(blocks.Width)
+                       .arg(blocks.Height)
+                       .arg(kMaxBlockBytes >> 20));
+  return blocks;
+}
+
+// A buffer for one decoded block, taken at its first use: its bytes are only ever written by
+// the decoder before they are read.
+class TBlockBuffer {
+public:
+  explicit TBlockBuffer(tmsize_t size) : FSize(size) {}
+  uint8_t *Data() {
+    if (!FData)
+      FData.reset(new uint8_t[size_t(FSize)]);
+    return FData.get();
+  }
+
+private:
+  tmsize_t FSize;
+  std::unique_ptr<uint8_t[]> FData;
+};
+
+// Strips are decoded on every core, each band of them through its own handle.
+void ReadStrips(const TSampleLayout &layout, const TBlockLayout &blocks, const QByteArray &bytes,
+                const QString &name, QImage &pixels) {
+  const int rows = int(blocks.Height);
+  const tmsize_t rowBytes = blocks.RowBytes;
   const int strips = (layout.Height + rows - 1) / rows;
   const auto line = RowAccess(pixels);
   ParallelChunks(strips, [&](int begin, int end) {
     const TOwnReader reader(bytes, name);
     TIFF *own = reader.Tif.get();
-    std::vector<uint8_t> strip(size_t(rowBytes) * size_t(rows));
+    TBlockBuffer strip(blocks.Bytes); // only compressed strips need it
     for (int s = begin; s < end; ++s) {
       const int y = s * rows;
       const int count = std::min(rows, layout.Height - y);
       const uint32_t index = TIFFComputeStrip(own, uint32_t(y), 0);
       const uint8_t *samples = StoredRows(own, layout, bytes, index, rowBytes * count);
       if (!samples) {
-        if (TIFFReadEncodedStrip(own, index, strip.data(), rowBytes * count) < rowBytes * count)
-          FailDamaged(name);
-        samples = strip.data();
+        if (TIFFReadEncodedStrip(own, index, strip.Data(), rowBytes * count) < rowBytes * count)
+          FailDamaged(name, reader.File.Error);
+        samples = strip.Data();
       }
       for (int r = 0; r < count; ++r)
         ConvertSamples(layout, samples + rowBytes * r, layout.Width, line(y + r));
@@ -275,31 +352,24 @@ void ReadStrips(TIFF *tif, const TSampleLayout &layout, const QByteArray &bytes,
   });
 }
 
-// Rows of tiles are decoded on every core, each band of them through its own handle; `tif`
-// gives the layout.
-void ReadTiles(TIFF *tif, const TSampleLayout &layout, const QByteArray &bytes, const QString &name,
-               QImage &pixels) {
-  uint32_t tileWidth = 0, tileHeight = 0;
-  TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
-  TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
-  const tmsize_t tileBytes = TIFFTileSize(tif);
-  const tmsize_t rowBytes = TIFFTileRowSize(tif);
-  if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || rowBytes <= 0)
-    FailDamaged(name);
+// Rows of tiles are decoded on every core, each band of them through its own handle.
+void ReadTiles(const TSampleLayout &layout, const TBlockLayout &blocks, const QByteArray &bytes,
+               const QString &name, QImage &pixels) {
+  const uint32_t tileWidth = blocks.Width, tileHeight = blocks.Height;
   const int tileRows = int((uint32_t(layout.Height) + tileHeight - 1) / tileHeight);
   const auto line = RowAccess(pixels);
   ParallelChunks(tileRows, [&](int begin, int end) {
     const TOwnReader reader(bytes, name);
-    std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
+    TBlockBuffer tile(blocks.Bytes);
     for (uint32_t y = uint32_t(begin) * tileHeight; y < uint32_t(end) * tileHeight && y < uint32_t(layout.Height);
          y += tileHeight)
       for (uint32_t x = 0; x < uint32_t(layout.Width); x += tileWidth) {
-        if (TIFFReadTile(reader.Tif.get(), tile.data(), x, y, 0, 0) < 0)
-          FailDamaged(name);
+        if (TIFFReadTile(reader.Tif.get(), tile.Data(), x, y, 0, 0) < blocks.Bytes)
+          FailDamaged(name, reader.File.Error);
         const uint32_t rows = std::min(tileHeight, uint32_t(layout.Height) - y);
         const int count = int(std::min(tileWidth, uint32_t(layout.Width) - x));
         for (uint32_t r = 0; r < rows; ++r)
-          ConvertSamples(layout, tile.data() + rowBytes * tmsize_t(r), count, line(int(y + r)) + x);
+          ConvertSamples(layout, tile.Data() + blocks.RowBytes * tmsize_t(r), count, line(int(y + r)) + x);
       }
   });
 }
@@ -459,16 +529,18 @@ std::optional<IGPImage> DecodeTiff(const QByteArray &bytes, const QString &name)
   TMemoryFile file{bytes.constData(), nullptr, bytes.size()};
   const TTiffPtr tif = OpenMemory(file, "r");
   if (!tif)
-    FailDamaged(name);
+    FailDamaged(name, file.Error);
   const std::optional<TSampleLayout> layout = SampleLayoutOf(tif.get());
   if (!layout)
     return std::nullopt;
+  CheckImageSize(name, layout->Width, layout->Height);
+  const TBlockLayout blocks = BlockLayoutOf(tif.get(), *layout, name);
   AdmitDecodedSize(name, layout->Width, layout->Height);
   QImage pixels = AllocateArgbImage(layout->Width, layout->Height);
-  if (TIFFIsTiled(tif.get()))
-    ReadTiles(tif.get(), *layout, bytes, name, pixels);
+  if (blocks.Tiled)
+    ReadTiles(*layout, blocks, bytes, name, pixels);
   else
-    ReadStrips(tif.get(), *layout, bytes, name, pixels);
+    ReadStrips(*layout, blocks, bytes, name, pixels);
   auto image = std::make_shared<TGPImage>(std::move(pixels), TRawFormat::Tiff);
   image->IccProfile = IccProfileOf(tif.get());
   return image;

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <utility>
@@ -225,4 +227,18 @@ TEST(CliBatch, NamesThatAreNotUtf8AreReportedAsSkipped) {
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.startsWith("processed 3, skipped 1,")) << r.out.toStdString();
   EXPECT_TRUE(r.err.contains("sub/caf\\xE9.jpg\": the name is not valid UTF-8")) << r.err.toStdString();
+
+  // With --json the file has a record of its own, its name's bytes escaped.
+  const CliResult json = f.Batch({"--watermark", "plain", "--rename", f.Rule(), "--overwrite", "-r", "--json", f.In()});
+  EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+  QJsonObject record;
+  for (const QString &line : json.out.split('\n', Qt::SkipEmptyParts)) {
+    const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+    if (object["input"].toString().endsWith("caf\\xE9.jpg"))
+      record = object;
+  }
+  EXPECT_EQ(record["input"].toString(), f.Work.file("in/sub/caf\\xE9.jpg")) << json.out.toStdString();
+  EXPECT_EQ(record["status"].toString(), "skipped");
+  EXPECT_EQ(record["error"].toString(), "the name is not valid UTF-8");
+  EXPECT_TRUE(json.out.contains("\"skipped\":1")) << "counted once, in the summary's skipped";
 }

@@ -64,3 +64,32 @@ TEST(CliCompose, AnExistingOutputIsKeptWithoutOverwrite) {
   EXPECT_EQ(QImage(out).size(), QSize(160, 120));
   EXPECT_EQ(ReadFile(in), photo);
 }
+
+// A failure while the photo is worked on names the photo, then what failed in it: the element of
+// the watermark, or the item of the chain.
+TEST(CliCompose, FailuresNameThePhotoAndWhatFailedInIt) {
+  TempDir dir;
+  const QString in = SaveWithQt(BlockPattern(4, 3, 500), dir.file("in.jpg")); // 2000 x 1500
+  const QString wmt = WriteFile(dir.file("huge.wmt"),
+                                "[Watermark]\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nFamily=DejaVu Sans\n"
+                                "Text=<widget type=\"barcode\" encode=\"Code128\" width=\"30000\" height=\"30000\">X</widget>\n");
+  const QString chain = WriteFile(dir.file("scale.ipa"), "[Scale Image]\nEnabled=1\nScale=20\nReduce Only=0\n");
+  const struct {
+    QStringList Args;
+    QString Error;
+  } cases[] = {
+      {{"compose", "--watermark", wmt, in, dir.file("a.png")},
+       "tessella-cli compose: " + in + ": watermark \"huge\", text element 0: InvalidParameter: bitmap size 30000 x 30000"},
+      {{"compose", "--watermark", wmt, "--pre", chain, in, dir.file("b.png")},
+       "tessella-cli compose: " + in + ": Scale Image: InvalidParameter: scaled size"},
+      {{"item", "Scale Image", "--param", "Scale=20", "--param", "Reduce Only=False", in, dir.file("c.png")},
+       "tessella-cli item: " + in + ": Scale Image: InvalidParameter: scaled size"},
+      {{"chain", chain, in, dir.file("d.png")}, "tessella-cli chain: " + in + ": Scale Image: InvalidParameter: scaled size"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Args.join(' ').toStdString());
+    const CliResult r = RunCli(c.Args);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(c.Error)) << r.err.toStdString();
+  }
+}

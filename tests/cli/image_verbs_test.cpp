@@ -1,5 +1,7 @@
+#include "support/dng_fixture.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
+#include "support/tiff_fixture.h"
 
 #include <QFileInfo>
 #include <QColorSpace>
@@ -146,4 +148,68 @@ TEST(CliConvert, FailuresAndRefusals) {
     }
   }
   EXPECT_EQ(ReadFile(existing), "keep me");
+}
+
+// What the decoding libraries say about a file reaches the terminal once, inside the error that
+// names the file, and nothing of a file that loads: no line of libtiff's, LibRaw's or libpng's.
+TEST(CliConvert, LibraryMessagesComeOnceInTheErrorNamingTheFile) {
+  TempDir dir;
+  QByteArray zeroWidth = ReadFile(SaveWithQt(BlockPattern(2, 2, 4), dir.file("good.png")));
+  zeroWidth.replace(16, 4, QByteArray(4, '\0')); // the header's width; its checksum no longer fits
+  const struct {
+    const char *Name;
+    QByteArray Bytes;
+    const char *Error; // nothing: converts without a word
+  } cases[] = {
+      {"cut_palette.tif", PaletteTiff(8, 8).chopped(16), "Unable to read image data (Read error"},
+      {"palette_with_unknown_tag.tif", PaletteTiff(8, 8, {{65000, kTiffLong, TiffLongs({7})}}), nullptr},
+      {"cut.dng", MosaicDng(64, 32, Qt::gray).chopped(2048), "the file is truncated"},
+      {"no_width.png", zeroWidth, "image size 0 x 8 has no pixels"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = WriteFile(dir.file(c.Name), c.Bytes);
+    const CliResult r = RunCli({"convert", "--overwrite", path, dir.file("out.png")});
+    if (!c.Error) {
+      EXPECT_EQ(r.exitCode, 0);
+      EXPECT_EQ(r.err, "");
+      continue;
+    }
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tessella-cli convert: UnknownImageFormat: cannot load \"%1\": %2")
+                                     .arg(path, c.Error)))
+        << r.err.toStdString();
+  }
+}
+
+// A file's name is outside text: the control characters and escape sequences in it are shown
+// escaped in every line that names it, errors, warnings and the lines of a dry run alike.
+TEST(CliBatch, NamesAreShownEscapedOnTheTerminal) {
+  TempDir dir;
+  const QString name = QString::fromUtf8("\x1B]0;title\x07\x1B[31mred\u202E.jpg");
+  const QString shown = "\\x1B]0;title\\x07\\x1B[31mred\\u{202E}.jpg";
+  const QByteArray jpeg = ReadFile(SaveWithQt(BlockPattern(8, 8, 16), dir.file("good.jpg")));
+  const QString cut = WriteFile(dir.file("in/" + name), jpeg.left(jpeg.size() / 2));
+  const QString wmt = WriteFile(dir.file("mark.wmt"), "[Watermark]\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=X\n");
+  const struct {
+    QStringList Args;
+    QString Line; // the start of the line that names the file
+  } cases[] = {
+      {{"convert", cut, dir.file("out.png")}, "tessella-cli convert: UnknownImageFormat: cannot load \""},
+      {{"batch", "--watermark", wmt, "-o", dir.file("out"), dir.file("in")}, "tessella-cli batch: "},
+      {{"batch", "--watermark", wmt, "--rename", dir.file("out/<name/>*.jpg"), dir.file("in")}, "warning: "},
+      {{"batch", "--watermark", wmt, "-o", dir.file("out"), "--dry-run", dir.file("in")}, ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Args.join(' ').toStdString());
+    const CliResult r = RunCli(c.Args);
+    const QString all = r.out + r.err;
+    EXPECT_FALSE(all.contains(QChar(0x1B)) || all.contains(QChar(0x07)) || all.contains(QChar(0x202E)))
+        << all.toStdString();
+    const QStringList lines = all.split('\n');
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const QString &line) { return line.startsWith(c.Line) && line.contains(shown); }))
+        << all.toStdString();
+  }
 }

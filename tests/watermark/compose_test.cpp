@@ -10,6 +10,7 @@
 
 #include <zbar.h>
 #include <ZXing/BarcodeFormat.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -250,6 +251,42 @@ TEST(Compose, MultiModeLeavesOutAFailingWatermarkOnly) {
   AddText(single, "<widget type=\"barcode\">x</b></widget>", ptTopLeft);
   EXPECT_THROW(ApplyWatermark(FilledPhoto(50, 50, 0xFFFFFFFF), result, &single, {}, context), ETessellaError)
       << "outside multi mode the error reaches the caller";
+}
+
+// A failure deep in drawing (a bitmap too large to make, a picture that does not load) names the
+// element and its watermark.
+TEST(Compose, AFailingElementIsNamedWithItsWatermark) {
+  TempDir dir;
+  const QString damaged = testsupport::WriteFile(dir.file("damaged.png"), "not a picture");
+  const struct {
+    const char *Name;
+    std::function<void(TWaterMarkItem &)> Add;
+    const char *Error;
+  } cases[] = {
+      {"huge barcode",
+       [](TWaterMarkItem &w) {
+         AddText(w, "fine", ptTopLeft);
+         AddText(w, "<widget type=\"barcode\" encode=\"Code128\" width=\"30000\" height=\"30000\">X</widget>",
+                 ptCenter);
+       },
+       "watermark \"marks\", text element 1: InvalidParameter: bitmap size 30000 x 30000"},
+      {"damaged picture", [&](TWaterMarkItem &w) { AddPicture(w, damaged, ptCenter); },
+       "watermark \"marks\", image element 0: UnknownImageFormat: cannot load \""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TWaterMarkItem w;
+    w.Name = "marks";
+    c.Add(w);
+    TJobContext context(1);
+    IGPImage result;
+    try {
+      ApplyWatermark(FilledPhoto(80, 60, 0xFF000000), result, &w, {}, context);
+      ADD_FAILURE() << "drawn";
+    } catch (const ETessellaError &e) {
+      EXPECT_TRUE(QString(e.what()).startsWith(c.Error)) << e.what();
+    }
+  }
 }
 
 TEST(Compose, APictureTooLargeForAnElementIsRefusedBeforeDecoding) {

@@ -5,6 +5,7 @@
 #include "core/io/image_save.h"
 #include "core/io/raw_decoder.h"
 #include "core/io/thumbnail.h"
+#include "support/address_space.h"
 #include "support/dng_fixture.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
@@ -13,6 +14,7 @@
 #include <libheif/heif.h>
 #include <QColorSpace>
 #include <QProcess>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -328,6 +330,41 @@ TEST(ReadFormats, DamagedFilesAreRefusedWithAClearError) {
       }
     }
   }
+}
+
+namespace {
+
+// Loads the file and makes its thumbnail in a process with only a little address space left, and
+// prints what came of the loading.
+[[noreturn]] void LoadWithLittleRoom(const QString &path) {
+  LimitAddressSpaceToRoom(int64_t(192) << 20);
+  LoadThumbnail(path, 48);
+  try {
+    LoadImageFile(path);
+    std::fprintf(stderr, "loaded\n");
+  } catch (const EGPError &e) {
+    std::fprintf(stderr, "%s\n", e.what());
+  }
+  std::exit(0);
+}
+
+} // namespace
+
+// Found by fuzzing: a HEIF grid whose own data declares an output far larger than its size
+// property says. libheif allocates that output before it decodes a tile, so the size is checked
+// first: loading the file, and making its thumbnail, fit in a little room.
+TEST(ReadFormats, AHeifGridIsCheckedAtTheSizeItsDataDeclares) {
+  TempDir dir;
+  const QByteArray grid = ReadFile(TestDataDir() + "/formats/grid-8x8.heic"); // one 64 x 64 tile, 8 x 8 shown
+  const IGPImage good = LoadImageFile(WriteFile(dir.file("grid.heic"), grid));
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->Pixels.size(), QSize(8, 8));
+  QByteArray huge = grid;
+  huge.replace(QByteArray("idat\0\0\0\0\0\x08\0\x08", 12), QByteArray("idat\0\0\0\0\x6a\x70\x67\x08", 12));
+  ASSERT_NE(huge, grid);
+  const QString path = WriteFile(dir.file("huge_grid.heic"), huge);
+  EXPECT_EXIT(LoadWithLittleRoom(path), testing::ExitedWithCode(0),
+              "huge_grid.heic\": image size 27248 x 26376 is too large \\(at most 268435456 pixels");
 }
 
 // Every format that holds metadata carries EXIF, XMP and the profile, with the orientation reset.

@@ -1,6 +1,9 @@
 #include "core/base/errors.h"
 #include "core/io/image_load.h"
+#include "support/bitmap_fixture.h"
+#include "support/dng_fixture.h"
 #include "support/image_fixtures.h"
+#include "support/tiff_fixture.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -17,23 +20,24 @@ namespace {
 // An uncompressed 32-bit bitmap file whose fourth byte per pixel is given; rows bottom first
 // unless topDown.
 QByteArray Bitmap32(int w, int h, const std::vector<uint32_t> &argbTopFirst, bool topDown) {
-  const int pixelBytes = w * h * 4;
-  QByteArray bytes(54 + pixelBytes, '\0');
-  auto put32 = [&](int at, uint32_t v) { qToLittleEndian(v, bytes.data() + at); };
-  auto put16 = [&](int at, uint16_t v) { qToLittleEndian(v, bytes.data() + at); };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, uint32_t(bytes.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(w));
-  put32(22, uint32_t(topDown ? -h : h));
-  put16(26, 1);
-  put16(28, 32);
+  QByteArray pixels(w * h * 4, '\0');
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      put32(54 + ((topDown ? y : h - 1 - y) * w + x) * 4, argbTopFirst[size_t(y * w + x)]);
-  return bytes;
+      qToLittleEndian(argbTopFirst[size_t(y * w + x)], pixels.data() + ((topDown ? y : h - 1 - y) * w + x) * 4);
+  return BitmapFile(w, topDown ? -h : h, 32, 0, pixels);
+}
+
+// A 24-bit bitmap of one colour, its rows padded to four bytes.
+QByteArray Bitmap24(int w, int h, QRgb colour) {
+  const QByteArray pixel = QByteArray(1, char(qBlue(colour))) + char(qGreen(colour)) + char(qRed(colour));
+  const QByteArray row = pixel.repeated(w) + QByteArray((4 - w * 3 % 4) % 4, '\0');
+  return BitmapFile(w, h, 24, 0, row.repeated(h));
+}
+
+// A run-length bitmap (RLE8 or RLE4) of w x h pixels of one grey palette index.
+QByteArray RunLengthBitmap(int w, int h, int bitCount, uint8_t index) {
+  return BitmapFile(w, h, bitCount, bitCount == 8 ? 1 : 2, RunLengthRows(w, h, bitCount, index),
+                    GreyPalette(1 << bitCount));
 }
 
 // The JPEG with its frame header claiming another size.
@@ -128,25 +132,44 @@ TEST(LoadImageFile, TiffWithAlphaKeepsIt) {
   EXPECT_TRUE(NearColor(QColor::fromRgba(image->ConstScanLine(2)[2]), QColor(10, 200, 30, 90), 1));
 }
 
+// Each refusal names the file and gives the real reason, before anything the file declares is
+// allocated.
 TEST(LoadImageFile, BadFilesRaiseAnErrorNamingTheFile) {
   TempDir dir;
   const QByteArray jpeg = ReadFile(SaveWithQt(BlockPattern(8, 8, 16), dir.file("good.jpg")));
   const QByteArray png = ReadFile(SaveWithQt(BlockPattern(8, 8, 16), dir.file("good.png")));
+  const QByteArray paletteTiff = PaletteTiff(8, 8);
+  const QByteArray rle8 = RunLengthBitmap(8, 8, 8, 3), rle4 = RunLengthBitmap(8, 8, 4, 3);
   const struct {
     const char *name;
     QByteArray bytes;
+    const char *reason;
   } cases[] = {
-      {"zero_bytes.jpg", {}},
-      {"not_an_image.jpg", "hello, world"},
-      {"truncated.jpg", jpeg.left(jpeg.size() * 6 / 10)},
-      {"truncated_header.jpg", jpeg.left(40)},
-      {"truncated_with_end_marker.jpg", jpeg.left(jpeg.size() * 6 / 10) + "\xFF\xD9"},
-      {"small_but_declares_16000.jpg", WithJpegSize(jpeg, 16000, 16000)},
-      {"truncated.png", png.left(png.size() / 2)},
-      {"chunk_longer_than_file.png", png.left(png.size() - 12) + QByteArray("\x7f\xff\xff\xf0tEXtabc", 11)},
-      {"absurd_size.jpg", WithJpegSize(jpeg, 20000, 20000)},
-      {"absurd_width.bmp", Bitmap32(70000, 1, std::vector<uint32_t>(70000), false)},
-      {"truncated.bmp", Bitmap32(4, 4, std::vector<uint32_t>(16), false).left(80)},
+      {"zero_bytes.jpg", {}, "the file is empty"},
+      {"not_an_image.jpg", "hello, world", "not a decodable image"},
+      {"truncated.jpg", jpeg.left(jpeg.size() * 6 / 10), "Premature end of JPEG file"},
+      {"truncated_header.jpg", jpeg.left(40), "damaged"},
+      {"truncated_with_end_marker.jpg", jpeg.left(jpeg.size() * 6 / 10) + "\xFF\xD9", "Corrupt JPEG data"},
+      {"small_but_declares_16000.jpg", WithJpegSize(jpeg, 16000, 16000), "JPEG"},
+      {"truncated.png", png.left(png.size() / 2), "damaged"},
+      {"chunk_longer_than_file.png", png.left(png.size() - 12) + QByteArray("\x7f\xff\xff\xf0tEXtabc", 11), "damaged"},
+      {"absurd_size.jpg", WithJpegSize(jpeg, 20000, 20000), "image size 20000 x 20000 is too large"},
+      {"absurd_width.bmp", Bitmap32(70000, 1, std::vector<uint32_t>(70000), false), "image size 70000 x 1 is too large"},
+      {"no_width.bmp", Bitmap24(0, 4, 0), "image size 0 x 4 has no pixels"},
+      {"no_width_32_bits.bmp", Bitmap32(0, 4, {}, false), "image size 0 x 4 has no pixels"},
+      {"truncated.bmp", Bitmap32(4, 4, std::vector<uint32_t>(16), false).left(80), "the file is truncated"},
+      {"truncated_24_bits.bmp", Bitmap24(8, 8, 0xFF8040).chopped(20), "the file is truncated"},
+      {"truncated_rle8.bmp", rle8.left(rle8.size() - 12), "the file is truncated"},
+      {"truncated_rle4.bmp", rle4.left(rle4.size() - 12), "the file is truncated"},
+      {"rle_declaring_16000.bmp", BitmapFile(16000, 16000, 8, 1, QByteArray("\xFF\x01").repeated(64), GreyPalette(256)),
+       "the file is truncated"},
+      {"tile_of_32768.tif", DeclaredTilesTiff(16, 16, 32768, 32768),
+       "a tile of 32768 x 32768 pixels is larger than the image of 16 x 16"},
+      {"truncated_palette.tif", paletteTiff.left(paletteTiff.size() - 30), "Read error"},
+      {"truncated.dng", MosaicDng(64, 32, Qt::gray).chopped(2048), "the file is truncated"},
+      // Found by fuzzing: Qt's reader reports success without a picture, and its message quotes a zero byte.
+      {"no_frames.mng", QByteArray("\x8aMNG\r\n\x1a\n\0\0\0\0\x1e\0\0\x66\x2a\x99\0\x01\x77", 21),
+       "not a decodable image"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +179,34 @@ TEST(LoadImageFile, BadFilesRaiseAnErrorNamingTheFile) {
       ADD_FAILURE() << "loaded";
     } catch (const EGPError &e) {
       EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
+  }
+}
+
+// The refusals above are the cuts': each kind of bitmap loads whole, and a run-length stream
+// whose last row is whole needs no end code after it.
+TEST(LoadImageFile, BitmapsOfEveryStorageLoadWhole) {
+  TempDir dir;
+  const QByteArray rle8 = RunLengthBitmap(8, 8, 8, 3);
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QRgb colour;
+  } cases[] = {
+      {"24_bits.bmp", Bitmap24(7, 5, 0xFF8040), qRgb(0xFF, 0x80, 0x40)},
+      {"rle8.bmp", rle8, qRgb(3, 3, 3)},
+      {"rle4.bmp", RunLengthBitmap(9, 5, 4, 3), qRgb(51, 51, 51)},
+      {"rle8_without_end_codes.bmp", rle8.chopped(4), qRgb(3, 3, 3)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const IGPImage image = LoadImageFile(WriteFile(dir.file(c.name), c.bytes));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->RawFormat, TRawFormat::Bmp);
+    for (int y = 0; y < image->Height(); ++y)
+      for (int x = 0; x < image->Width(); ++x)
+        ASSERT_EQ(image->ConstScanLine(y)[x], c.colour) << x << "," << y;
   }
 }
 

@@ -2,11 +2,15 @@
 #include "core/io/image_format.h"
 #include "core/io/image_load.h"
 #include "core/io/image_save.h"
+#include "core/io/thumbnail.h"
+#include "support/address_space.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
+#include "support/tiff_fixture.h"
 
+#include <QFileInfo>
 #include <QProcess>
-#include <QtEndian>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -47,30 +51,37 @@ QImage Pattern(bool grey, bool alpha) {
   return alpha ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-// A bare greyscale file declaring the given size, with 16 bytes of pixels.
-QByteArray DeclaredGreyTiff(uint32_t width, uint32_t height) {
-  const struct {
-    uint16_t Tag, Type;
-    uint32_t Value;
-  } entries[] = {{256, 4, width}, {257, 4, height}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
-                 {273, 4, 8 + 2 + 9 * 12 + 4}, {277, 3, 1}, {278, 4, height}, {279, 4, 16}};
-  QByteArray bytes("II*\0\x08\0\0\0", 8);
-  const auto append16 = [&](uint16_t v) { bytes.append(reinterpret_cast<const char *>(&v), 2); };
-  const auto append32 = [&](uint32_t v) { bytes.append(reinterpret_cast<const char *>(&v), 4); };
-  append16(9);
-  for (const auto &e : entries) {
-    append16(e.Tag);
-    append16(e.Type);
-    append32(1);
-    if (e.Type == 3) {
-      append16(uint16_t(e.Value));
-      append16(0);
-    } else {
-      append32(e.Value);
-    }
+// A bare greyscale file declaring the given size and samples per pixel, with 16 bytes of
+// pixels in one strip.
+QByteArray DeclaredGreyTiff(uint32_t width, uint32_t height, uint16_t samples = 1) {
+  return TiffFile({{{{256, kTiffLong, TiffLongs({width})},
+                     {257, kTiffLong, TiffLongs({height})},
+                     {258, kTiffShort, TiffShorts({8})},
+                     {259, kTiffShort, TiffShorts({1})},
+                     {262, kTiffShort, TiffShorts({1})},
+                     {277, kTiffShort, TiffShorts({samples})},
+                     {278, kTiffLong, TiffLongs({height})}},
+                    {QByteArray(16, '\x40')}}});
+}
+
+// Loads the file, or says why it did not: "loaded" or the error's text.
+std::string LoadOutcome(const QString &path) {
+  try {
+    return LoadImageFile(path) ? "loaded" : "missing";
+  } catch (const EGPError &e) {
+    return e.what();
   }
-  append32(0);
-  return bytes + QByteArray(16, '\x40');
+}
+
+// Loads each of the hostile files in a process whose address space has only a little room left,
+// as the batch and the window's thumbnails load them, and prints what came of it.
+[[noreturn]] void LoadWithLittleRoom(const QStringList &paths) {
+  LimitAddressSpaceToRoom(int64_t(192) << 20);
+  for (const QString &path : paths) {
+    LoadThumbnail(path, 48);
+    std::fprintf(stderr, "%s\n", LoadOutcome(path).c_str());
+  }
+  std::exit(0);
 }
 
 } // namespace
@@ -136,6 +147,53 @@ TEST(ReadTiff, AbsurdSizesAndCutStripsAreRefused) {
   } catch (const EGPError &e) {
     EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
   }
+}
+
+// Tiles reach past the image's edge, but never past it rounded up to the 16-pixel grid, or past
+// the 1024 pixels of the largest usual tile; each limit as a pass and a fail.
+TEST(ReadTiff, TilesMayOvershootTheImageOnlyAsFarAsTheGrid) {
+  TempDir dir;
+  const struct {
+    uint32_t Width, Height, TileWidth, TileHeight;
+    const char *Refusal; // nothing: loads
+  } cases[] = {
+      {100, 100, 256, 256, nullptr},
+      {16, 16, 1024, 1024, nullptr},
+      {16, 16, 1040, 16, "a tile of 1040 x 16 pixels is larger than the image of 16 x 16"},
+      {2000, 20, 2000, 32, nullptr},
+      {2000, 20, 2016, 32, "a tile of 2016 x 32 pixels is larger than the image of 2000 x 20"},
+      {20, 2000, 32, 2016, "a tile of 32 x 2016 pixels is larger than the image of 20 x 2000"},
+  };
+  for (const auto &c : cases) {
+    const QString name =
+        QStringLiteral("%1x%2_in_%3x%4.tif").arg(c.Width).arg(c.Height).arg(c.TileWidth).arg(c.TileHeight);
+    SCOPED_TRACE(name.toStdString());
+    const QString path = WriteFile(dir.file(name), TiledTiff(c.Width, c.Height, c.TileWidth, c.TileHeight));
+    if (c.Refusal) {
+      EXPECT_NE(LoadOutcome(path).find(c.Refusal), std::string::npos) << LoadOutcome(path);
+      continue;
+    }
+    const IGPImage image = LoadImageFile(path);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->Pixels.size(), QSize(int(c.Width), int(c.Height)));
+    EXPECT_EQ(image->Pixels.pixel(int(c.Width) - 1, int(c.Height) - 1), qRgb(0x40, 0x40, 0x40));
+  }
+}
+
+// A file of a few hundred bytes declaring one huge tile, or pixels of more samples than any
+// photo, is refused before its blocks are allocated: loading it, and making its thumbnail,
+// fits in a little room.
+TEST(ReadTiff, HostileBlocksAreRefusedBeforeTheyAreAllocated) {
+  TempDir dir;
+  const QStringList paths = {WriteFile(dir.file("tile_32768.tif"), DeclaredTilesTiff(16, 16, 32768, 32768)),
+                             WriteFile(dir.file("tile_65536.tif"), DeclaredTilesTiff(16, 16, 65536, 65536)),
+                             WriteFile(dir.file("samples_65535.tif"), DeclaredGreyTiff(16384, 1, 65535))};
+  for (const QString &path : paths)
+    EXPECT_LT(QFileInfo(path).size(), 2048);
+  EXPECT_EXIT(LoadWithLittleRoom(paths), testing::ExitedWithCode(0),
+              "tile_32768.tif\": a tile of 32768 x 32768 pixels is larger than the image of 16 x 16\n"
+              ".*tile_65536.tif\": a tile of 65536 x 65536 pixels is larger than the image of 16 x 16\n"
+              ".*samples_65535.tif\": 65535 samples per pixel are more than a photo has\n");
 }
 
 // Written files keep every pixel, read back alike by another program; opaque photos are stored
