@@ -54,205 +54,246 @@ template <typename TJob> struct TPipelineStages {
   std::function<void(size_t index, TJob &job)> Discard;
 };
 
-template <typename TJob>
-TPipelineOutcome<TJob> RunOrderedPipeline(size_t count, unsigned workers, const TPipelineStages<TJob> &stages) {
-  workers = std::max(1u, workers);
-  const size_t window = 2 * size_t(workers);
+// One run of the pipeline: its workers share the turns below, each stage a member.
+template <typename TJob> class TOrderedPipeline {
+public:
+  TOrderedPipeline(size_t count, unsigned workers, const TPipelineStages<TJob> &stages)
+      : FWorkers(std::max(1u, workers)), FWindow(2 * size_t(FWorkers)), FStages(stages),
+        FStopAt(count) {}
+
+  // Runs every job through the stages on the workers and returns when all have ended.
+  TPipelineOutcome<TJob> Run() {
+    std::latch finished(FWorkers);
+    std::exception_ptr escaped;
+    for (unsigned w = 0; w < FWorkers; ++w) {
+      FPool->reserveThread(); // a thread of its own for each worker, whatever the pool's limit
+      FPool->startOnReservedThread([this, w, &finished, &escaped] {
+        try {
+          Work(w);
+        } catch (...) {
+          std::lock_guard lock(FMutex);
+          escaped = std::current_exception();
+        }
+        finished.count_down();
+      });
+    }
+    finished.wait();
+    if (escaped)
+      std::rethrow_exception(escaped);
+    return std::move(FOutcome);
+  }
+
+private:
   struct TPrepared {
     std::optional<TJob> Job;
     std::exception_ptr Error;
   };
-  std::mutex mutex;
-  std::condition_variable turnChanged;
-  size_t nextJob = 0, turn = 0;
-  size_t pullTurn = 0; // the next job to take from the source
-  size_t planTurn = 0; // the next job to plan
-  size_t stopAt = count; // no job at or after this index commits or publishes
-  bool draining = false; // a worker is committing and publishing the ready jobs
-  std::map<size_t, TPrepared> ready;
-  TPipelineOutcome<TJob> outcome;
+  using TLock = std::unique_lock<std::mutex>;
 
-  // With the lock held: the run ends at the job, which failed with the error.
-  const auto failAt = [&](size_t index, std::exception_ptr error) {
-    stopAt = index;
-    outcome.FailedIndex = index;
-    outcome.Error = error;
-    outcome.FailedJob.reset();
-  };
-  // Hands a job that will not publish to Discard; the failed one is kept for the outcome.
-  const auto discard = [&](size_t index, TPrepared &prepared) {
-    if (prepared.Job && stages.Discard)
-      stages.Discard(index, *prepared.Job);
-    std::lock_guard lock(mutex);
-    if (outcome.FailedIndex == index && prepared.Job)
-      outcome.FailedJob = std::move(prepared.Job);
-  };
-  // Ends the run at the job, with the exception being handled.
-  const auto fail = [&](size_t index) {
-    std::lock_guard lock(mutex);
-    failAt(index, std::current_exception());
-  };
-  // Commits and publishes one job.
-  const auto finish = [&](size_t index, TPrepared &prepared) {
+  // One worker: takes the next job within the window, passes it through the stages and hands
+  // it over, until the run ends.
+  void Work(unsigned worker) {
+    TLock lock(FMutex);
+    while (true) {
+      WaitFor(lock, [&] { return FNextJob < FTurn + FWindow || FNextJob >= FStopAt; });
+      if (FNextJob >= FStopAt)
+        return;
+      const size_t index = FNextJob++;
+      TPrepared prepared;
+      prepared.Job.emplace();
+      if (FStages.Pull && !Pull(lock, index, prepared))
+        continue;
+      lock.unlock();
+      Prepare(index, worker, prepared);
+      lock.lock();
+      HandOver(lock, index, prepared);
+    }
+  }
+
+  // With the lock held: takes the job from the source in its turn (jobs come in order, one at a
+  // time); false when there is none, or the run ended meanwhile.
+  bool Pull(TLock &lock, size_t index, TPrepared &prepared) {
+    WaitFor(lock, [&] { return FPullTurn == index || index >= FStopAt; });
+    if (index >= FStopAt)
+      return false;
+    lock.unlock();
+    bool taken = false;
     try {
-      if (prepared.Error)
-        std::rethrow_exception(prepared.Error);
-      if (stages.Commit)
-        stages.Commit(index, *prepared.Job);
+      taken = FStages.Pull(index, *prepared.Job);
     } catch (...) {
-      fail(index);
-      discard(index, prepared);
+      prepared.Error = std::current_exception();
+    }
+    lock.lock();
+    ++FPullTurn;
+    FTurnChanged.notify_all();
+    if (prepared.Error && index < FStopAt)
+      FailAt(index, prepared.Error);
+    else if (!taken)
+      FStopAt = std::min(FStopAt, index);
+    return taken;
+  }
+
+  // Without the lock: prepares, plans in turn and renders the job; an error stays with it.
+  void Prepare(size_t index, unsigned worker, TPrepared &prepared) {
+    try {
+      FStages.Prepare(index, worker, *prepared.Job);
+    } catch (...) {
+      prepared.Error = std::current_exception();
+    }
+    const bool planned = !FStages.Plan || Plan(index, prepared);
+    try {
+      if (FStages.Render && planned && !prepared.Error)
+        FStages.Render(index, worker, *prepared.Job);
+    } catch (...) {
+      prepared.Error = std::current_exception();
+    }
+  }
+
+  // Without the lock: plans the job in its turn, unless it failed or the run ends before it.
+  bool Plan(size_t index, TPrepared &prepared) {
+    TLock lock(FMutex);
+    WaitFor(lock, [&] { return FPlanTurn == index || index >= FStopAt; });
+    const bool plan = index < FStopAt && !prepared.Error;
+    lock.unlock();
+    bool planned = false;
+    try {
+      if (plan)
+        FStages.Plan(index, *prepared.Job);
+      planned = plan;
+    } catch (...) {
+      prepared.Error = std::current_exception();
+    }
+    lock.lock();
+    // Jobs are planned in order: a failure here ends the run before any later job is planned.
+    if (prepared.Error && index < FStopAt)
+      FailAt(index, prepared.Error);
+    if (FPlanTurn == index)
+      ++FPlanTurn;
+    FTurnChanged.notify_all();
+    return planned;
+  }
+
+  // With the lock held: a job the run still reaches joins the ready ones, the others go.
+  void HandOver(TLock &lock, size_t index, TPrepared &prepared) {
+    if (index >= FStopAt) {
+      lock.unlock();
+      Discard(index, prepared);
+      lock.lock();
       return;
     }
-    bool goOn = true;
-    try {
-      goOn = stages.Publish(index, *prepared.Job);
-    } catch (...) {
-      fail(index);
-      std::lock_guard lock(mutex);
-      outcome.FailedJob = std::move(prepared.Job);
-      return;
-    }
-    std::lock_guard lock(mutex);
-    outcome.Published = index + 1;
-    if (!goOn && index + 1 < stopAt) {
-      stopAt = index + 1;
-      outcome.Stopped = true;
-    }
-  };
+    FReady.emplace(index, std::move(prepared));
+    Drain(lock);
+  }
+
   // With the lock held: commits and publishes the jobs ready in order, unless another worker
   // is doing so; drops the ready jobs the run will never reach.
-  const auto drain = [&](std::unique_lock<std::mutex> &lock) {
-    if (draining)
+  void Drain(TLock &lock) {
+    if (FDraining)
       return;
-    draining = true;
+    FDraining = true;
     while (true) { // each check and the final release happen under the lock: nothing is left behind
-      if (turn < stopAt && ready.contains(turn)) {
-        TPrepared prepared = std::move(ready.extract(turn).mapped());
-        const size_t index = turn;
+      if (FTurn < FStopAt && FReady.contains(FTurn)) {
+        TPrepared prepared = std::move(FReady.extract(FTurn).mapped());
+        const size_t index = FTurn;
         lock.unlock();
-        finish(index, prepared);
+        Finish(index, prepared);
         lock.lock();
-        ++turn;
-        turnChanged.notify_all();
-      } else if (!ready.empty() && ready.rbegin()->first >= stopAt) {
-        auto dropped = ready.extract(std::prev(ready.end()));
+        ++FTurn;
+        FTurnChanged.notify_all();
+      } else if (!FReady.empty() && FReady.rbegin()->first >= FStopAt) {
+        auto dropped = FReady.extract(std::prev(FReady.end()));
         lock.unlock();
-        discard(dropped.key(), dropped.mapped());
+        Discard(dropped.key(), dropped.mapped());
         lock.lock();
       } else {
         break;
       }
     }
-    draining = false;
-  };
+    FDraining = false;
+  }
+
+  // Without the lock: commits and publishes one job.
+  void Finish(size_t index, TPrepared &prepared) {
+    try {
+      if (prepared.Error)
+        std::rethrow_exception(prepared.Error);
+      if (FStages.Commit)
+        FStages.Commit(index, *prepared.Job);
+    } catch (...) {
+      Fail(index);
+      Discard(index, prepared);
+      return;
+    }
+    bool goOn = true;
+    try {
+      goOn = FStages.Publish(index, *prepared.Job);
+    } catch (...) {
+      Fail(index);
+      std::lock_guard lock(FMutex);
+      FOutcome.FailedJob = std::move(prepared.Job);
+      return;
+    }
+    std::lock_guard lock(FMutex);
+    FOutcome.Published = index + 1;
+    if (!goOn && index + 1 < FStopAt) {
+      FStopAt = index + 1;
+      FOutcome.Stopped = true;
+    }
+  }
+
+  // With the lock held: the run ends at the job, which failed with the error.
+  void FailAt(size_t index, std::exception_ptr error) {
+    FStopAt = index;
+    FOutcome.FailedIndex = index;
+    FOutcome.Error = error;
+    FOutcome.FailedJob.reset();
+  }
+
+  // Without the lock: ends the run at the job, with the exception being handled.
+  void Fail(size_t index) {
+    std::lock_guard lock(FMutex);
+    FailAt(index, std::current_exception());
+  }
+
+  // Without the lock: hands a job that will not publish to Discard; the failed one is kept for
+  // the outcome.
+  void Discard(size_t index, TPrepared &prepared) {
+    if (prepared.Job && FStages.Discard)
+      FStages.Discard(index, *prepared.Job);
+    std::lock_guard lock(FMutex);
+    if (FOutcome.FailedIndex == index && prepared.Job)
+      FOutcome.FailedJob = std::move(prepared.Job);
+  }
 
   // A waiting worker gives its pool thread back meanwhile: a thread that paints (the window's)
   // may need the pool to finish, and a stage may be waiting on that thread (a question).
-  QThreadPool *pool = QThreadPool::globalInstance();
-  const auto waitFor = [&](std::unique_lock<std::mutex> &lock, const auto &ready) {
+  template <typename TReady> void WaitFor(TLock &lock, const TReady &ready) {
     if (ready())
       return;
-    pool->releaseThread();
-    turnChanged.wait(lock, ready);
-    pool->reserveThread();
-  };
-
-  const auto work = [&](unsigned worker) {
-    std::unique_lock lock(mutex);
-    while (true) {
-      waitFor(lock, [&] { return nextJob < turn + window || nextJob >= stopAt; });
-      if (nextJob >= stopAt)
-        return;
-      const size_t index = nextJob++;
-      TPrepared prepared;
-      prepared.Job.emplace();
-      if (stages.Pull) {
-        // Jobs come from the source in order, one at a time.
-        waitFor(lock, [&] { return pullTurn == index || index >= stopAt; });
-        if (index >= stopAt)
-          continue;
-        lock.unlock();
-        bool taken = false;
-        try {
-          taken = stages.Pull(index, *prepared.Job);
-        } catch (...) {
-          prepared.Error = std::current_exception();
-        }
-        lock.lock();
-        ++pullTurn;
-        turnChanged.notify_all();
-        if (prepared.Error && index < stopAt)
-          failAt(index, prepared.Error);
-        else if (!taken)
-          stopAt = std::min(stopAt, index);
-        if (!taken)
-          continue;
-      }
-      lock.unlock();
-      try {
-        stages.Prepare(index, worker, *prepared.Job);
-      } catch (...) {
-        prepared.Error = std::current_exception();
-      }
-      bool planned = !stages.Plan;
-      if (stages.Plan) {
-        lock.lock();
-        waitFor(lock, [&] { return planTurn == index || index >= stopAt; });
-        const bool plan = index < stopAt && !prepared.Error;
-        lock.unlock();
-        try {
-          if (plan)
-            stages.Plan(index, *prepared.Job);
-          planned = plan;
-        } catch (...) {
-          prepared.Error = std::current_exception();
-        }
-        lock.lock();
-        // Jobs are planned in order: a failure here ends the run before any later job is planned.
-        if (prepared.Error && index < stopAt)
-          failAt(index, prepared.Error);
-        if (planTurn == index)
-          ++planTurn;
-        turnChanged.notify_all();
-        lock.unlock();
-      }
-      try {
-        if (stages.Render && planned && !prepared.Error)
-          stages.Render(index, worker, *prepared.Job);
-      } catch (...) {
-        prepared.Error = std::current_exception();
-      }
-      lock.lock();
-      if (index >= stopAt) {
-        lock.unlock();
-        discard(index, prepared);
-        lock.lock();
-        continue;
-      }
-      ready.emplace(index, std::move(prepared));
-      drain(lock);
-    }
-  };
-
-  std::latch finished(workers);
-  std::exception_ptr escaped;
-  for (unsigned w = 0; w < workers; ++w) {
-    pool->reserveThread(); // a thread of its own for each worker, whatever the pool's limit
-    pool->startOnReservedThread([&, w] {
-      try {
-        work(w);
-      } catch (...) {
-        std::lock_guard lock(mutex);
-        escaped = std::current_exception();
-      }
-      finished.count_down();
-    });
+    FPool->releaseThread();
+    FTurnChanged.wait(lock, ready);
+    FPool->reserveThread();
   }
-  finished.wait();
-  if (escaped)
-    std::rethrow_exception(escaped);
-  return outcome;
+
+  const unsigned FWorkers;
+  const size_t FWindow; // jobs between the turn and the newest job
+  const TPipelineStages<TJob> &FStages;
+  QThreadPool *const FPool = QThreadPool::globalInstance();
+  std::mutex FMutex;
+  std::condition_variable FTurnChanged;
+  size_t FNextJob = 0, FTurn = 0;
+  size_t FPullTurn = 0; // the next job to take from the source
+  size_t FPlanTurn = 0; // the next job to plan
+  size_t FStopAt;       // no job at or after this index commits or publishes
+  bool FDraining = false; // a worker is committing and publishing the ready jobs
+  std::map<size_t, TPrepared> FReady;
+  TPipelineOutcome<TJob> FOutcome;
+};
+
+template <typename TJob>
+TPipelineOutcome<TJob> RunOrderedPipeline(size_t count, unsigned workers,
+                                          const TPipelineStages<TJob> &stages) {
+  return TOrderedPipeline<TJob>(count, workers, stages).Run();
 }
 
 } // namespace tessella

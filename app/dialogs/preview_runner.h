@@ -4,6 +4,7 @@
 // (items are not safe to share between threads) and of the picture. While one run is busy, a
 // newer request waits in its place, replacing any request that waited before it; a result whose
 // request has since been superseded is dropped. Results come back on the runner's thread.
+#include "core/base/latest_worker.h"
 #include "processing/process_item.h"
 
 #include <QObject>
@@ -37,14 +38,11 @@ public:
   bool Busy() const;
 
 private:
-  struct TShared;
-  struct TJob;
-  static void RunJobs(std::shared_ptr<TShared> shared, std::unique_ptr<TJob> job);
-  void Deliver(int generation, const IGPImage &picture, uint32_t tick, const QString &error);
+  void Deliver(const IGPImage &picture, uint32_t tick, const QString &error);
 
-  std::shared_ptr<TShared> FShared;
   TOnResult FOnResult;
   TOnError FOnError;
+  TLatestWorker FWorker; // on Qt's pool; a busy run holds only its own copies
 };
 
 } // namespace tessella::app

@@ -2,9 +2,8 @@
 
 #include "core/io/thumbnail.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QPointer>
+#include <QThread>
+#include <algorithm>
 
 namespace tessella::app {
 
@@ -13,14 +12,10 @@ constexpr int kMaxKept = 20000; // thumbnails of 48 px: a few tens of megabytes 
 }
 
 TThumbnailCache::TThumbnailCache(QObject *parent)
-    : QObject(parent), FAlive(std::make_shared<bool>(true)) {
-  FPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-}
+    : QObject(parent),
+      FWorker(this, {.Threads = std::max(1, QThread::idealThreadCount() - 1), .Queue = true}) {}
 
-TThumbnailCache::~TThumbnailCache() {
-  FPool.clear();
-  FPool.waitForDone();
-}
+TThumbnailCache::~TThumbnailCache() = default;
 
 QImage TThumbnailCache::Thumbnail(const QString &path) {
   if (const auto made = FMade.constFind(path); made != FMade.constEnd())
@@ -28,15 +23,9 @@ QImage TThumbnailCache::Thumbnail(const QString &path) {
   if (FWaiting.contains(path))
     return {};
   FWaiting.insert(path);
-  QPointer<TThumbnailCache> self(this);
-  FPool.start([self, path] {
+  FWorker.Request([this, path](TLatestWorker::TTask &task) {
     const QImage thumbnail = LoadThumbnail(path, kSize);
-    QMetaObject::invokeMethod(
-        qApp, [self, path, thumbnail] {
-          if (self)
-            self->Store(path, thumbnail);
-        },
-        Qt::QueuedConnection);
+    task.Deliver([this, path, thumbnail] { Store(path, thumbnail); });
   });
   return {};
 }
@@ -51,7 +40,7 @@ void TThumbnailCache::Store(const QString &path, const QImage &thumbnail) {
 }
 
 void TThumbnailCache::CancelWaiting() {
-  FPool.clear();
+  FWorker.Cancel();
   FWaiting.clear();
 }
 

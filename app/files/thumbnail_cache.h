@@ -1,12 +1,12 @@
 #pragma once
 // Thumbnails of the listed photos, made on background threads as rows come into view; the list
 // never waits for them. Asking again for a thumbnail being made adds no work.
+#include "core/base/latest_worker.h"
+
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QSet>
-#include <QThreadPool>
-#include <memory>
 
 namespace tessella::app {
 
@@ -28,10 +28,9 @@ signals:
 
 private:
   void Store(const QString &path, const QImage &thumbnail);
-  QThreadPool FPool;
   QHash<QString, QImage> FMade;
   QSet<QString> FWaiting;
-  std::shared_ptr<bool> FAlive;
+  TLatestWorker FWorker; // every request in turn; a cancel drops the waiting ones
 };
 
 } // namespace tessella::app

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMetaObject>
 
 namespace tessella::app {
 
@@ -69,68 +68,22 @@ struct TPreviewRenderer::TCache {
   TPreparedPhoto Prepared;
 };
 
-TPreviewRenderer::TPreviewRenderer() : FCache(std::make_unique<TCache>()) {
+TPreviewRenderer::TPreviewRenderer() : FCache(std::make_unique<TCache>()), FWorker(this) {
   qRegisterMetaType<TPreviewResult>();
-  FThread = std::thread([this] { Run(); });
 }
 
-TPreviewRenderer::~TPreviewRenderer() {
-  {
-    std::lock_guard lock(FMutex);
-    FStop = true;
-    FPending.reset();
-  }
-  FWake.notify_all();
-  FThread.join();
-}
+TPreviewRenderer::~TPreviewRenderer() = default;
 
 uint64_t TPreviewRenderer::Request(std::unique_ptr<TPreviewRequest> request) {
-  uint64_t generation;
-  {
-    std::lock_guard lock(FMutex);
-    generation = ++FLatest;
-    FPending = std::move(request);
-    FPendingGeneration = generation;
-  }
-  FWake.notify_one();
-  return generation;
-}
-
-uint64_t TPreviewRenderer::Cancel() {
-  std::lock_guard lock(FMutex);
-  FPending.reset();
-  return ++FLatest;
-}
-
-void TPreviewRenderer::Run() {
-  for (;;) {
-    std::unique_ptr<TPreviewRequest> request;
-    uint64_t generation;
-    {
-      std::unique_lock lock(FMutex);
-      FWake.wait(lock, [this] { return FStop || FPending; });
-      if (FStop)
-        return;
-      request = std::move(FPending);
-      generation = FPendingGeneration;
-    }
+  return FWorker.Request([this, request = std::shared_ptr<TPreviewRequest>(std::move(request))](
+                             TLatestWorker::TTask &task) {
     TPreviewResult result = Render(*request);
-    result.Generation = generation;
-    Deliver(std::move(result));
-  }
+    result.Generation = task.Generation();
+    task.Deliver([this, result = std::move(result)] { emit Rendered(result); });
+  });
 }
 
-void TPreviewRenderer::Deliver(TPreviewResult result) {
-  if (result.Generation != FLatest)
-    return; // superseded while it rendered
-  QMetaObject::invokeMethod(
-      this,
-      [this, result = std::move(result)] {
-        if (result.Generation == FLatest) // and not superseded on its way here
-          emit Rendered(result);
-      },
-      Qt::QueuedConnection);
-}
+uint64_t TPreviewRenderer::Cancel() { return FWorker.Cancel(); }
 
 TPreviewResult TPreviewRenderer::Render(TPreviewRequest &request) {
   TPreviewResult result;

@@ -4,15 +4,13 @@
 // superseded request is never delivered. The decoded photo and its pre-processed image are kept
 // while only the watermark, the effects or the post-process chain change, so a slider drag
 // redraws without decoding again.
+#include "core/base/latest_worker.h"
 #include "processing/process_chain.h"
 #include "watermark/watermark_item.h"
 
 #include <QImage>
 #include <QObject>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace tessella::app {
@@ -54,18 +52,10 @@ signals:
 
 private:
   struct TCache;
-  void Run();
   TPreviewResult Render(TPreviewRequest &request);
-  void Deliver(TPreviewResult result);
 
-  std::mutex FMutex;
-  std::condition_variable FWake;
-  std::unique_ptr<TPreviewRequest> FPending;
-  uint64_t FPendingGeneration = 0;
-  std::atomic<uint64_t> FLatest{0};
-  bool FStop = false;
-  std::unique_ptr<TCache> FCache; // used by the render thread only
-  std::thread FThread;
+  std::unique_ptr<TCache> FCache; // used by one render at a time
+  TLatestWorker FWorker;          // gone first: a running render uses the cache
 };
 
 } // namespace tessella::app

@@ -1,7 +1,12 @@
 #include "core/raster/parallel_rows.h"
 
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <sched.h>
 #include <thread>
 #include <vector>
@@ -30,7 +35,54 @@ TSingleThreadPixels::TSingleThreadPixels(int threads) : FPrevious(tThreadLimit) 
 
 TSingleThreadPixels::~TSingleThreadPixels() { tThreadLimit = FPrevious; }
 
-namespace {
+namespace bands {
+
+// Threads that take bands off the calling thread, kept between calls: starting threads for every
+// routine cost more than a small routine gains from them. Its own pool, not Qt's: a band that
+// converts or scales an image still lets Qt spread that over Qt's pool, as a thread of ours.
+QThreadPool &HelperPool() {
+  static QThreadPool *const pool = [] {
+    auto *threads = new QThreadPool; // lives as long as the process
+    threads->setMaxThreadCount(UsableCoreCount());
+    return threads;
+  }();
+  return *pool;
+}
+
+// The bands of one call. The calling thread and every helper that starts in time take the next
+// band until none is left, so a call never waits for a helper that has not started (the pool
+// may be busy with another call's bands, or this call may run on one of its threads).
+struct TBandRun {
+  TBandRun(int count, int threads, const std::function<void(int begin, int end)> &fn)
+      : Count(count), Threads(threads), Fn(fn), Errors(size_t(threads)) {}
+
+  void TakeBands() {
+    for (int i = Next++; i < Threads; i = Next++) {
+      try {
+        Fn(static_cast<int>(int64_t(Count) * i / Threads),
+           static_cast<int>(int64_t(Count) * (i + 1) / Threads));
+      } catch (...) {
+        Errors[size_t(i)] = std::current_exception();
+      }
+      std::lock_guard lock(Lock);
+      if (++Finished == Threads)
+        AllFinished.notify_all();
+    }
+  }
+
+  void WaitForAll() {
+    std::unique_lock lock(Lock);
+    AllFinished.wait(lock, [this] { return Finished == Threads; });
+  }
+
+  const int Count, Threads;
+  const std::function<void(int begin, int end)> &Fn; // called only while a band is left
+  std::vector<std::exception_ptr> Errors;
+  std::atomic<int> Next{0};
+  std::mutex Lock;
+  std::condition_variable AllFinished;
+  int Finished = 0;
+};
 
 // Runs fn over `threads` consecutive bands of [0, count) and rethrows the first band's error.
 void RunBands(int count, int threads, const std::function<void(int begin, int end)> &fn) {
@@ -38,36 +90,27 @@ void RunBands(int count, int threads, const std::function<void(int begin, int en
     fn(0, count);
     return;
   }
-  std::vector<std::exception_ptr> errors(static_cast<size_t>(threads));
-  std::vector<std::thread> workers;
-  auto band = [&](int i) {
-    try {
-      fn(static_cast<int>(int64_t(count) * i / threads),
-         static_cast<int>(int64_t(count) * (i + 1) / threads));
-    } catch (...) {
-      errors[static_cast<size_t>(i)] = std::current_exception();
-    }
-  };
+  // Shared with the helpers: one that starts after the last band still finds the run.
+  const auto run = std::make_shared<TBandRun>(count, threads, fn);
   for (int i = 1; i < threads; ++i)
-    workers.emplace_back(band, i);
-  band(0);
-  for (std::thread &t : workers)
-    t.join();
-  for (const std::exception_ptr &e : errors)
+    HelperPool().start([run] { run->TakeBands(); });
+  run->TakeBands();
+  run->WaitForAll();
+  for (const std::exception_ptr &e : run->Errors)
     if (e)
       std::rethrow_exception(e);
 }
 
-} // namespace
+} // namespace bands
 
 void ParallelRows(int rows, const std::function<void(int begin, int end)> &fn) {
   if (rows > 0)
-    RunBands(rows, std::clamp(rows / kMinRowsPerThread, 1, PixelThreadCount()), fn);
+    bands::RunBands(rows, std::clamp(rows / kMinRowsPerThread, 1, PixelThreadCount()), fn);
 }
 
 void ParallelChunks(int chunks, const std::function<void(int begin, int end)> &fn) {
   if (chunks > 0)
-    RunBands(chunks, std::min(chunks, PixelThreadCount()), fn);
+    bands::RunBands(chunks, std::min(chunks, PixelThreadCount()), fn);
 }
 
 void ForEachScanLine(QImage &image, const std::function<void(uint32_t *line, int y)> &fn) {

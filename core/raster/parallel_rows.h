@@ -32,8 +32,9 @@ private:
 void ForEachScanLine(QImage &image, const std::function<void(uint32_t *line, int y)> &fn);
 
 // Calls fn(begin, end) over consecutive bands of [0, rows) that together cover every row once,
-// on up to PixelThreadCount() threads; returns when all are done. An exception of any band is
-// rethrown.
+// on up to PixelThreadCount() threads: the calling thread and helpers kept between calls take
+// the bands in turn; returns when all are done. An exception of any band is rethrown (the first
+// band's that failed).
 void ParallelRows(int rows, const std::function<void(int begin, int end)> &fn);
 
 // The same for chunks that are each worth a thread (strips, tiles, bands of many rows): every

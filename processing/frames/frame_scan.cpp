@@ -41,10 +41,11 @@ TFrameScan::TFrameScan(QString root, QString masks, TFrameScanCallbacks callback
     : FFrameRoot(std::move(root)), FFrameExts(std::move(masks)),
       FCallbacks(std::move(callbacks)) {}
 
+// A scan once started always runs to its report of the end, so it is stopped and waited for
+// rather than cancelled (which would drop a scan that has not begun).
 TFrameScan::~TFrameScan() {
   Stop();
-  if (FRefreshThread.joinable())
-    FRefreshThread.join();
+  FWorker.Wait();
 }
 
 void TFrameScan::Start() {
@@ -52,15 +53,12 @@ void TFrameScan::Start() {
   if (FStarted)
     return;
   FStarted = true;
-  FRefreshThread = std::thread([this] { RefreshFrameList(); });
+  FWorker.Request([this](TLatestWorker::TTask &) { RefreshFrameList(); });
 }
 
 void TFrameScan::Stop() { FStopRequested = true; }
 
-void TFrameScan::Wait() {
-  std::unique_lock lock(FLock);
-  FEnded.wait(lock, [this] { return !FStarted || FFinished; });
-}
+void TFrameScan::Wait() { FWorker.Wait(); }
 
 bool TFrameScan::Finished() const {
   std::lock_guard lock(FLock);
@@ -129,11 +127,8 @@ void TFrameScan::Finish() {
       // The end is marked below whatever the receiver does.
     }
   }
-  {
-    std::lock_guard lock(FLock);
-    FFinished = true;
-  }
-  FEnded.notify_all();
+  std::lock_guard lock(FLock);
+  FFinished = true;
 }
 
 } // namespace tessella

@@ -4,15 +4,14 @@
 // reports every entry and its progress through callbacks. The callbacks run on the scan's
 // thread; a window hands them on to its own thread. Each scan has its own stop flag, so
 // stopping one never stops another.
+#include "core/base/latest_worker.h"
 #include "core/raster/gp_image.h"
 
 #include <QString>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace tessella {
@@ -79,11 +78,10 @@ private:
   const TFrameScanCallbacks FCallbacks;
   std::atomic<bool> FStopRequested{false};
   mutable std::mutex FLock;
-  std::condition_variable FEnded;
   bool FStarted = false;
   bool FFinished = false;
   std::vector<TFrameItem> FFrameList;
-  std::thread FRefreshThread;
+  TLatestWorker FWorker; // gone first: the scan uses the members above
 };
 
 } // namespace tessella
