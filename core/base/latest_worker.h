@@ -46,8 +46,8 @@ public:
   };
   using TJob = std::function<void(TTask &task)>;
 
-  explicit TLatestWorker(QObject *receiver, TOptions options);
-  TLatestWorker(QObject *receiver = nullptr) : TLatestWorker(receiver, TOptions{}) {}
+  TLatestWorker(QObject *receiver, TOptions options);
+  explicit TLatestWorker(QObject *receiver = nullptr) : TLatestWorker(receiver, TOptions{}) {}
   // Cancels; waits for the running jobs unless detached.
   ~TLatestWorker();
   TLatestWorker(const TLatestWorker &) = delete;
