@@ -30,6 +30,7 @@ struct TBoundedCost : ::testing::Test {
 
 TEST_F(TBoundedCost, PhotosBeyondTheLimitsAreRefusedWithTheFigures) {
   const QString bomb = WriteFile(Work.file("bomb.jpg"), WithJpegSize(ReadFile(Photo), 16000, 16000));
+  const QString avif = TestDataDir() + "/formats/white-16384.avif"; // 3 KB of one colour, 16384 x 16384
   const struct {
     const char *Label;
     QStringList Args;
@@ -37,6 +38,8 @@ TEST_F(TBoundedCost, PhotosBeyondTheLimitsAreRefusedWithTheFigures) {
   } cases[] = {
       {"a small file declaring 1 GB of pixels, against the default budget under the limit", {bomb},
        "bomb.jpg\": image size 16000 x 16000 needs 1024 MB decoded, more than the memory limit of"},
+      {"an AVIF of 3 KB and 2^28 pixels, whose decoding holds 8 bytes a pixel", {avif},
+       "white-16384.avif\": image size 16384 x 16384 needs 2148 MB decoded, more than the memory limit of"},
       {"the same against a set budget", {"--memory-limit", "256M", bomb},
        "image size 16000 x 16000 needs 1024 MB decoded, more than the memory limit of 256 MB"},
       {"a photo larger than the budget", {"--memory-limit", "1M", Photo},
