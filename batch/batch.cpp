@@ -215,7 +215,7 @@ public:
       job.Timer.restart();
       Guard(job, [&] {
         const TMemoryClaim claim(&FBudget);
-        const TSingleThreadPixels threads(pixelThreads);
+        const TPixelThreadLimit threads(pixelThreads);
         Render(FRequest, *states[worker], job);
       });
       job.Milliseconds += job.Timer.nsecsElapsed() / 1e6;

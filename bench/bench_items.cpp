@@ -93,7 +93,7 @@ const IGPImage &Photo() {
 }
 
 void RunItem(benchmark::State &state, const TCatalogueEntry &entry, int threads) {
-  TSingleThreadPixels limit(threads);
+  TPixelThreadLimit limit(threads);
   const auto item = entry.Create(nullptr);
   for (auto _ : state) {
     item->SetSource(Photo());

@@ -29,11 +29,11 @@ int UsableCoreCount() {
 
 int PixelThreadCount() { return tThreadLimit > 0 ? tThreadLimit : UsableCoreCount(); }
 
-TSingleThreadPixels::TSingleThreadPixels(int threads) : FPrevious(tThreadLimit) {
+TPixelThreadLimit::TPixelThreadLimit(int threads) : FPrevious(tThreadLimit) {
   tThreadLimit = std::max(1, threads);
 }
 
-TSingleThreadPixels::~TSingleThreadPixels() { tThreadLimit = FPrevious; }
+TPixelThreadLimit::~TPixelThreadLimit() { tThreadLimit = FPrevious; }
 
 namespace bands {
 

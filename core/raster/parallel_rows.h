@@ -1,7 +1,7 @@
 #pragma once
 // Splitting the rows of a pixel routine over the cores. An item running alone (the preview)
 // may use every core; a batch worker runs its items single-threaded by holding a
-// TSingleThreadPixels for its whole life, so that workers do not compete for the same cores.
+// TPixelThreadLimit for its whole life, so that workers do not compete for the same cores.
 #include <QImage>
 #include <cstdint>
 #include <functional>
@@ -16,12 +16,12 @@ int PixelThreadCount();
 
 // Limits the pixel routines of the calling thread to the given number of threads while it
 // lives (1 by default).
-class TSingleThreadPixels {
+class TPixelThreadLimit {
 public:
-  explicit TSingleThreadPixels(int threads = 1);
-  ~TSingleThreadPixels();
-  TSingleThreadPixels(const TSingleThreadPixels &) = delete;
-  TSingleThreadPixels &operator=(const TSingleThreadPixels &) = delete;
+  explicit TPixelThreadLimit(int threads = 1);
+  ~TPixelThreadLimit();
+  TPixelThreadLimit(const TPixelThreadLimit &) = delete;
+  TPixelThreadLimit &operator=(const TPixelThreadLimit &) = delete;
 
 private:
   int FPrevious;

@@ -34,10 +34,10 @@ TEST(PngEncoder, PixelsComeBackAndTheBytesDoNotDependOnTheCores) {
     const QImage source = Noise(c.width, c.height, c.alpha);
     QByteArray oneCore;
     {
-      const TSingleThreadPixels single(1);
+      const TPixelThreadLimit single(1);
       oneCore = EncodePng(source);
     }
-    const TSingleThreadPixels two(2);
+    const TPixelThreadLimit two(2);
     const QByteArray twoCores = EncodePng(source);
     EXPECT_EQ(oneCore, twoCores);
     EXPECT_EQ(testsupport::PngProblems(twoCores), "");

@@ -37,7 +37,7 @@ TEST(ParallelRowsTest, ThreadsFollowTheCpuAffinity) {
 // Rows are only split into bands worth a thread, while chunks (strips, bands of a hundred rows)
 // may each have a thread of their own: a photo of two dozen bands still uses every core.
 TEST(ParallelRowsTest, ChunksGoToThreadsOfTheirOwn) {
-  const TSingleThreadPixels threads(4);
+  const TPixelThreadLimit threads(4);
   const auto bandsOf = [](auto split, int count) {
     std::atomic<int> bands = 0, covered = 0;
     split(count, [&](int begin, int end) { ++bands, covered += end - begin; });
@@ -54,7 +54,7 @@ TEST(ParallelRowsTest, ChunksGoToThreadsOfTheirOwn) {
 // is covered once with the bands of a single-threaded split, nested calls included, however
 // busy the helper threads are; the first band's error comes back after every band has run.
 TEST(ParallelRowsTest, NestedCallsCoverEveryRowOnceAndRethrowTheFirstError) {
-  const TSingleThreadPixels threads(4);
+  const TPixelThreadLimit threads(4);
   constexpr int kRows = 640, kInner = 320;
   std::vector<std::atomic<int>> hits(size_t(kRows) * kInner);
   std::mutex lock;

@@ -46,7 +46,7 @@ TEST(Moire, AngleZeroSamplesTheRowOffsetOnBothAxes) {
     for (int threads : {1, 2}) {
       SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + ", threads " +
                    std::to_string(threads));
-      TSingleThreadPixels limit(threads);
+      TPixelThreadLimit limit(threads);
       const int cy = h / 2;
       const IGPImage source = Coordinates(w, h);
       TImageProcessEffectMoire moire(nullptr);
