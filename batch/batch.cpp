@@ -210,7 +210,7 @@ public:
         Guard(job, [&] { Plan(job); });
     };
     stages.Render = [&](size_t, unsigned worker, TBatchJob &job) {
-      if (job.Plan.Result != TSaveResult::srSaved || !job.Error.isEmpty())
+      if (job.Plan.Result != TSaveResult::Saved || !job.Error.isEmpty())
         return;
       job.Timer.restart();
       Guard(job, [&] {
@@ -270,9 +270,9 @@ private:
     RefuseSecondWrite(job.Path, OutputPath(options));
     job.Plan = PlanOutput(job.Path, options, FHosts.Question, FHosts.Errors);
     // Nothing can be written under a refused name: the photo failed, and the run goes on.
-    if (job.Plan.Result == TSaveResult::srInvalidName)
+    if (job.Plan.Result == TSaveResult::InvalidName)
       job.Error = Tr("the rename rule gives no valid name");
-    if (job.Plan.Result == TSaveResult::srSaved)
+    if (job.Plan.Result == TSaveResult::Saved)
       FWritten.emplace(QFileInfo(job.Plan.Path).absoluteFilePath(), job.Path);
   }
 
@@ -288,7 +288,7 @@ private:
       FOutcome.FailedFile = job.Path;
       FOutcome.Error = job.Error;
     }
-    Log(job, TBatchFileStatus::bfFailed);
+    Log(job, TBatchFileStatus::Failed);
   }
 
   static QString SkipReason(const TBatchJob &job) {
@@ -297,9 +297,9 @@ private:
     if (job.MarkedFrom)
       return OurOutputReason(*job.MarkedFrom);
     switch (job.Plan.Result) {
-    case TSaveResult::srDeclined:
+    case TSaveResult::Declined:
       return Tr("\"%1\" exists").arg(job.Plan.Path);
-    case TSaveResult::srTakenMeanwhile:
+    case TSaveResult::TakenMeanwhile:
       return Tr("written meanwhile by another process");
     default:
       return Tr("nothing to write");
@@ -314,10 +314,10 @@ private:
     result.Output = job.Plan.Path;
     result.Status = status;
     result.Error = job.Error;
-    if (status == TBatchFileStatus::bfWritten) {
+    if (status == TBatchFileStatus::Written) {
       result.Width = job.Size.width();
       result.Height = job.Size.height();
-    } else if (status == TBatchFileStatus::bfSkipped && result.Error.isEmpty()) {
+    } else if (status == TBatchFileStatus::Skipped && result.Error.isEmpty()) {
       result.Error = SkipReason(job);
     }
     result.Milliseconds = job.Milliseconds;
@@ -326,20 +326,20 @@ private:
 
   // In list order: write, report, and look for a cancel.
   bool Publish(size_t index, TBatchJob &job) {
-    if (job.Error.isEmpty() && job.Plan.Result == TSaveResult::srSaved && !job.Bytes.isEmpty())
+    if (job.Error.isEmpty() && job.Plan.Result == TSaveResult::Saved && !job.Bytes.isEmpty())
       Guard(job, [&] {
         RemoveStaleTemporariesOnce(QFileInfo(job.Plan.Path).absolutePath());
         if (!WritePlannedOutput(job.Plan, job.Bytes))
-          job.Plan.Result = TSaveResult::srTakenMeanwhile; // kept, counted as skipped
+          job.Plan.Result = TSaveResult::TakenMeanwhile; // kept, counted as skipped
       });
     if (!job.Error.isEmpty()) {
       CountFailure(job);
-    } else if (job.Plan.Result == TSaveResult::srSaved && !job.Bytes.isEmpty()) {
+    } else if (job.Plan.Result == TSaveResult::Saved && !job.Bytes.isEmpty()) {
       ++FOutcome.Processed;
-      Log(job, TBatchFileStatus::bfWritten);
+      Log(job, TBatchFileStatus::Written);
     } else {
       ++FOutcome.Skipped;
-      Log(job, TBatchFileStatus::bfSkipped);
+      Log(job, TBatchFileStatus::Skipped);
     }
     FOutcome.LastSourcePath = job.Path;
     FHosts.Progress.SetProgress(index + 1, FTotal ? *FTotal : IBatchProgress::kUnknownTotal);

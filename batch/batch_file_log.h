@@ -6,15 +6,15 @@
 namespace tessella {
 
 enum class TBatchFileStatus {
-  bfWritten, // the output was written (new or replaced)
-  bfSkipped, // an existing output kept, a missing file or a name the file system refuses
-  bfFailed,  // the file could not be read, composed or written
+  Written, // the output was written (new or replaced)
+  Skipped, // an existing output kept, a missing file or a name the file system refuses
+  Failed,  // the file could not be read, composed or written
 };
 
 struct TBatchFileResult {
   QString Input;
   QString Output;          // the file written or kept; empty when no name was formed
-  TBatchFileStatus Status = TBatchFileStatus::bfSkipped;
+  TBatchFileStatus Status = TBatchFileStatus::Skipped;
   QString Error;           // why it failed or was skipped, when known
   int Width = 0, Height = 0; // of the output picture, when one was made
   double Milliseconds = 0; // loading, composing and encoding the file

@@ -44,9 +44,9 @@ void TBatchReport::Notice(const QString &text) {
 }
 
 void TBatchReport::FileDone(const TBatchFileResult &r) {
-  if (r.Status == TBatchFileStatus::bfFailed)
+  if (r.Status == TBatchFileStatus::Failed)
     Error(QStringLiteral("%1: %2").arg(r.Input, r.Error));
-  else if (r.Status == TBatchFileStatus::bfSkipped)
+  else if (r.Status == TBatchFileStatus::Skipped)
     Notice(QStringLiteral("skipped: \"%1\": %2").arg(r.Input, r.Error));
   if (FJson)
     PrintFileJson(r);
@@ -64,14 +64,14 @@ void TBatchReport::PrintFileJson(const TBatchFileResult &r) {
 }
 
 void TBatchReport::InputFailed(const QString &path, const QString &reason) {
-  FileDone({path, {}, TBatchFileStatus::bfFailed, reason, 0, 0, 0});
+  FileDone({path, {}, TBatchFileStatus::Failed, reason, 0, 0, 0});
 }
 
 void TBatchReport::NameNotDecodable(const QString &shownPath) {
   const QString reason = QStringLiteral("the name is not valid UTF-8");
   Error(QStringLiteral("skipped \"%1\": %2").arg(shownPath, reason));
   if (FJson)
-    PrintFileJson({shownPath, {}, TBatchFileStatus::bfSkipped, reason, 0, 0, 0});
+    PrintFileJson({shownPath, {}, TBatchFileStatus::Skipped, reason, 0, 0, 0});
 }
 
 void TBatchReport::Summary(const TRunCounts &c) {

@@ -62,9 +62,9 @@ TSaveOutcome PlanVerbOutput(const QString &source, const TSaveOption &options) {
   const TSaveOutcome plan = PlanOutput(source, options, question, errors);
   if (!errors.Messages().isEmpty())
     throw ETessellaError(errors.Messages().join(QLatin1Char(' ')).toStdString());
-  if (plan.Result == TSaveResult::srDeclined)
+  if (plan.Result == TSaveResult::Declined)
     throw ETessellaError(KeptNotice(plan.Path).toStdString());
-  if (plan.Result != TSaveResult::srSaved)
+  if (plan.Result != TSaveResult::Saved)
     throw ETessellaError("nothing to write");
   const QString folder = QFileInfo(plan.Path).absolutePath();
   if (const QString reason = FolderRefusesFiles(folder); !reason.isEmpty())

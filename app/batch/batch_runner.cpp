@@ -19,7 +19,7 @@ namespace {
 class TUnfinishedFiles : public IBatchFileLog {
 public:
   void FileDone(const TBatchFileResult &result) override {
-    if (result.Status != TBatchFileStatus::bfWritten)
+    if (result.Status != TBatchFileStatus::Written)
       Files.push_back(result);
   }
   std::vector<TBatchFileResult> Files;

@@ -13,7 +13,7 @@ constexpr int kNamedInText = 10; // more named photos than this go to the detail
 
 QString FileLine(const TBatchFileResult &file) {
   const QString name = QFileInfo(file.Input).fileName();
-  return (file.Status == TBatchFileStatus::bfFailed ? Tr("%1 failed: %2") : Tr("%1 skipped: %2"))
+  return (file.Status == TBatchFileStatus::Failed ? Tr("%1 failed: %2") : Tr("%1 skipped: %2"))
       .arg(name, file.Error);
 }
 

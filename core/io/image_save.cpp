@@ -145,15 +145,15 @@ TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, I
   const QString path = OutputPath(options);
   if (const QString refused = RefusedOutputName(sourcePath, options); !refused.isEmpty()) {
     errors.ReportError(refused);
-    return {TSaveResult::srInvalidName, path};
+    return {TSaveResult::InvalidName, path};
   }
   const QString &target = options.SaveAs;
   MakeFolder(target);
   const bool exists = QFileInfo::exists(path);
   if (!options.Overwrite && exists &&
       !question.AskOverwrite(FillFormat(Tr("File \"%s\" exists! Overwrite it?"), {path}), path))
-    return {TSaveResult::srDeclined, path};
-  return {TSaveResult::srSaved, path, options.Overwrite || exists};
+    return {TSaveResult::Declined, path};
+  return {TSaveResult::Saved, path, options.Overwrite || exists};
 }
 
 TMetadataChoice MetadataChoiceOf(const TSaveOption &options) {
@@ -179,8 +179,8 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
   if (!image || image->IsEmpty())
     return {};
   TSaveOutcome plan = PlanOutput(sourcePath, options, question, errors);
-  if (plan.Result == TSaveResult::srSaved && !WritePlannedOutput(plan, EncodeOutput(image, options)))
-    plan.Result = TSaveResult::srTakenMeanwhile;
+  if (plan.Result == TSaveResult::Saved && !WritePlannedOutput(plan, EncodeOutput(image, options)))
+    plan.Result = TSaveResult::TakenMeanwhile;
   return plan;
 }
 

@@ -27,15 +27,15 @@ struct TSaveOption {
 };
 
 enum class TSaveResult {
-  srNothing,     // no image or no source path
-  srInvalidName, // the output path holds characters that names or paths do not allow
-  srDeclined,    // the output exists and overwriting was declined
-  srSaved,
-  srTakenMeanwhile, // the output was new, and another process wrote it between plan and write
+  Nothing,     // no image or no source path
+  InvalidName, // the output path holds characters that names or paths do not allow
+  Declined,    // the output exists and overwriting was declined
+  Saved,
+  TakenMeanwhile, // the output was new, and another process wrote it between plan and write
 };
 
 struct TSaveOutcome {
-  TSaveResult Result = TSaveResult::srNothing;
+  TSaveResult Result = TSaveResult::Nothing;
   QString Path; // the file written (or declined), with the format's extension
   bool Replaces = false; // an existing file there may be replaced: overwriting is set, or the
                          // file was there and the question said yes
@@ -46,14 +46,14 @@ struct TSaveOutcome {
 // replaced only when Overwrite is set or the question says yes. Without KeepExif the image's
 // EXIF, IPTC and XMP are stripped first (its colour profile stays). The file is written to a temporary file
 // beside it and renamed over it, so a failure never destroys an existing file (even the source
-// being overwritten); a file another process writes there meanwhile is kept (srTakenMeanwhile).
+// being overwritten); a file another process writes there meanwhile is kept (TakenMeanwhile).
 // Raises ETessellaError when the folder, the encoder or the disk fails.
 TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,
                        IOverwriteQuestion &question, IErrorReport &errors);
 
 // The same in steps, for runs that decide in order and encode in parallel: PlanOutput checks
 // the name, creates the folder and asks the question for an image that has pixels (and may be
-// encoded already); srSaved means "write it". EncodeOutput gives the output file's bytes
+// encoded already); Saved means "write it". EncodeOutput gives the output file's bytes
 // (metadata chosen first as the options say); with MaxBytes, at the highest quality up to
 // Quality whose file fits, found by bisection, and raises ETessellaError when even the lowest
 // does not fit. A watermarked output names its photo as markSource and carries the output mark

@@ -399,8 +399,8 @@ TEST(Batch, GoingOnPastAFailureLogsEveryFileInOrder) {
     EXPECT_EQ(out.Skipped, 2);
     EXPECT_EQ(out.FailedFile, bad);
     ASSERT_EQ(log.Files.size(), 4u);
-    const TBatchFileStatus expected[] = {TBatchFileStatus::bfWritten, TBatchFileStatus::bfFailed,
-                                         TBatchFileStatus::bfSkipped, TBatchFileStatus::bfSkipped};
+    const TBatchFileStatus expected[] = {TBatchFileStatus::Written, TBatchFileStatus::Failed,
+                                         TBatchFileStatus::Skipped, TBatchFileStatus::Skipped};
     for (size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(log.Files[i].Input, request.Files[int(i)]);
       EXPECT_EQ(log.Files[i].Status, expected[i]) << i;

@@ -54,7 +54,7 @@ QString Save(const IGPImage &image, const QString &source, const TSaveOption &op
   TFlagOverwriteQuestion yes(true);
   TCollectedErrors errors;
   const TSaveOutcome out = SaveImage(image, source, options, yes, errors);
-  EXPECT_EQ(out.Result, TSaveResult::srSaved);
+  EXPECT_EQ(out.Result, TSaveResult::Saved);
   return out.Path;
 }
 

@@ -68,7 +68,7 @@ TEST(SaveImage, KeepsEveryMetadataTagValueAndType) {
   for (IGPImageFormat format : {&kJpegFormat, &kPngFormat}) {
     SCOPED_TRACE(format->Extension);
     const TSaveOutcome out = SaveImage(image, source, Options(dir.file("kept"), format), no, errors);
-    ASSERT_EQ(out.Result, TSaveResult::srSaved);
+    ASSERT_EQ(out.Result, TSaveResult::Saved);
     EXPECT_EQ(ReadTags(out.Path, kMetadataGroups), sourceTags);
   }
   // The same items come back with their keys, types and value bytes.
@@ -124,7 +124,7 @@ TEST(SaveImage, PngOutputsCarryOnlyValidColourProfiles) {
     SCOPED_TRACE(c.Name);
     const IGPImage image = LoadImageFile(c.Source);
     const TSaveOutcome out = SaveImage(image, c.Source, Options(dir.file("out"), &kPngFormat, true, true), no, errors);
-    ASSERT_EQ(out.Result, TSaveResult::srSaved);
+    ASSERT_EQ(out.Result, TSaveResult::Saved);
     const QByteArray written = ReadFile(out.Path);
     EXPECT_EQ(PngProblems(written), "");
     EXPECT_EQ(HasPngChunk(written, "iCCP"), c.Profile);
@@ -161,7 +161,7 @@ TEST_P(SaveEachFormat, WithoutKeepExifOnlyTheColourProfileStays) {
   const TSaveOutcome out = SaveImage(LoadImageFile(source), source,
                                      Options(dir.file(QStringLiteral("stripped-%1").arg(format->CliName)), format, false),
                                      no, errors);
-  ASSERT_EQ(out.Result, TSaveResult::srSaved);
+  ASSERT_EQ(out.Result, TSaveResult::Saved);
   // (A TIFF's own layout tags are EXIF tags too: only the photo's are looked for.)
   EXPECT_EQ(ReadTags(out.Path, {"-ExifIFD:all", "-GPS:all", "-Make", "-Model", "-XMP:all", "-IPTC:all"}),
             QStringList());
@@ -176,7 +176,7 @@ TEST(SaveImage, GivesTheOutputTheFormatsExtensionAndCreatesFolders) {
   TCollectedErrors errors;
   const TSaveOutcome out =
       SaveImage(LoadImageFile(source), source, Options(dir.file("new/sub/renamed.png")), no, errors);
-  EXPECT_EQ(out.Result, TSaveResult::srSaved);
+  EXPECT_EQ(out.Result, TSaveResult::Saved);
   EXPECT_EQ(out.Path, dir.file("new/sub/renamed.jpg"));
   EXPECT_TRUE(ReadFile(out.Path).startsWith("\xFF\xD8\xFF"));
   EXPECT_FALSE(QFile::exists(dir.file("new/sub/renamed.png")));
@@ -195,7 +195,7 @@ TEST(SaveImage, InvalidCharactersAreReportedAndNothingIsWritten) {
     const TSaveOutcome out = SaveImage(LoadImageFile(source), source,
                                        Options(dir.file("out/") + QString::fromLatin1(target)),
                                        question, errors);
-    EXPECT_EQ(out.Result, TSaveResult::srInvalidName);
+    EXPECT_EQ(out.Result, TSaveResult::InvalidName);
     ASSERT_EQ(errors.Messages().size(), 1);
     EXPECT_TRUE(errors.Messages()[0].startsWith("File rename rule ERROR. Has INVALID char(s) in rule!"));
     EXPECT_TRUE(errors.Messages()[0].contains(source)) << "the message names the photo";
@@ -222,7 +222,7 @@ TEST(SaveImage, AnExistingOutputIsReplacedOnlyWhenAllowed) {
     TCollectedErrors errors;
     const TSaveOutcome out = SaveImage(LoadImageFile(source), source,
                                        Options(target, &kJpegFormat, true, c.overwrite), question, errors);
-    EXPECT_EQ(out.Result, c.replaced ? TSaveResult::srSaved : TSaveResult::srDeclined);
+    EXPECT_EQ(out.Result, c.replaced ? TSaveResult::Saved : TSaveResult::Declined);
     ASSERT_EQ(question.Asked.size(), c.questions);
     if (c.questions) {
       EXPECT_EQ(question.Asked[0], "File \"" + target + "\" exists! Overwrite it?");
@@ -240,7 +240,7 @@ TEST(SaveImage, OverwritesItsOwnSource) {
   TCollectedErrors errors;
   const IGPImage image = LoadImageFile(source);
   const TSaveOutcome out = SaveImage(image, source, Options(source, &kJpegFormat, true, true), no, errors);
-  ASSERT_EQ(out.Result, TSaveResult::srSaved);
+  ASSERT_EQ(out.Result, TSaveResult::Saved);
   EXPECT_NE(ReadFile(source), before);
   const IGPImage reread = LoadImageFile(source);
   EXPECT_EQ(reread->Pixels.size(), image->Pixels.size());
@@ -254,8 +254,8 @@ TEST(SaveImage, DoesNothingWithoutImageOrSource) {
   TCollectedErrors errors;
   const IGPImage image = LoadImageFile(SaveWithQt(BlockPattern(2, 2, 8), dir.file("s.jpg")));
   EXPECT_EQ(SaveImage(nullptr, dir.file("s.jpg"), Options(dir.file("a")), no, errors).Result,
-            TSaveResult::srNothing);
-  EXPECT_EQ(SaveImage(image, QString(), Options(dir.file("b")), no, errors).Result, TSaveResult::srNothing);
+            TSaveResult::Nothing);
+  EXPECT_EQ(SaveImage(image, QString(), Options(dir.file("b")), no, errors).Result, TSaveResult::Nothing);
   EXPECT_FALSE(QFile::exists(dir.file("a.jpg")));
   EXPECT_FALSE(QFile::exists(dir.file("b.jpg")));
 }
