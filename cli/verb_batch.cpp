@@ -16,6 +16,7 @@
 #include "core/config/settings.h"
 #include "core/config/undecodable_names.h"
 #include "processing/chain_file.h"
+#include "watermark/output_settings.h"
 #include "watermark/saved_watermarks.h"
 
 #include <QDir>
@@ -104,19 +105,6 @@ TSaveOption DefaultOptions(const TSettings &settings) {
   options.RenameMask = settings[siRenameMask].ItemValue.toString();
   options.Format = &kJpegFormat;
   return options;
-}
-
-// A watermark brings its own output settings, as selecting it in the window does.
-void TakeWatermarkOutput(const TWaterMarkItem &watermark, TSaveOption &options) {
-  options.Format = watermark.Format;
-  options.Quality = watermark.Quality;
-  options.KeepExif = watermark.KeepExif;
-  options.StripGps = watermark.StripGps;
-  options.KeepCopyright = watermark.KeepCopyright;
-  options.ToSrgb = watermark.ToSrgb;
-  options.MaxBytes = qint64(watermark.MaxKilobytes) * 1000;
-  if (!watermark.RenameRule.trimmed().isEmpty())
-    options.RenameMask = watermark.RenameRule;
 }
 
 // The watermark the window would start with.
@@ -396,7 +384,7 @@ int RunBatch(const QStringList &args) {
   TBatchRequest request;
   const TLoadedWatermarks loaded = LoadWatermarks(c, request);
   if (loaded.Single)
-    TakeWatermarkOutput(*loaded.Single, c.Options);
+    TakeOutputSettings(*loaded.Single, c.Options); // as selecting it in the window does
   ApplyCommandLineFlags(args, c.Options);
   request.Options = c.Options;
   request.Workers = c.Jobs;

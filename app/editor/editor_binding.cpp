@@ -82,14 +82,7 @@ void TEditorBinding::ItemFromEditor(TWaterMarkItem &w) {
   w.BGA = style.BGA;
   w.PreProcess = FParts.Chains[0]->ChainName();
   w.PostProcess = FParts.Chains[2]->ChainName();
-  w.KeepExif = output.KeepExif;
-  w.StripGps = output.StripGps;
-  w.KeepCopyright = output.KeepCopyright;
-  w.ToSrgb = output.ToSrgb;
-  w.MaxKilobytes = output.MaxKilobytes;
-  w.RenameRule = output.RenameRule;
-  w.Quality = output.Quality;
-  w.Format = output.Format;
+  static_cast<TOutputSettings &>(w) = output;
   for (TChainPage *chain : FParts.Chains)
     chain->SyncEnabled();
 }
@@ -183,14 +176,7 @@ void TEditorBinding::WatermarkToEditor(const TWaterMarkItem &w, int &textIndex, 
                                : WatermarkDrawMode == wmtImage ? mtbImage
                                                                : mtbMulti);
   TOutputValues output = FParts.Output->Values(); // what a watermark does not hold stays
-  output.KeepExif = w.KeepExif;
-  output.StripGps = w.StripGps;
-  output.KeepCopyright = w.KeepCopyright;
-  output.ToSrgb = w.ToSrgb;
-  output.MaxKilobytes = w.MaxKilobytes;
-  output.Quality = w.Quality;
-  output.RenameRule = w.RenameRule;
-  output.Format = w.Format;
+  static_cast<TOutputSettings &>(output) = w;
   FParts.Output->ShowValues(output);
   NotWatermarkUISetting = true;
 }
