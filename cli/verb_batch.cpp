@@ -47,9 +47,8 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
     {"process", true, false, {}, "CHAIN", "chain run between the pre-process chain and the watermark", "none"},
     {"post", true, false, {}, "CHAIN", "post-process chain: a name in the Settings folder or a path",
      "the watermark's own"},
-    {"format", true, false, {}, "jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic", "output format", "the watermark's Format"},
-    {"quality", true, false, {}, "N", "quality 1..100 of jpeg, webp, avif and heic (JPEG: 4:4:4 colour from 90 up)",
-     "the watermark's Quality"},
+    FormatOptionDecl("output format", "the watermark's Format"),
+    QualityOptionDecl("the watermark's Quality"),
     {"strip-exif", false, false, {}, {}, "writes outputs without EXIF, IPTC and XMP (the colour profile stays)",
      "the watermark's KeepExif"},
     {"rename", true, false, {}, "RULE",
@@ -135,8 +134,7 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
   c.Options = DefaultOptions(settings);
   if (c.Watermark.isEmpty() && c.Multi.isEmpty())
     c.Watermark = StartupWatermark(settings);
-  if (parsed.Has("format") && (!FindFormat(parsed.Value("format")) || !CanWriteFormat(FindFormat(parsed.Value("format")))))
-    throw ECliUsage(QStringLiteral("--format takes %1").arg(FormatChoices()));
+  ParsedFormat(parsed); // a wrong name is refused before the watermark is loaded
   c.Jobs = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
   c.MemoryLimit = MemoryLimit(parsed);
   ApplyMaxPixels(parsed);
