@@ -93,21 +93,14 @@ struct TWaterMarkImage : TWaterMarkPlacement, TWaterMarkDrawing {
 };
 
 // The item-level values of a watermark: placement and text style that serve as element
-// defaults, and the output settings saved with it.
-struct TWaterMarkItemValues : TWaterMarkTextStyle, TRelativeSize, TOutputSettings {
+// defaults (Processed is the elements' own: the item's is neither stored nor read), and the
+// output settings saved with it.
+struct TWaterMarkItemValues : TWaterMarkTextStyle, TWaterMarkPlacement, TOutputSettings {
   TWaterMarkItemValues(); // every field zero or empty
 
   QString Name;
-  bool Enabled = false;
   QString Caption;
   TWaterMarkType Catalog = wmtText;
-  TPosType Location = ptTopLeft;
-  bool Tiled = false;
-  int HMargin = 0, VMargin = 0;
-  int HOffset = 0, VOffset = 0;
-  float Angle = 0;
-  float Opaque = 0;
-  float Scale = 0;
   QString Image;
   QString Text;
   bool AA = false;
