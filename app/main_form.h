@@ -78,6 +78,8 @@ public:
 
   // Copies the editor into the current watermark with the current element indices.
   void EditorToCurrentWatermark();
+  // Copies the editor into a job: see main_form_snapshot.h.
+  template <typename TJob> void TakeEditorSnapshot(TJob &job);
   // Repaints the drawn lists and the preview, unless the controls are being filled.
   void Redraw();
 

@@ -1,15 +1,14 @@
 // Running the batch from the window: the whole list or the selected photo, with the options of
 // the output page and copies of the watermark and chains taken at the start.
 #include "app/main_form.h"
+#include "app/main_form_snapshot.h"
 
 #include "app/batch/batch_runner.h"
 #include "app/batch/batch_summary.h"
-#include "app/chains/chain_page.h"
 #include "app/editor/output_page.h"
 #include "app/files/file_list_panel.h"
 #include "app/shell/user_questions.h"
 #include "core/base/translate.h"
-#include "processing/chain_clone.h"
 
 #include <QApplication>
 
@@ -30,29 +29,16 @@ void TMainForm::RunSelected() {
 void TMainForm::RunBatch(const QStringList &files) {
   if (FBatch->Running())
     return; // one run at a time
-  EditorToCurrentWatermark();
-  const TOutputValues output = FOutput->Values();
   auto batch = std::make_unique<TWindowBatch>();
+  TakeEditorSnapshot(*batch);
+  const TOutputValues output = FOutput->Values();
   TBatchRequest &request = batch->Request;
   request.Files = files;
   request.Mode = FBinding->WatermarkDrawMode;
-  request.Options.Format = output.Format;
-  request.Options.KeepExif = output.KeepExif;
-  request.Options.StripGps = output.StripGps;
-  request.Options.KeepCopyright = output.KeepCopyright;
-  request.Options.ToSrgb = output.ToSrgb;
-  request.Options.MaxBytes = qint64(output.MaxKilobytes) * 1000;
+  TakeOutputSettings(output, request.Options);
   request.Options.Overwrite = output.Overwrite;
-  request.Options.Quality = output.Quality;
-  request.Options.RenameMask = output.RenameRule;
   request.StopOnError = output.StopAtFirstFailure;
   request.ImageFolder = FFiles->Folder();
-  batch->Watermark = FWatermark;
-  for (const auto &saved : FSaved)
-    batch->Saved.push_back(*saved);
-  batch->PreProcess = CloneChain(FChains[0]->Chain());
-  batch->Process = CloneChain(FChains[1]->Chain());
-  batch->PostProcess = CloneChain(FChains[2]->Chain());
   FBatch->Start(std::move(batch));
 }
 

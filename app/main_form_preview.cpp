@@ -1,6 +1,7 @@
 // The preview: every editor change renders the selected photo as the batch would write it, in
 // the background; the status bar shows the sizes, the number of files and the time.
 #include "app/main_form.h"
+#include "app/main_form_snapshot.h"
 
 #include "app/chains/chain_page.h"
 #include "app/editor/image_page.h"
@@ -9,7 +10,6 @@
 #include "app/preview/preview_renderer.h"
 #include "app/preview/sample_view.h"
 #include "core/base/translate.h"
-#include "processing/chain_clone.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -28,20 +28,13 @@ void TMainForm::RedrawPreview() {
     UpdateStatus();
     return;
   }
-  EditorToCurrentWatermark();
+  auto request = std::make_unique<TPreviewRequest>();
+  TakeEditorSnapshot(*request);
   // Values the model normalises show in the controls at once.
   FBinding->WatermarkToEditor(FWatermark, FTextIndex, FImageIndex);
-  auto request = std::make_unique<TPreviewRequest>();
   request->File = file;
   request->ImageFolder = FFiles->Folder();
   request->Mode = FBinding->WatermarkDrawMode;
-  request->Watermark = FWatermark;
-  if (request->Mode == wmtMulti)
-    for (const auto &saved : FSaved)
-      request->Saved.push_back(*saved);
-  request->PreProcess = CloneChain(FChains[0]->Chain());
-  request->Process = CloneChain(FChains[1]->Chain());
-  request->PostProcess = CloneChain(FChains[2]->Chain());
   FAwaitedPreview = FRenderer->Request(std::move(request));
   FProgress->setRange(0, 0); // busy until the picture arrives
 }

@@ -6,18 +6,55 @@
 
 namespace tessella::cli {
 
-QString FormatChoices() {
+namespace {
+
+// The command-line names of the output formats that pass the test, in the list's order.
+template <typename Test> QStringList OutputFormatNames(Test &&test) {
   QStringList names;
   for (IGPImageFormat format : kOutputFormats)
-    if (CanWriteFormat(format))
+    if (test(format))
       names << QLatin1String(format->CliName);
-  return names.join(QLatin1Char('|'));
+  return names;
+}
+
+QStringList QualityFormatNames() {
+  return OutputFormatNames([](IGPImageFormat format) { return format->HasQuality; });
+}
+
+// "a, b, c and d".
+QString ListedWithAnd(QStringList names) {
+  const QString last = names.isEmpty() ? QString() : names.takeLast();
+  return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+} // namespace
+
+QString FormatChoices() { return OutputFormatNames(CanWriteFormat).join(QLatin1Char('|')); }
+
+TOptionDecl FormatOptionDecl(const QString &help, const QString &byDefault) {
+  const QString every = OutputFormatNames([](IGPImageFormat) { return true; }).join(QLatin1Char('|'));
+  return {"format", true, false, {}, every, help, byDefault};
+}
+
+TOptionDecl QualityOptionDecl(const QString &byDefault) {
+  return {"quality", true, false, {}, "N",
+          QStringLiteral("quality 1..100 of %1 (JPEG: 4:4:4 colour from 90 up)").arg(ListedWithAnd(QualityFormatNames())),
+          byDefault};
+}
+
+IGPImageFormat ParsedFormat(const TCliArgs &parsed) {
+  if (!parsed.Has("format"))
+    return nullptr;
+  const IGPImageFormat format = FindFormat(parsed.Value("format"));
+  if (!format || !CanWriteFormat(format))
+    throw ECliUsage(QStringLiteral("--format takes %1").arg(FormatChoices()));
+  return format;
 }
 
 QList<TOptionDecl> OutputFlagDecls() {
   return {{"max-size", true, false, {}, "SIZE",
-           "the largest file to write (300k, 2M, 50000 bytes): the highest quality that fits, for jpeg, webp, avif "
-           "and heic",
+           QStringLiteral("the largest file to write (300k, 2M, 50000 bytes): the highest quality that fits, for %1")
+               .arg(ListedWithAnd(QualityFormatNames())),
            "no limit"},
           {"strip-gps", false, false, {}, {}, "removes the location (GPS) tags, keeps the rest", "location kept"},
           {"keep-copyright", false, false, {}, {}, "with --strip-exif: keeps the copyright and artist tags"},
@@ -39,16 +76,13 @@ qint64 ParseScaledNumber(const QString &option, const QString &text, const QStri
 }
 
 void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options) {
-  if (parsed.Has("format")) {
-    const IGPImageFormat format = FindFormat(parsed.Value("format"));
-    if (!format || !CanWriteFormat(format))
-      throw ECliUsage(QStringLiteral("--format takes %1").arg(FormatChoices()));
+  if (const IGPImageFormat format = ParsedFormat(parsed))
     options.Format = format;
-  }
   if (parsed.Has("max-size")) {
     options.MaxBytes = ParseScaledNumber("max-size", parsed.Value("max-size"), "a size such as 300k, 2M or 50000 (bytes)");
     if (!options.Format->HasQuality)
-      throw ECliUsage(QStringLiteral("--max-size needs a format with a quality (jpeg, webp, avif, heic)"));
+      throw ECliUsage(QStringLiteral("--max-size needs a format with a quality (%1)")
+                          .arg(QualityFormatNames().join(QStringLiteral(", "))));
   }
   options.StripGps = options.StripGps || parsed.Has("strip-gps");
   options.KeepCopyright = options.KeepCopyright || parsed.Has("keep-copyright");

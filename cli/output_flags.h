@@ -9,6 +9,15 @@ namespace tessella::cli {
 // "jpeg|png|bmp|webp|..." for usage lines and messages: the formats this machine can write.
 QString FormatChoices();
 
+// --format with every output format's name as its placeholder, and --quality naming the
+// formats that have one; each verb says what the option does and its default.
+TOptionDecl FormatOptionDecl(const QString &help, const QString &byDefault);
+TOptionDecl QualityOptionDecl(const QString &byDefault);
+
+// The format --format names, or null without the option; raises ECliUsage for a name that is not
+// one of FormatChoices().
+IGPImageFormat ParsedFormat(const TCliArgs &parsed);
+
 // The options below, for a verb's option list.
 QList<TOptionDecl> OutputFlagDecls();
 

@@ -16,6 +16,7 @@
 #include "core/config/settings.h"
 #include "core/config/undecodable_names.h"
 #include "processing/chain_file.h"
+#include "watermark/output_settings.h"
 #include "watermark/saved_watermarks.h"
 
 #include <QDir>
@@ -46,9 +47,8 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
     {"process", true, false, {}, "CHAIN", "chain run between the pre-process chain and the watermark", "none"},
     {"post", true, false, {}, "CHAIN", "post-process chain: a name in the Settings folder or a path",
      "the watermark's own"},
-    {"format", true, false, {}, "jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic", "output format", "the watermark's Format"},
-    {"quality", true, false, {}, "N", "quality 1..100 of jpeg, webp, avif and heic (JPEG: 4:4:4 colour from 90 up)",
-     "the watermark's Quality"},
+    FormatOptionDecl("output format", "the watermark's Format"),
+    QualityOptionDecl("the watermark's Quality"),
     {"strip-exif", false, false, {}, {}, "writes outputs without EXIF, IPTC and XMP (the colour profile stays)",
      "the watermark's KeepExif"},
     {"rename", true, false, {}, "RULE",
@@ -106,19 +106,6 @@ TSaveOption DefaultOptions(const TSettings &settings) {
   return options;
 }
 
-// A watermark brings its own output settings, as selecting it in the window does.
-void TakeWatermarkOutput(const TWaterMarkItem &watermark, TSaveOption &options) {
-  options.Format = watermark.Format;
-  options.Quality = watermark.Quality;
-  options.KeepExif = watermark.KeepExif;
-  options.StripGps = watermark.StripGps;
-  options.KeepCopyright = watermark.KeepCopyright;
-  options.ToSrgb = watermark.ToSrgb;
-  options.MaxBytes = qint64(watermark.MaxKilobytes) * 1000;
-  if (!watermark.RenameRule.trimmed().isEmpty())
-    options.RenameMask = watermark.RenameRule;
-}
-
 // The watermark the window would start with.
 QString StartupWatermark(const TSettings &settings) {
   const QString name = StartupWatermarkName(SavedWatermarkNames(), settings[siLastWatermark].ItemValue.toString());
@@ -147,8 +134,7 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
   c.Options = DefaultOptions(settings);
   if (c.Watermark.isEmpty() && c.Multi.isEmpty())
     c.Watermark = StartupWatermark(settings);
-  if (parsed.Has("format") && (!FindFormat(parsed.Value("format")) || !CanWriteFormat(FindFormat(parsed.Value("format")))))
-    throw ECliUsage(QStringLiteral("--format takes %1").arg(FormatChoices()));
+  ParsedFormat(parsed); // a wrong name is refused before the watermark is loaded
   c.Jobs = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
   c.MemoryLimit = MemoryLimit(parsed);
   ApplyMaxPixels(parsed);
@@ -396,7 +382,7 @@ int RunBatch(const QStringList &args) {
   TBatchRequest request;
   const TLoadedWatermarks loaded = LoadWatermarks(c, request);
   if (loaded.Single)
-    TakeWatermarkOutput(*loaded.Single, c.Options);
+    TakeOutputSettings(*loaded.Single, c.Options); // as selecting it in the window does
   ApplyCommandLineFlags(args, c.Options);
   request.Options = c.Options;
   request.Workers = c.Jobs;

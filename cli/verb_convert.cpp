@@ -17,9 +17,8 @@ const QString kUsage = QStringLiteral("convert IN OUT [OPTIONS]");
 
 const QList<TOptionDecl> kOptions =
     QList<TOptionDecl>{
-        {"format", true, false, {}, "jpeg|png|bmp|webp|webp-lossless|avif|tiff|heic",
-         "output format; OUT then gets its extension", "the format OUT's extension names"},
-        {"quality", true, false, {}, "N", "quality 1..100 of jpeg, webp, avif and heic (JPEG: 4:4:4 colour from 90 up)", "75"},
+        FormatOptionDecl("output format; OUT then gets its extension", "the format OUT's extension names"),
+        QualityOptionDecl("75"),
         {"strip-exif", false, false, {}, {}, "writes OUT without EXIF, IPTC and XMP (the colour profile stays)", "metadata kept"},
         {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it and fail"},
         MaxPixelsOption(),

@@ -1,8 +1,8 @@
 #include "cli/wmt_keys.h"
 
 #include "core/config/ini_file.h"
-#include "watermark/output_choice_fields.h"
 #include "watermark/relative_size_fields.h"
+#include "watermark/watermark_fields.h"
 #include "watermark/wmt_file.h"
 
 #include <QRegularExpression>
@@ -10,24 +10,34 @@
 
 namespace tessella::cli {
 
+namespace {
+
+// The keys of the sections below [Watermark], as the engine writes them for a watermark of
+// default values with one element of each kind.
+void AddWrittenElementKeys(std::vector<TWmtKey> &keys) {
+  TWaterMarkItem item;
+  LoadWatermarkFile(QString(), QStringLiteral("defaults"), &item); // the values of an empty file
+  item.AddText();
+  item.AddImage();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("defaults.wmt"));
+  SaveWatermarkFile(path, QStringLiteral("defaults"), &item);
+  const TIniFile ini(path);
+  for (const QString &section : ini.ReadSections())
+    if (const QString kind = WmtSectionKind(section); kind != QLatin1String("Watermark"))
+      for (const QString &key : ini.ReadSection(section))
+        keys.push_back({kind, key, ini.ReadString(section, key, {})});
+}
+
+} // namespace
+
 const std::vector<TWmtKey> &WmtKeyTable() {
   static const std::vector<TWmtKey> table = [] {
-    TWaterMarkItem item;
-    LoadWatermarkFile(QString(), QStringLiteral("defaults"), &item); // the values of an empty file
-    item.AddText();
-    item.AddImage();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("defaults.wmt"));
-    SaveWatermarkFile(path, QStringLiteral("defaults"), &item);
-    const TIniFile ini(path);
     std::vector<TWmtKey> keys;
-    for (const QString &section : ini.ReadSections())
-      for (const QString &key : ini.ReadSection(section))
-        keys.push_back({WmtSectionKind(section), key, ini.ReadString(section, key, {})});
-    // The output choices and the relative-size keys are written only where they are used; a
-    // default file has none.
-    for (const TOutputChoiceField &field : OutputChoiceFields())
-      keys.push_back({QStringLiteral("Watermark"), QLatin1String(field.Key), QStringLiteral("0")});
+    for (const TItemField &field : WatermarkFields())
+      keys.push_back({QStringLiteral("Watermark"), QLatin1String(field.Key), ItemFieldDefaultText(field)});
+    AddWrittenElementKeys(keys);
+    // The relative sizes are written only where they are used; a default file has none.
     for (const char *kind : {"Watermark", "Text_N", "Image_N"})
       for (const TRelativeSizeField &field : RelativeSizeFields())
         keys.push_back({QLatin1String(kind), QLatin1String(field.Key),

@@ -1,6 +1,7 @@
 #pragma once
-// The keys a .wmt file may hold, taken from what the engine itself writes for a watermark of
-// default values with one element of each kind, so keys the engine learns appear here too.
+// The keys a .wmt file may hold: the [Watermark] section's from its field table, the others from
+// what the engine itself writes for a watermark of default values with one element of each kind,
+// so keys the engine learns appear here too.
 #include "core/base/error_report.h"
 
 #include <QString>

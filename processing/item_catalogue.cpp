@@ -19,43 +19,43 @@ template <typename T> TCatalogueEntry Entry() {
 
 const std::vector<TCatalogueEntry> &ItemCatalogue() {
   // The frame items "Rounded Image" and "Scalable Frame" take their places right after
-  // "Adjust Levels"; the widget items "Monthly Calendar" and "BarCode" right after "Mosaic".
-  static const std::vector<TCatalogueEntry> catalogue = {
-      Entry<TImageProcessFlip>(),
-      Entry<TImageProcessRotate>(),
-      Entry<TImageProcessScale>(),
-      Entry<TImageProcessExtend>(),
-      Entry<TImageProcessCrop>(),
-      Entry<TImageProcessBlur>(),
-      Entry<TImageProcessSharpen>(),
-      Entry<TImageProcessBrightnessContrast>(),
-      Entry<TImageProcessLevels>(),
-      Entry<TImageProcessFrameRounded>(),
-      Entry<TImageProcessFrameScalable>(),
-      Entry<TImageProcessColorInvert>(),
-      Entry<TImageProcessGrayscale>(),
-      Entry<TImageProcessSepia>(),
-      Entry<TImageProcessHSL>(),
-      Entry<TImageProcessTint>(),
-      Entry<TImageProcessColorBalance>(),
-      Entry<TImageProcessEffectJitter>(),
-      Entry<TImageProcessEffectSwirl>(),
-      Entry<TImageProcessEffectSphere>(),
-      Entry<TImageProcessEffectTimeWarp>(),
-      Entry<TImageProcessEffectMoire>(),
-      Entry<TImageProcessEffectWater>(),
-      Entry<TImageProcessEffectPixelate>(),
-      Entry<TImageProcessWidgetCalendar>(),
-      Entry<TImageProcessWidgetBarCode1D>(),
-      Entry<TImageProcessEffectEmboss>(),
-      Entry<TImageProcessEffectEdgeDetect>(),
-      Entry<TImageProcessEffectMeanRemoval>(),
-      Entry<TImageProcessEffectGaussianBlur>(),
-      Entry<TImageProcessEffectLowPass>(),
-      Entry<TImageProcessEffectHighPass>(),
-      Entry<TImageProcessEffectSobel>(),
-      Entry<TImageProcessEffectLaplace>(),
-  };
+  // "Adjust Levels"; the widget items "Monthly Calendar" and "BarCode" right after "Mosaic"; the
+  // convolution filters come last.
+  static const std::vector<TCatalogueEntry> catalogue = [] {
+    std::vector<TCatalogueEntry> entries = {
+        Entry<TImageProcessFlip>(),
+        Entry<TImageProcessRotate>(),
+        Entry<TImageProcessScale>(),
+        Entry<TImageProcessExtend>(),
+        Entry<TImageProcessCrop>(),
+        Entry<TImageProcessBlur>(),
+        Entry<TImageProcessSharpen>(),
+        Entry<TImageProcessBrightnessContrast>(),
+        Entry<TImageProcessLevels>(),
+        Entry<TImageProcessFrameRounded>(),
+        Entry<TImageProcessFrameScalable>(),
+        Entry<TImageProcessColorInvert>(),
+        Entry<TImageProcessGrayscale>(),
+        Entry<TImageProcessSepia>(),
+        Entry<TImageProcessHSL>(),
+        Entry<TImageProcessTint>(),
+        Entry<TImageProcessColorBalance>(),
+        Entry<TImageProcessEffectJitter>(),
+        Entry<TImageProcessEffectSwirl>(),
+        Entry<TImageProcessEffectSphere>(),
+        Entry<TImageProcessEffectTimeWarp>(),
+        Entry<TImageProcessEffectMoire>(),
+        Entry<TImageProcessEffectWater>(),
+        Entry<TImageProcessEffectPixelate>(),
+        Entry<TImageProcessWidgetCalendar>(),
+        Entry<TImageProcessWidgetBarCode1D>(),
+    };
+    for (const TConvolutionFilter &filter : ConvolutionFilters())
+      entries.push_back({filter.Name, [&filter](QObject *owner) -> std::unique_ptr<TImageProcessItem> {
+                           return std::make_unique<TImageProcessConvolution>(owner, filter);
+                         }});
+    return entries;
+  }();
   return catalogue;
 }
 

@@ -3,6 +3,7 @@
 #include "processing/process_chain.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace tessella {
 // owner window.
 struct TCatalogueEntry {
   const char *Name;
-  std::unique_ptr<TImageProcessItem> (*Create)(QObject *AOwner);
+  std::function<std::unique_ptr<TImageProcessItem>(QObject *AOwner)> Create;
 };
 
 // The factory table in catalogue order.

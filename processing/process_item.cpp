@@ -55,7 +55,7 @@ TImageProcessItem::TImageProcessItem(QObject *AOwner) : FParent(AOwner) {}
 
 TImageProcessItem::~TImageProcessItem() = default;
 
-void TImageProcessItem::DeclareItem(const char *name, std::initializer_list<TParamDecl> params) {
+void TImageProcessItem::DeclareItem(const char *name, std::span<const TParamDecl> params) {
   FName = QString::fromUtf8(name);
   FDescription = FName;
   FParams.clear();

@@ -39,6 +39,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tessella {
@@ -235,7 +236,10 @@ public:
 protected:
   // Sets name, description and the parameters from their declarations (all untranslated), and
   // keeps the keys the readers look up. Two declarations under one name raise ETessellaError.
-  void DeclareItem(const char *name, std::initializer_list<TParamDecl> params);
+  void DeclareItem(const char *name, std::initializer_list<TParamDecl> params) {
+    DeclareItem(name, std::span<const TParamDecl>(params.begin(), params.size()));
+  }
+  void DeclareItem(const char *name, std::span<const TParamDecl> params);
   void SetCategory(const char *category);
 
   // The parameter declared under the key (ETessellaError when none is, or when the array has

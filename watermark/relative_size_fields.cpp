@@ -12,11 +12,11 @@ constexpr std::array<const char *, 4> kUnitNames = {"px", "width", "short", "lon
 std::span<const TRelativeSizeField> RelativeSizeFields() {
   static const TRelativeSizeField kFields[] = {
       {"SizeUnit", nullptr},
-      {"RelSize", &TRel::RelSize},
-      {"RelHMargin", &TRel::RelHMargin},
-      {"RelVMargin", &TRel::RelVMargin},
-      {"RelHOffset", &TRel::RelHOffset},
-      {"RelVOffset", &TRel::RelVOffset},
+      {"RelSize", &TRel::RelSize, {0, 1000}},
+      {"RelHMargin", &TRel::RelHMargin, {-1000, 1000}},
+      {"RelVMargin", &TRel::RelVMargin, {-1000, 1000}},
+      {"RelHOffset", &TRel::RelHOffset, {-1000, 1000}},
+      {"RelVOffset", &TRel::RelVOffset, {-1000, 1000}},
   };
   return kFields;
 }

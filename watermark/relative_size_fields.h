@@ -3,6 +3,7 @@
 // [Watermark] section holds them as defaults for its elements. They are written only where they
 // differ from what a missing key gives, so files in pixels keep exactly the keys they had.
 #include "watermark/watermark_item.h"
+#include "watermark/wmt_value_check.h"
 
 #include <QString>
 #include <optional>
@@ -13,6 +14,7 @@ namespace tessella {
 struct TRelativeSizeField {
   const char *Key;
   float TRelativeSize::*Percent; // null for SizeUnit
+  TValueLimits Limits{};
 };
 
 // Every key, in the order a section writes them.

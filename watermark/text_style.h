@@ -1,5 +1,6 @@
 #pragma once
-// The styling handed to the text renderer, filled from a text element for each drawing.
+// The styling handed to the text renderer, filled from a text element for each drawing: only the
+// fields the renderer draws with (an element's alphas, angle, opacity and scale are applied around it).
 #include "core/base/color_text.h"
 #include "watermark/watermark_item.h"
 
@@ -12,9 +13,7 @@ struct TTextStyle {
   int Size = 12; // em size in pixels
   TGPFontStyle Style = 0;
   TColor FG = 0;
-  float FGA = 1.0f; // not used by the renderer
   TColor BG = kColorNone;
-  float BGA = 0; // not used by the renderer
   bool Glow = false;
   bool Warp = false;
   TColor Gradient = kColorNone;
@@ -26,9 +25,10 @@ struct TTextStyle {
   TColor Shadow = kColorNone;
   float ShadowW = 0;
   float ShadowA = 1.0f;
-  float Angle = 0, Opaque = 1.0f, Scale = 1.0f; // not used by the renderer
 
-  // The style of a text element (the two widths become floats).
+  // The style of a text element. The element keeps whole pixels for the widths, as the file and
+  // the window take them; here they are floats, since fitting a text to a relative size scales
+  // them with the font.
   static TTextStyle FromElement(const TWaterMarkText &element);
 
   bool operator==(const TTextStyle &) const = default;

@@ -4,6 +4,7 @@
 // new field is a member (and the renderer's, when it draws with it) and one row.
 #include "watermark/text_style.h"
 #include "watermark/watermark_item.h"
+#include "watermark/wmt_value_check.h"
 
 #include <span>
 #include <type_traits>
@@ -46,6 +47,7 @@ struct TTextStyleField {
   TStyleFieldSource Source;
   TRenderedMember Rendered; // none when the renderer does not take the field
   TColor TWaterMarkTextStyle::*Colour = nullptr; // the colour an alpha or set-flag key speaks of
+  TValueLimits Limits{};
 };
 
 // Every field, in the order an element section writes them.

@@ -21,7 +21,12 @@ std::vector<std::unique_ptr<T>> DeepCopy(const std::vector<std::unique_ptr<T>> &
 // Zero wherever a new element's default is not.
 TWaterMarkItemValues::TWaterMarkItemValues()
     : TWaterMarkTextStyle{.FGA = 0, .BG = 0, .Gradient = 0, .Outline = 0, .OutlineW = 0, .OutlineA = 0,
-                          .Shadow = 0, .ShadowW = 0, .ShadowA = 0, .Family = {}, .Size = 0} {}
+                          .Shadow = 0, .ShadowW = 0, .ShadowA = 0, .Family = {}, .Size = 0},
+      TOutputSettings{.Quality = 0, .KeepExif = false} {
+  Location = ptTopLeft;
+  Opaque = 0;
+  Scale = 0;
+}
 
 TWaterMarkItem &TWaterMarkItem::operator=(const TWaterMarkItem &other) {
   if (this != &other) {

@@ -6,6 +6,7 @@
 #include "core/io/image_format.h"
 #include "core/raster/font_style.h"
 #include "core/raster/gp_image.h"
+#include "watermark/output_settings.h"
 
 #include <QString>
 #include <cstdint>
@@ -92,33 +93,18 @@ struct TWaterMarkImage : TWaterMarkPlacement, TWaterMarkDrawing {
 };
 
 // The item-level values of a watermark: placement and text style that serve as element
-// defaults, and the output options saved with it.
-struct TWaterMarkItemValues : TWaterMarkTextStyle, TRelativeSize {
+// defaults (Processed is the elements' own: the item's is neither stored nor read), and the
+// output settings saved with it.
+struct TWaterMarkItemValues : TWaterMarkTextStyle, TWaterMarkPlacement, TOutputSettings {
   TWaterMarkItemValues(); // every field zero or empty
 
   QString Name;
-  bool Enabled = false;
   QString Caption;
   TWaterMarkType Catalog = wmtText;
-  TPosType Location = ptTopLeft;
-  bool Tiled = false;
-  int HMargin = 0, VMargin = 0;
-  int HOffset = 0, VOffset = 0;
-  float Angle = 0;
-  float Opaque = 0;
-  float Scale = 0;
   QString Image;
   QString Text;
-  bool KeepExif = false;
-  bool StripGps = false;      // the location goes, the rest of the metadata stays
-  bool KeepCopyright = false; // copyright and artist stay when the metadata goes
-  bool ToSrgb = false;        // pixels converted from their profile to sRGB
-  int MaxKilobytes = 0;       // the largest output file in kB (1000 bytes); 0: no limit
   bool AA = false;
   QString PreProcess, Process, PostProcess;
-  int Quality = 0;
-  QString RenameRule;
-  IGPImageFormat Format = &kJpegFormat;
 };
 
 // A watermark. It owns both element lists; a new item has empty lists and every other field

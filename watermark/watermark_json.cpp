@@ -1,8 +1,8 @@
 #include "watermark/watermark_json.h"
 
-#include "watermark/output_choice_fields.h"
 #include "watermark/relative_size_fields.h"
 #include "watermark/text_style_fields.h"
+#include "watermark/watermark_fields.h"
 
 #include <QJsonArray>
 #include <charconv>
@@ -29,6 +29,11 @@ QJsonArray StyleBits(TGPFontStyle style) {
 
 const char *FormatName(IGPImageFormat f) { return f ? f->FileName : kJpegFormat.FileName; }
 
+void AddRelativeSize(QJsonObject &o, const TRelativeSize &r) {
+  for (const TRelativeSizeField &field : RelativeSizeFields())
+    o[QString::fromLatin1(field.Key)] = field.Percent ? Num(r.*field.Percent) : QJsonValue(SizeUnitToText(r.SizeUnit));
+}
+
 void AddPlacement(QJsonObject &o, const TWaterMarkPlacement &p) {
   o[QStringLiteral("Enabled")] = p.Enabled;
   o[QStringLiteral("Processed")] = p.Processed;
@@ -41,8 +46,7 @@ void AddPlacement(QJsonObject &o, const TWaterMarkPlacement &p) {
   o[QStringLiteral("Angle")] = Num(p.Angle);
   o[QStringLiteral("Opaque")] = Num(p.Opaque);
   o[QStringLiteral("Scale")] = Num(p.Scale);
-  for (const TRelativeSizeField &field : RelativeSizeFields())
-    o[QString::fromLatin1(field.Key)] = field.Percent ? Num(p.*field.Percent) : QJsonValue(SizeUnitToText(p.SizeUnit));
+  AddRelativeSize(o, p);
 }
 
 void AddDrawing(QJsonObject &o, const TWaterMarkDrawing &d) {
@@ -92,39 +96,34 @@ QJsonObject TextToJson(const TWaterMarkText &e) {
   return o;
 }
 
+// The item's own fields as the [Watermark] table lists them; the drawing mode and the anchor as
+// their numbers, the chains with their folders.
+void AddItemFields(QJsonObject &o, const TWaterMarkItemValues &item) {
+  for (const TItemField &field : WatermarkFields()) {
+    const QString key = QString::fromLatin1(field.Key);
+    VisitMember(field, [&](const auto &member) {
+      const auto &value = item.*member.Field;
+      using T = std::decay_t<decltype(value)>;
+      if constexpr (std::is_same_v<T, IGPImageFormat>)
+        o[key] = QString::fromLatin1(FormatName(value));
+      else if constexpr (std::is_enum_v<T>)
+        o[key] = int(value);
+      else
+        o[key] = Value(value);
+    });
+  }
+  AddRelativeSize(o, item);
+}
+
 } // namespace
 
 QJsonObject WatermarkToJson(const TWaterMarkItem &item) {
   QJsonObject o;
-  TWaterMarkPlacement placement;
-  static_cast<TRelativeSize &>(placement) = item;
-  placement.Enabled = item.Enabled;
-  placement.Location = item.Location;
-  placement.Tiled = item.Tiled;
-  placement.HMargin = item.HMargin;
-  placement.VMargin = item.VMargin;
-  placement.HOffset = item.HOffset;
-  placement.VOffset = item.VOffset;
-  placement.Angle = item.Angle;
-  placement.Opaque = item.Opaque;
-  placement.Scale = item.Scale;
-  AddPlacement(o, placement);
-  o.remove(QStringLiteral("Processed"));
+  AddItemFields(o, item);
   o[QStringLiteral("Name")] = item.Name;
-  o[QStringLiteral("Caption")] = item.Caption;
-  o[QStringLiteral("Catalog")] = int(item.Catalog);
   o[QStringLiteral("Image")] = item.Image;
   AddTextStyle(o, item.Text, item);
-  o[QStringLiteral("KeepExif")] = item.KeepExif;
-  for (const TOutputChoiceField &field : OutputChoiceFields())
-    o[QLatin1String(field.Key)] = field.Flag ? QJsonValue(item.*field.Flag) : QJsonValue(item.*field.Number);
   o[QStringLiteral("AA")] = item.AA;
-  o[QStringLiteral("PreProcess")] = item.PreProcess;
-  o[QStringLiteral("Process")] = item.Process;
-  o[QStringLiteral("PostProcess")] = item.PostProcess;
-  o[QStringLiteral("Quality")] = item.Quality;
-  o[QStringLiteral("RenameRule")] = item.RenameRule;
-  o[QStringLiteral("Format")] = QString::fromLatin1(FormatName(item.Format));
   QJsonArray images, texts;
   for (const auto &e : item.Images)
     images.append(ImageToJson(*e));

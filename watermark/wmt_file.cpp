@@ -6,9 +6,9 @@
 #include "core/config/folders.h"
 #include "core/config/ini_file.h"
 #include "core/config/settings.h"
-#include "watermark/output_choice_fields.h"
 #include "watermark/relative_size_fields.h"
 #include "watermark/text_style_fields.h"
+#include "watermark/watermark_fields.h"
 #include "watermark/wmt_value_check.h"
 
 #include <QFileInfo>
@@ -23,10 +23,6 @@ namespace {
 const QString kWatermark = QStringLiteral("Watermark");
 const QString kImage = QStringLiteral("Image");
 const QString kText = QStringLiteral("Text");
-
-QString FormatToText(IGPImageFormat format) {
-  return format ? QString::fromLatin1(format->FileName) : QStringLiteral("JPG");
-}
 
 // Unknown names (and the old "JPG") read as JPEG.
 IGPImageFormat TextToFormat(const QString &text) {
@@ -130,22 +126,26 @@ void WriteRelativeSize(TSectionIO &io, const TRelativeSize &r, const TRelativeSi
   }
 }
 
-void ReadOutputChoices(const TSectionIO &io, TWaterMarkItemValues &item) {
-  for (const TOutputChoiceField &field : OutputChoiceFields()) {
-    if (field.Flag)
-      item.*field.Flag = io.Bool(field.Key, false);
-    else
-      item.*field.Number = io.Int(field.Key, 0);
-  }
-}
-
-// Only the choices that are made: a file without them keeps exactly the keys it had.
-void WriteOutputChoices(TSectionIO &io, const TWaterMarkItemValues &item) {
-  for (const TOutputChoiceField &field : OutputChoiceFields())
-    if (field.Flag && item.*field.Flag)
-      io.Put(field.Key, true);
-    else if (field.Number && item.*field.Number != 0)
-      io.Put(field.Key, item.*field.Number);
+// Reads one field of the [Watermark] section; a missing key gives the field's default.
+void ReadItemField(const TSectionIO &io, const TItemField &field, TWaterMarkItemValues &item) {
+  VisitMember(field, [&](const auto &member) {
+    using T = std::decay_t<decltype(member.Default)>;
+    auto &value = item.*member.Field;
+    if constexpr (std::is_same_v<T, QString>)
+      value = io.Str(field.Key, DefaultString(field, member));
+    else if constexpr (std::is_same_v<T, TWaterMarkType>) {
+      const int catalog = io.Int(field.Key, member.Default == wmtImage ? 1 : 0);
+      if (catalog == 0 || catalog == 1)
+        value = catalog == 1 ? wmtImage : wmtText;
+    } else if constexpr (std::is_same_v<T, TPosType>)
+      value = io.Location(member.Default);
+    else if constexpr (std::is_same_v<T, IGPImageFormat>)
+      value = TextToFormat(io.Str(field.Key, QString::fromLatin1(member.Default->FileName)));
+    else {
+      value = member.Default;
+      io.Read(field.Key, value);
+    }
+  });
 }
 
 // Placement keys; defaults come from the item, Location carries over between elements.
@@ -272,30 +272,9 @@ void ResetDrawing(TWaterMarkDrawing &d) {
 
 void ReadItemValues(TIniFile &ini, TWaterMarkItem &item, IErrorReport *warnings) {
   const TSectionIO w(ini, kWatermark, warnings);
-  item.Enabled = w.Bool("Enabled", false);
-  item.Caption = w.Str("Caption", Tr("Untitled"));
-  const int catalog = w.Int("Catalog", 1);
-  if (catalog == 0)
-    item.Catalog = wmtText;
-  else if (catalog == 1)
-    item.Catalog = wmtImage;
-  item.HMargin = w.Int("HMargin", 0);
-  item.VMargin = w.Int("VMargin", 0);
-  item.HOffset = w.Int("HOffset", 0);
-  item.VOffset = w.Int("VOffset", 0);
-  item.Location = w.Location(ptCenter);
-  item.Angle = w.Float("Angle", 0);
-  item.Scale = w.Float("Scale", 1.0f);
-  item.Opaque = w.Float("Opaque", 0.1f);
-  item.Tiled = w.Bool("Tiled", false);
-  item.KeepExif = w.Bool("KeepExif", true);
-  item.Quality = w.Int("Quality", 75);
-  item.PreProcess = w.Str("PreProcess", {});
-  item.Process = w.Str("Process", {});
-  item.PostProcess = w.Str("PostProcess", {});
-  item.RenameRule = w.Str("RenameRule", DefaultRenameMask());
-  item.Format = TextToFormat(w.Str("Format", QStringLiteral("JPEG")));
-  ReadOutputChoices(w, item);
+  for (const TItemField &field : WatermarkFields())
+    ReadItemField(w, field, item);
+  ReadRelativeSize(w, TRelativeSize{}, item);
 
   item.Image = TSectionIO(ini, kImage).Str("Image", {});
 
@@ -303,7 +282,6 @@ void ReadItemValues(TIniFile &ini, TWaterMarkItem &item, IErrorReport *warnings)
   item.Text = t.Str("Text", Tr("Text Watermark"));
   ReadItemTextStyle(t, item);
   item.AA = t.Bool("AA", false);
-  ReadRelativeSize(w, TRelativeSize{}, item);
 }
 
 void ReadImageElement(const TSectionIO &io, const TWaterMarkItem &item, TPosType &lastLocation,
@@ -368,14 +346,13 @@ QString ElementSection(const QString &prefix, int index) { return QStringLiteral
 
 bool IsWmtBooleanKey(const QString &key) {
   static const QStringList keys = [] {
-    // The placement's and the item's flags; the field tables add their own.
-    QStringList flags{QStringLiteral("Enabled"), QStringLiteral("Tiled"), QStringLiteral("Processed"),
-                      QStringLiteral("KeepExif"), QStringLiteral("AA"), QStringLiteral("Warp")};
+    // The flags of the sections without a table of their own; the field tables add theirs.
+    QStringList flags{QStringLiteral("Processed"), QStringLiteral("AA"), QStringLiteral("Warp")};
     for (const TTextStyleField &field : TextStyleFields())
       if (field.Kind == sfColorSet || std::holds_alternative<TStyleMember<bool>>(field.Member))
         flags << QLatin1String(field.Key);
-    for (const TOutputChoiceField &field : OutputChoiceFields())
-      if (field.Flag)
+    for (const TItemField &field : WatermarkFields())
+      if (std::holds_alternative<TItemMember<bool>>(field.Member))
         flags << QLatin1String(field.Key);
     return flags;
   }();
@@ -427,26 +404,9 @@ void SaveWatermarkFile(const QString &path, const QString &name, TWaterMarkItem 
   item->Name = name;
 
   TSectionIO w(ini, kWatermark);
-  w.Put("Enabled", item->Enabled);
-  w.Put("Caption", item->Caption);
-  w.Put("Catalog", item->Catalog == wmtImage ? 1 : 0);
-  w.Put("HMargin", item->HMargin);
-  w.Put("VMargin", item->VMargin);
-  w.Put("HOffset", item->HOffset);
-  w.Put("VOffset", item->VOffset);
-  w.Put("Location", static_cast<int>(item->Location));
-  w.Put("Angle", item->Angle);
-  w.Put("Scale", item->Scale);
-  w.Put("Opaque", item->Opaque);
-  w.Put("Tiled", item->Tiled);
-  w.Put("KeepExif", item->KeepExif);
-  w.Put("Quality", item->Quality);
-  w.Put("Format", FormatToText(item->Format));
-  w.Put("PreProcess", FilePart(item->PreProcess));
-  w.Put("Process", FilePart(item->Process));
-  w.Put("PostProcess", FilePart(item->PostProcess));
-  w.Put("RenameRule", item->RenameRule);
-  WriteOutputChoices(w, *item);
+  for (const TItemField &field : WatermarkFields())
+    if (const QString text = ItemFieldText(field, *item); field.Write == ifwAlways || text != ItemFieldDefaultText(field))
+      w.Put(field.Key, text);
   WriteRelativeSize(w, *item, TRelativeSize{});
 
   TSectionIO image(ini, kImage);

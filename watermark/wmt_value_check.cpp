@@ -1,6 +1,9 @@
 #include "watermark/wmt_value_check.h"
 
 #include "core/base/translate.h"
+#include "watermark/relative_size_fields.h"
+#include "watermark/text_style_fields.h"
+#include "watermark/watermark_fields.h"
 
 #include <cmath>
 
@@ -8,39 +11,35 @@ namespace tessella {
 
 namespace {
 
-// The range in which a value draws as written.
-struct TValueRange {
-  const char *Key;
-  double Low, High;
-};
-const TValueRange kValueRanges[] = {
-    {"Scale", 1e-4, 100},         {"Opaque", 0, 1},           {"Angle", -36000, 36000},
-    {"HMargin", -65535, 65535},   {"VMargin", -65535, 65535}, {"HOffset", -65535, 65535},
-    {"VOffset", -65535, 65535},   {"OutlineW", 0, 16384},     {"ShadowW", 0, 16384},
-    {"Size", 1, 16384},           {"RelSize", 0, 1000},       {"RelHMargin", -1000, 1000},
-    {"RelVMargin", -1000, 1000},  {"RelHOffset", -1000, 1000}, {"RelVOffset", -1000, 1000},
-    {"MaxKilobytes", 0, 1000000},
-};
+// Reports the key's value when it is present, readable and outside the limits.
+void ReportOutOfRange(const TIniFile &ini, const QString &section, const char *key, const TValueLimits &limits,
+                      IErrorReport &warnings) {
+  const QString name = QString::fromLatin1(key);
+  if (limits.Any() || !ini.ValueExists(section, name))
+    return;
+  const QString text = ini.ReadString(section, name, {});
+  double value = 0;
+  if (!TextToFloat(text, value)) // an unreadable value takes its default
+    return;
+  if (std::isfinite(value) && value >= limits.Low && value <= limits.High)
+    return;
+  warnings.ReportError(Tr("%1: [%2] %3=%4 lies outside %5 to %6; the element may not show.")
+                           .arg(ini.FileName(), section, name, text)
+                           .arg(limits.Low)
+                           .arg(limits.High));
+}
 
 } // namespace
 
 void ReportOutOfRangeValues(const TIniFile &ini, IErrorReport &warnings) {
-  for (const QString &section : ini.ReadSections())
-    for (const TValueRange &range : kValueRanges) {
-      const QString key = QString::fromLatin1(range.Key);
-      if (!ini.ValueExists(section, key))
-        continue;
-      const QString text = ini.ReadString(section, key, {});
-      double value = 0;
-      if (!TextToFloat(text, value)) // an unreadable value takes its default
-        continue;
-      if (std::isfinite(value) && value >= range.Low && value <= range.High)
-        continue;
-      warnings.ReportError(Tr("%1: [%2] %3=%4 lies outside %5 to %6; the element may not show.")
-                               .arg(ini.FileName(), section, key, text)
-                               .arg(range.Low)
-                               .arg(range.High));
-    }
+  for (const QString &section : ini.ReadSections()) {
+    for (const TItemField &field : WatermarkFields())
+      ReportOutOfRange(ini, section, field.Key, field.Limits, warnings);
+    for (const TRelativeSizeField &field : RelativeSizeFields())
+      ReportOutOfRange(ini, section, field.Key, field.Limits, warnings);
+    for (const TTextStyleField &field : TextStyleFields())
+      ReportOutOfRange(ini, section, field.Key, field.Limits, warnings);
+  }
 }
 
 } // namespace tessella

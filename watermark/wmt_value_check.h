@@ -7,6 +7,15 @@
 
 namespace tessella {
 
+// The range in which a field's value draws as written, declared with the field in its table;
+// a value outside it loads but is reported. Empty (Low above High) where any value draws.
+struct TValueLimits {
+  double Low = 1, High = 0;
+  bool Any() const { return Low > High; }
+};
+
+// Checks every section against the limits of the [Watermark], relative-size and text-style
+// tables: an element section holds the same keys as the sections that give its defaults.
 void ReportOutOfRangeValues(const TIniFile &ini, IErrorReport &warnings);
 
 } // namespace tessella

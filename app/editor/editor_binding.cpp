@@ -25,21 +25,6 @@ namespace {
 float Alpha(TColor color) { return color == kColorNone ? 0.0f : 1.0f; }
 TColor Shown(TColor color, float alpha) { return alpha == 0 ? kColorNone : color; }
 
-// The placement fields that items and elements share, copied by name.
-template <class TTarget> void CopyPlacement(const TWaterMarkPlacement &from, TTarget &to) {
-  static_cast<TRelativeSize &>(to) = from;
-  to.Enabled = from.Enabled;
-  to.Tiled = from.Tiled;
-  to.Opaque = from.Opaque;
-  to.Scale = from.Scale;
-  to.Angle = from.Angle;
-  to.Location = from.Location;
-  to.HMargin = from.HMargin;
-  to.VMargin = from.VMargin;
-  to.HOffset = from.HOffset;
-  to.VOffset = from.VOffset;
-}
-
 QStringList TextsOf(const TWaterMarkItem &w) {
   QStringList texts;
   for (const auto &text : w.Texts)
@@ -71,7 +56,7 @@ void TEditorBinding::ItemFromEditor(TWaterMarkItem &w) {
   const int mode = FParts.Mode->CurrentIndex();
   if (mode == mtbText || mode == mtbImage)
     w.Catalog = mode == mtbText ? wmtText : wmtImage;
-  CopyPlacement(placement, w);
+  static_cast<TWaterMarkPlacement &>(w) = placement;
   w.Image = FParts.Image->EditText();
   w.Text = FParts.Text->EditText();
   w.Family = style.Family;
@@ -82,14 +67,7 @@ void TEditorBinding::ItemFromEditor(TWaterMarkItem &w) {
   w.BGA = style.BGA;
   w.PreProcess = FParts.Chains[0]->ChainName();
   w.PostProcess = FParts.Chains[2]->ChainName();
-  w.KeepExif = output.KeepExif;
-  w.StripGps = output.StripGps;
-  w.KeepCopyright = output.KeepCopyright;
-  w.ToSrgb = output.ToSrgb;
-  w.MaxKilobytes = output.MaxKilobytes;
-  w.RenameRule = output.RenameRule;
-  w.Quality = output.Quality;
-  w.Format = output.Format;
+  static_cast<TOutputSettings &>(w) = output;
   for (TChainPage *chain : FParts.Chains)
     chain->SyncEnabled();
 }
@@ -101,16 +79,14 @@ void TEditorBinding::EditorToWatermark(TWaterMarkItem &w, int textIndex, int ima
   const TWaterMarkPlacement placement = FParts.Placement->Placement();
   if (WatermarkDrawMode == wmtText && textIndex >= 0 && textIndex < int(w.Texts.size())) {
     TWaterMarkText &text = *w.Texts[size_t(textIndex)];
-    CopyPlacement(placement, text);
-    text.Processed = placement.Processed;
+    static_cast<TWaterMarkPlacement &>(text) = placement;
     // The text page edits every style field: font, colours and their alphas, glow, warp,
     // gradient, outline and shadow.
     static_cast<TWaterMarkTextStyle &>(text) = FParts.Text->Style();
   }
   if (WatermarkDrawMode == wmtImage && imageIndex >= 0 && imageIndex < int(w.Images.size())) {
     TWaterMarkImage &image = *w.Images[size_t(imageIndex)];
-    CopyPlacement(placement, image);
-    image.Processed = placement.Processed;
+    static_cast<TWaterMarkPlacement &>(image) = placement;
     image.Image = FParts.Image->EditText();
     image.FG = FParts.Image->ForeColor();
     image.FGA = Alpha(image.FG);
@@ -183,14 +159,7 @@ void TEditorBinding::WatermarkToEditor(const TWaterMarkItem &w, int &textIndex, 
                                : WatermarkDrawMode == wmtImage ? mtbImage
                                                                : mtbMulti);
   TOutputValues output = FParts.Output->Values(); // what a watermark does not hold stays
-  output.KeepExif = w.KeepExif;
-  output.StripGps = w.StripGps;
-  output.KeepCopyright = w.KeepCopyright;
-  output.ToSrgb = w.ToSrgb;
-  output.MaxKilobytes = w.MaxKilobytes;
-  output.Quality = w.Quality;
-  output.RenameRule = w.RenameRule;
-  output.Format = w.Format;
+  static_cast<TOutputSettings &>(output) = w;
   FParts.Output->ShowValues(output);
   NotWatermarkUISetting = true;
 }

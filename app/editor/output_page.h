@@ -2,7 +2,7 @@
 // The output page: EXIF removal, overwriting, JPEG quality, output format, the rename rule with
 // its macro menu, whether a batch stops at its first failure, and the file-manager registration
 // switch.
-#include "core/io/image_format.h"
+#include "watermark/output_settings.h"
 
 #include <QWidget>
 
@@ -16,18 +16,11 @@ namespace tessella::app {
 
 class TMacroMenu;
 
-// The output options the page shows.
-struct TOutputValues {
-  bool KeepExif = true;
-  bool StripGps = false;
-  bool KeepCopyright = false;
-  bool ToSrgb = false;
-  int MaxKilobytes = 0; // 0: no target size
+// The output options the page shows: a watermark's output settings, and how a batch treats
+// existing outputs and failures.
+struct TOutputValues : TOutputSettings {
   bool Overwrite = false;
   bool StopAtFirstFailure = false; // otherwise a batch goes on past a photo that fails
-  int Quality = 75;
-  QString RenameRule;
-  IGPImageFormat Format = &kJpegFormat;
 };
 
 class TOutputPage : public QWidget {

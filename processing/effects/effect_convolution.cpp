@@ -1,6 +1,6 @@
-// The convolution filters: each builds its kernel and divisor from its parameters and hands
-// them to Convolve. "Offset" (emboss, edge detection, low and high pass), the mosaic's
-// "Algorithm" and the Laplace "Mode" are kept and stored but change nothing.
+// The convolution filters: each row builds its kernel and divisor from the item's parameters and
+// one item hands them to Convolve. "Offset" (emboss, edge detection, low and high pass) and the
+// Laplace "Mode" are kept and stored but change nothing.
 #include "processing/effects/effect_items.h"
 #include "processing/param_keys.h"
 
@@ -9,7 +9,7 @@
 
 namespace tessella {
 
-namespace {
+namespace convolution_rows {
 
 // 3 x 3 kernels, row by row.
 using TKernel3 = std::array<int32_t, 9>;
@@ -35,6 +35,10 @@ constexpr std::array<TKernel3, 3> kSobel = {{
 }};
 constexpr TKernel3 kLaplace = {0, 1, 0, 1, -4, 1, 0, 1, 0};
 
+constexpr TParamKey pOffset{TrNoop("Offset")};
+constexpr TParamKey pWeight{TrNoop("Weight")};
+constexpr TParamKey pQ{TrNoop("Q")};
+
 TKernel ToKernel(const TKernel3 &k) { return TKernel(k.begin(), k.end()); }
 
 // A mode picks a row of a table; values outside it pick row 0.
@@ -44,138 +48,67 @@ template <typename Table> const auto &ByMode(const Table &table, int mode) {
 
 int RoundedFactor(float factor) { return static_cast<int>(std::nearbyint(factor)); }
 
-} // namespace
+using TItem = TImageProcessConvolution;
 
-void TImageProcessConvolutionBase::Execute() {
-  if (!FSource || FSource->IsEmpty())
-    return;
-  const TFilter filter = Filter();
-  FDest = Convolve(FSource, filter.Kernel, filter.Divisor);
+TConvolutionKernel Emboss(const TItem &item) { return {ToKernel(kEmboss), RoundedFactor(item.Float(pFactor))}; }
+
+TConvolutionKernel EdgeDetect(const TItem &item) {
+  return {ToKernel(kEdgeDetect), RoundedFactor(item.Float(pFactor))};
 }
 
-namespace {
-namespace emboss {
-constexpr TParamKey pOffset{TrNoop("Offset")};
-}
-} // namespace
-
-TImageProcessEffectEmboss::TImageProcessEffectEmboss(QObject *AOwner)
-    : TImageProcessConvolutionBase(AOwner) {
-  using namespace emboss;
-  DeclareItem(kName, {FloatParam(pFactor, 1, 1, 10), IntParam(pOffset, 1, 1, 255)});
-}
-
-TImageProcessConvolutionBase::TFilter TImageProcessEffectEmboss::Filter() const {
-  using namespace emboss;
-  return {ToKernel(kEmboss), RoundedFactor(ParamFloat(pFactor))};
-}
-
-namespace {
-namespace edge_detect {
-constexpr TParamKey pOffset{TrNoop("Offset")};
-}
-} // namespace
-
-TImageProcessEffectEdgeDetect::TImageProcessEffectEdgeDetect(QObject *AOwner)
-    : TImageProcessConvolutionBase(AOwner) {
-  using namespace edge_detect;
-  DeclareItem(kName, {FloatParam(pFactor, 1, 1, 10), IntParam(pOffset, 1, 1, 255)});
-}
-
-TImageProcessConvolutionBase::TFilter TImageProcessEffectEdgeDetect::Filter() const {
-  using namespace edge_detect;
-  return {ToKernel(kEdgeDetect), RoundedFactor(ParamFloat(pFactor))};
-}
-
-namespace {
-namespace mean_removal {
-constexpr TParamKey pWeight{TrNoop("Weight")};
-}
-} // namespace
-
-TImageProcessEffectMeanRemoval::TImageProcessEffectMeanRemoval(QObject *AOwner)
-    : TImageProcessConvolutionBase(AOwner) {
-  using namespace mean_removal;
-  DeclareItem(kName, {IntParam(pWeight, 9, 1, 12)});
-}
-
-TImageProcessConvolutionBase::TFilter TImageProcessEffectMeanRemoval::Filter() const {
-  using namespace mean_removal;
-  const int weight = ParamInt(pWeight);
+// The centre weighs against its eight neighbours; the divisor is what the weights sum to.
+TConvolutionKernel MeanRemoval(const TItem &item) {
+  const int weight = item.Int(pWeight);
   TKernel kernel(9, -1);
   kernel[4] = weight;
   return {kernel, weight - 8 == 0 ? 1 : weight - 8};
 }
 
-namespace {
-namespace gaussian_blur {
-constexpr TParamKey pQ{TrNoop("Q")};
-}
-} // namespace
-
-TImageProcessEffectGaussianBlur::TImageProcessEffectGaussianBlur(QObject *AOwner)
-    : TImageProcessConvolutionBase(AOwner) {
-  using namespace gaussian_blur;
-  DeclareItem(kName, {IntParam(pRadius, 3, 1, 10), FloatParam(pQ, 2, 1, 10)});
-}
-
-TImageProcessConvolutionBase::TFilter TImageProcessEffectGaussianBlur::Filter() const {
-  using namespace gaussian_blur;
-  TGaussianKernel gaussian = GaussianKernel(ParamInt(pRadius), ParamFloat(pQ));
+TConvolutionKernel GaussianBlur(const TItem &item) {
+  TGaussianKernel gaussian = GaussianKernel(item.Int(pRadius), item.Float(pQ));
   return {std::move(gaussian.Weights), gaussian.Divisor};
 }
 
-namespace {
-namespace low_pass {
-constexpr TParamKey pOffset{TrNoop("Offset")};
-}
-} // namespace
-
-TImageProcessEffectLowPass::TImageProcessEffectLowPass(QObject *AOwner)
-    : TImageProcessConvolutionBase(AOwner) {
-  using namespace low_pass;
-  DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pOffset, 1, 1, 255)});
-}
-
-TImageProcessConvolutionBase::TFilter TImageProcessEffectLowPass::Filter() const {
-  using namespace low_pass;
-  const int mode = ParamInt(pMode);
+TConvolutionKernel LowPass(const TItem &item) {
+  const int mode = item.Int(pMode);
   return {ToKernel(ByMode(kLowPass, mode)), ByMode(kLowPassDivisor, mode)};
 }
 
-namespace {
-namespace high_pass {
-constexpr TParamKey pOffset{TrNoop("Offset")};
-}
-} // namespace
-
-TImageProcessEffectHighPass::TImageProcessEffectHighPass(QObject *AOwner)
-    : TImageProcessConvolutionBase(AOwner) {
-  using namespace high_pass;
-  DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pOffset, 1, 1, 255)});
+TConvolutionKernel HighPass(const TItem &item) {
+  return {ToKernel(ByMode(kHighPass, item.Int(pMode))), kHighPassDivisor};
 }
 
-TImageProcessConvolutionBase::TFilter TImageProcessEffectHighPass::Filter() const {
-  using namespace high_pass;
-  return {ToKernel(ByMode(kHighPass, ParamInt(pMode))), kHighPassDivisor};
+TConvolutionKernel Sobel(const TItem &item) { return {ToKernel(ByMode(kSobel, item.Int(pMode))), item.Int(pFactor)}; }
+
+TConvolutionKernel Laplace(const TItem &item) { return {ToKernel(kLaplace), item.Int(pFactor)}; }
+
+} // namespace convolution_rows
+
+std::span<const TConvolutionFilter> ConvolutionFilters() {
+  using namespace convolution_rows;
+  static const TConvolutionFilter kFilters[] = {
+      {TrNoop("Emboss Laplacian"), {FloatParam(pFactor, 1, 1, 10), IntParam(pOffset, 1, 1, 255)}, Emboss},
+      {TrNoop("Quick Edge Detect"), {FloatParam(pFactor, 1, 1, 10), IntParam(pOffset, 1, 1, 255)}, EdgeDetect},
+      {TrNoop("Mean Removal"), {IntParam(pWeight, 9, 1, 12)}, MeanRemoval},
+      {TrNoop("Gaussian Blur"), {IntParam(pRadius, 3, 1, 10), FloatParam(pQ, 2, 1, 10)}, GaussianBlur},
+      {TrNoop("Low Pass"), {IntParam(pMode, 0, 0, 2), IntParam(pOffset, 1, 1, 255)}, LowPass},
+      {TrNoop("High Pass"), {IntParam(pMode, 0, 0, 2), IntParam(pOffset, 1, 1, 255)}, HighPass},
+      {TrNoop("Sobel Differential"), {IntParam(pMode, 0, 0, 2), IntParam(pFactor, 1, 1, 100)}, Sobel},
+      {TrNoop("Laplacian Transform"), {IntParam(pMode, 0, 0, 2), IntParam(pFactor, 1, 1, 100)}, Laplace},
+  };
+  return kFilters;
 }
 
-TImageProcessEffectSobel::TImageProcessEffectSobel(QObject *AOwner)
-    : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pFactor, 1, 1, 100)});
+TImageProcessConvolution::TImageProcessConvolution(QObject *AOwner, const TConvolutionFilter &filter)
+    : TImageProcessEffectBase(AOwner), FFilter(filter) {
+  DeclareItem(filter.Name, filter.Params);
 }
 
-TImageProcessConvolutionBase::TFilter TImageProcessEffectSobel::Filter() const {
-  return {ToKernel(ByMode(kSobel, ParamInt(pMode))), ParamInt(pFactor)};
-}
-
-TImageProcessEffectLaplace::TImageProcessEffectLaplace(QObject *AOwner)
-    : TImageProcessConvolutionBase(AOwner) {
-  DeclareItem(kName, {IntParam(pMode, 0, 0, 2), IntParam(pFactor, 1, 1, 100)});
-}
-
-TImageProcessConvolutionBase::TFilter TImageProcessEffectLaplace::Filter() const {
-  return {ToKernel(kLaplace), ParamInt(pFactor)};
+void TImageProcessConvolution::Execute() {
+  if (!FSource || FSource->IsEmpty())
+    return;
+  const TConvolutionKernel kernel = FFilter.Kernel(*this);
+  FDest = Convolve(FSource, kernel.Weights, kernel.Divisor);
 }
 
 } // namespace tessella

@@ -5,6 +5,9 @@
 #include "processing/pixel_routines.h"
 #include "processing/process_item.h"
 
+#include <span>
+#include <vector>
+
 namespace tessella {
 
 // Every pixel takes a random neighbour up to half of "Amount" away.
@@ -81,74 +84,35 @@ public:
   void Execute() override;
 };
 
-// The convolution filters: a kernel and a divisor from the parameters.
-class TImageProcessConvolutionBase : public TImageProcessEffectBase {
+// The convolution filters differ only in name, parameters and how their kernel is made: each is a
+// row of ConvolutionFilters(), and one item class runs any of them.
+class TImageProcessConvolution;
+
+struct TConvolutionKernel {
+  TKernel Weights;
+  int Divisor;
+};
+
+struct TConvolutionFilter {
+  const char *Name; // the item's untranslated name
+  std::vector<TParamDecl> Params;
+  TConvolutionKernel (*Kernel)(const TImageProcessConvolution &item); // from the item's parameters
+};
+
+// Every convolution filter, in catalogue order.
+std::span<const TConvolutionFilter> ConvolutionFilters();
+
+class TImageProcessConvolution : public TImageProcessEffectBase {
 public:
-  using TImageProcessEffectBase::TImageProcessEffectBase;
+  TImageProcessConvolution(QObject *AOwner, const TConvolutionFilter &filter);
   void Execute() override;
 
-protected:
-  struct TFilter {
-    TKernel Kernel;
-    int Divisor;
-  };
-  virtual TFilter Filter() const = 0;
-};
+  // The parameters, as the rows read them.
+  int Int(TParamKey key) const { return ParamInt(key); }
+  float Float(TParamKey key) const { return ParamFloat(key); }
 
-class TImageProcessEffectEmboss : public TImageProcessConvolutionBase {
-public:
-  static constexpr const char *kName = TrNoop("Emboss Laplacian");
-  explicit TImageProcessEffectEmboss(QObject *AOwner);
-  TFilter Filter() const override;
-};
-
-class TImageProcessEffectEdgeDetect : public TImageProcessConvolutionBase {
-public:
-  static constexpr const char *kName = TrNoop("Quick Edge Detect");
-  explicit TImageProcessEffectEdgeDetect(QObject *AOwner);
-  TFilter Filter() const override;
-};
-
-class TImageProcessEffectMeanRemoval : public TImageProcessConvolutionBase {
-public:
-  static constexpr const char *kName = TrNoop("Mean Removal");
-  explicit TImageProcessEffectMeanRemoval(QObject *AOwner);
-  TFilter Filter() const override;
-};
-
-class TImageProcessEffectGaussianBlur : public TImageProcessConvolutionBase {
-public:
-  static constexpr const char *kName = TrNoop("Gaussian Blur");
-  explicit TImageProcessEffectGaussianBlur(QObject *AOwner);
-  TFilter Filter() const override;
-};
-
-class TImageProcessEffectLowPass : public TImageProcessConvolutionBase {
-public:
-  static constexpr const char *kName = TrNoop("Low Pass");
-  explicit TImageProcessEffectLowPass(QObject *AOwner);
-  TFilter Filter() const override;
-};
-
-class TImageProcessEffectHighPass : public TImageProcessConvolutionBase {
-public:
-  static constexpr const char *kName = TrNoop("High Pass");
-  explicit TImageProcessEffectHighPass(QObject *AOwner);
-  TFilter Filter() const override;
-};
-
-class TImageProcessEffectSobel : public TImageProcessConvolutionBase {
-public:
-  static constexpr const char *kName = TrNoop("Sobel Differential");
-  explicit TImageProcessEffectSobel(QObject *AOwner);
-  TFilter Filter() const override;
-};
-
-class TImageProcessEffectLaplace : public TImageProcessConvolutionBase {
-public:
-  static constexpr const char *kName = TrNoop("Laplacian Transform");
-  explicit TImageProcessEffectLaplace(QObject *AOwner);
-  TFilter Filter() const override;
+private:
+  const TConvolutionFilter &FFilter;
 };
 
 } // namespace tessella

@@ -1,6 +1,8 @@
 #include "core/config/ini_file.h"
 #include "support/test_support.h"
+#include "watermark/relative_size_fields.h"
 #include "watermark/text_style_fields.h"
+#include "watermark/watermark_fields.h"
 #include "watermark/wmt_file.h"
 
 #include <QDir>
@@ -78,19 +80,30 @@ void ExpectSameStyle(const TWaterMarkTextStyle &actual, const TWaterMarkTextStyl
 
 } // namespace
 
+// The [Watermark] table's defaults as a file writes them, and a missing file loads them all.
 TEST(WmtFile, MissingFileLoadsEveryItemDefault) {
+  const std::pair<const char *, const char *> expected[] = {
+      {"Enabled", "0"},     {"Caption", "Untitled"},  {"Catalog", "1"},    {"HMargin", "0"},
+      {"VMargin", "0"},     {"HOffset", "0"},         {"VOffset", "0"},    {"Location", "4"},
+      {"Angle", "0"},       {"Scale", "1"},           {"Opaque", "0.1"},   {"Tiled", "0"},
+      {"KeepExif", "1"},    {"Quality", "75"},        {"Format", "JPEG"},  {"PreProcess", ""},
+      {"Process", ""},      {"PostProcess", ""},      {"RenameRule", "<name/>_mark<ext/>"},
+      {"StripGps", "0"},    {"KeepCopyright", "0"},   {"ToSrgb", "0"},     {"MaxKilobytes", "0"},
+  };
+  const std::span<const TItemField> fields = WatermarkFields();
+  ASSERT_EQ(fields.size(), std::size(expected));
   TempDir dir;
   const TWaterMarkItem item = Load(dir.file("missing.wmt"));
+  for (size_t i = 0; i < fields.size(); ++i) {
+    SCOPED_TRACE(fields[i].Key);
+    EXPECT_STREQ(fields[i].Key, expected[i].first);
+    EXPECT_EQ(ItemFieldDefaultText(fields[i]), expected[i].second);
+    EXPECT_EQ(ItemFieldText(fields[i], item), expected[i].second);
+  }
   EXPECT_EQ(item.Name, "w");
-  EXPECT_FALSE(item.Enabled);
-  EXPECT_EQ(item.Caption, "Untitled");
   EXPECT_EQ(item.Catalog, wmtImage);
   EXPECT_EQ(item.Location, ptCenter);
-  EXPECT_EQ(item.Scale, 1.0f);
   EXPECT_EQ(item.Opaque, 0.1f);
-  EXPECT_TRUE(item.KeepExif);
-  EXPECT_EQ(item.Quality, 75);
-  EXPECT_EQ(item.RenameRule, "<name/>_mark<ext/>");
   EXPECT_EQ(item.Format, &kJpegFormat);
   EXPECT_EQ(item.Text, "Text Watermark");
   EXPECT_EQ(item.FG, kColorNone);
@@ -101,6 +114,71 @@ TEST(WmtFile, MissingFileLoadsEveryItemDefault) {
   EXPECT_EQ(item.Style, 0u);
   EXPECT_TRUE(item.Images.empty());
   EXPECT_TRUE(item.Texts.empty());
+}
+
+// Every [Watermark] field set away from its default is written and read back; the choices
+// written only when made are absent from a file of defaults.
+TEST(WmtFile, EveryWatermarkFieldSurvivesSaveAndLoad) {
+  TempDir dir;
+  TWaterMarkItem item = Load(dir.file("missing.wmt"));
+  const QString defaults = Save(dir, item);
+  int n = 0;
+  for (const TItemField &field : WatermarkFields()) {
+    ++n;
+    VisitMember(field, [&](const auto &m) {
+      using T = std::decay_t<decltype(m.Default)>;
+      if constexpr (std::is_same_v<T, TWaterMarkType>)
+        item.*m.Field = wmtText;
+      else if constexpr (std::is_same_v<T, TPosType>)
+        item.*m.Field = ptBottomRight;
+      else if constexpr (std::is_same_v<T, IGPImageFormat>)
+        item.*m.Field = &kPngFormat;
+      else if constexpr (std::is_same_v<T, QString>)
+        item.*m.Field = QString("value%1").arg(n);
+      else
+        item.*m.Field = Changed(m.Default, n);
+    });
+    EXPECT_EQ(TIniFile(defaults).ValueExists("Watermark", field.Key), field.Write == ifwAlways) << field.Key;
+  }
+  const TWaterMarkItem back = SaveAndLoad(item);
+  for (const TItemField &field : WatermarkFields()) {
+    EXPECT_NE(ItemFieldText(field, item), ItemFieldDefaultText(field)) << field.Key;
+    EXPECT_EQ(ItemFieldText(field, back), ItemFieldText(field, item)) << field.Key;
+  }
+}
+
+// Each declared limit as a pass/fail pair: its bounds load quietly, a step beyond either is
+// reported, in the item's section and in an element's.
+TEST(WmtFile, EachDeclaredLimitIsAPassFailPair) {
+  TempDir dir;
+  std::vector<std::pair<const char *, TValueLimits>> limited;
+  for (const TItemField &field : WatermarkFields())
+    limited.emplace_back(field.Key, field.Limits);
+  for (const TRelativeSizeField &field : RelativeSizeFields())
+    limited.emplace_back(field.Key, field.Limits);
+  for (const TTextStyleField &field : TextStyleFields())
+    limited.emplace_back(field.Key, field.Limits);
+  int checked = 0;
+  for (const auto &[key, limits] : limited) {
+    if (limits.Any())
+      continue;
+    ++checked;
+    for (const char *section : {"Watermark", "Text_0"})
+      for (const auto &[value, reported] : {std::pair{limits.Low, false}, std::pair{limits.High, false},
+                                            std::pair{limits.Low - 1, true}, std::pair{limits.High + 1, true}}) {
+        SCOPED_TRACE(QString("[%1] %2=%3").arg(section, key).arg(value).toStdString());
+        const QString path = WriteFile(dir.file("limit.wmt"), QString("[Text]\nCount=1\n[%1]\n%2=%3\n")
+                                                                  .arg(section, key, QString::number(value, 'g', 17))
+                                                                  .toUtf8());
+        TCollectedErrors warnings;
+        TWaterMarkItem item;
+        LoadWatermarkFile(path, "w", &item, &warnings);
+        EXPECT_EQ(warnings.Messages().filter("lies outside").size(), reported ? 1 : 0)
+            << warnings.Messages().join('\n').toStdString();
+      }
+  }
+  EXPECT_EQ(checked, 16) << "the keys with a range: placement, scale, opacity, angle, strokes, size, "
+                            "relative sizes and the file size target";
 }
 
 TEST(WmtFile, ElementsInheritFromTheItemAndFromEachOther) {

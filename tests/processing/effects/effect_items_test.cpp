@@ -133,8 +133,8 @@ TEST(HighPass, MidGreyDarkensInsideAndKeepsTheBorder) {
   const IGPImage grey = Pixels(5, 5, std::vector<uint32_t>(25, 0x80808080u));
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
-    TImageProcessEffectHighPass highPass(nullptr);
-    const IGPImage dest = RunItem(highPass, grey, {{"Mode", mode}});
+    const auto highPass = CreateCatalogueItem("High Pass");
+    const IGPImage dest = RunItem(*highPass, grey, {{"Mode", mode}});
     for (int y = 0; y < 5; ++y)
       for (int x = 0; x < 5; ++x) {
         const bool border = x == 0 || y == 0 || x == 4 || y == 4;
@@ -159,16 +159,28 @@ TEST(Gaussian, KernelOfRadiusThreeAndSpreadTwo) {
 TEST(ConvolutionItems, UniformImagesAndDivisors) {
   // On a uniform image every kernel gives value * (sum of weights) / divisor inside.
   const IGPImage flat = Pixels(4, 4, std::vector<uint32_t>(16, 0xFF646464u));
-  TImageProcessEffectEmboss emboss(nullptr);
-  EXPECT_EQ(PixelAt(RunItem(emboss, flat), 1, 1), 0xFF000000u);
-  TImageProcessEffectMeanRemoval meanRemoval(nullptr);
-  EXPECT_EQ(PixelAt(RunItem(meanRemoval, flat), 1, 1), 0xFF646464u);
-  EXPECT_EQ(PixelAt(RunItem(meanRemoval, flat, {{"Weight", 8}}), 1, 1), 0xFF000000u)
-      << "weight 8: divisor 1, sum 0";
-  TImageProcessEffectGaussianBlur gaussian(nullptr);
-  EXPECT_EQ(AllPixels(RunItem(gaussian, flat)), AllPixels(flat));
-  TImageProcessEffectSobel sobel(nullptr);
-  EXPECT_EQ(PixelAt(RunItem(sobel, flat, {{"Mode", 1}}), 1, 1), 0xFF000000u);
+  const struct {
+    const char *Item;
+    const char *Param; // set to Value, unless null
+    int Value;
+    uint32_t Inside;
+  } rows[] = {
+      {"Emboss Laplacian", nullptr, 0, 0xFF000000u},
+      {"Mean Removal", nullptr, 0, 0xFF646464u},
+      {"Mean Removal", "Weight", 8, 0xFF000000u}, // weight 8: divisor 1, sum 0
+      {"Gaussian Blur", nullptr, 0, 0xFF646464u},
+      {"Sobel Differential", "Mode", 1, 0xFF000000u},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.Item);
+    const auto item = CreateCatalogueItem(row.Item);
+    ASSERT_TRUE(item);
+    const IGPImage dest = row.Param ? RunItem(*item, flat, {{row.Param, row.Value}}) : RunItem(*item, flat);
+    EXPECT_EQ(PixelAt(dest, 1, 1), row.Inside);
+    if (std::string_view(row.Item) == "Gaussian Blur") {
+      EXPECT_EQ(AllPixels(dest), AllPixels(flat)) << "its weights are normalised to their sum";
+    }
+  }
 }
 
 TEST(Items, EmptySourceLeavesDest) {

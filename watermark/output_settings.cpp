@@ -1,0 +1,17 @@
+#include "watermark/output_settings.h"
+
+namespace tessella {
+
+void TakeOutputSettings(const TOutputSettings &settings, TSaveOption &options) {
+  options.Format = settings.Format;
+  options.Quality = settings.Quality;
+  options.KeepExif = settings.KeepExif;
+  options.StripGps = settings.StripGps;
+  options.KeepCopyright = settings.KeepCopyright;
+  options.ToSrgb = settings.ToSrgb;
+  options.MaxBytes = qint64(settings.MaxKilobytes) * 1000;
+  if (!settings.RenameRule.trimmed().isEmpty())
+    options.RenameMask = settings.RenameRule;
+}
+
+} // namespace tessella
