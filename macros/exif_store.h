@@ -29,7 +29,6 @@ public:
   // The text of one captured tag.
   virtual QString ExifText(uint32_t tag) const = 0;
 };
-using IExifStorePtr = std::shared_ptr<IExifStore>;
 
 class TExifStore : public IExifStore {
 public:
