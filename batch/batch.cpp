@@ -342,14 +342,7 @@ private:
       Log(job, TBatchFileStatus::Skipped);
     }
     FOutcome.LastSourcePath = job.Path;
-    FHosts.Progress.SetProgress(index + 1, FTotal ? *FTotal : IBatchProgress::kUnknownTotal);
-    const QString done = FTotal ? FillFormat(Tr("Processed %d of %d."), {qulonglong(index + 1), qulonglong(*FTotal)})
-                                : FillFormat(Tr("Processed %d."), {qulonglong(index + 1)});
-    FHosts.Progress.SetLine(2,
-                            done + QLatin1Char(' ') +
-                                FillFormat(Tr("[%s -> %s]"),
-                                           {QFileInfo(job.Path).fileName(), QFileInfo(job.SaveAs).fileName()}),
-                            true);
+    FHosts.Progress.FileDone({index + 1, FTotal ? *FTotal : IBatchProgress::kUnknownTotal, job.Path, job.SaveAs});
     return !FHosts.Progress.HasUserCancelled();
   }
 
@@ -373,15 +366,10 @@ private:
   TBatchOutcome FOutcome;
 };
 
-TBatchOutcome RunWithDialog(const TBatchRequest &request, const TBatchHosts &hosts, const char *line1) {
+TBatchOutcome RunWithProgress(const TBatchRequest &request, const TBatchHosts &hosts) {
   IBatchProgress &progress = hosts.Progress;
-  progress.SetTitle(Tr("Processing..."));
-  progress.SetCancelMessage(Tr("Processing has been Canceled."));
-  progress.Start();
-  progress.ResetTimer();
   const std::optional<size_t> total = FileCount(request);
-  progress.SetProgress(0, total ? *total : IBatchProgress::kUnknownTotal);
-  progress.SetLine(1, Tr(line1), false);
+  progress.Start(request.Mode == wmtMulti, total ? *total : IBatchProgress::kUnknownTotal);
   TBatchOutcome outcome;
   try {
     outcome = TBatchRun(request, hosts).Run();
@@ -439,12 +427,11 @@ std::optional<size_t> FileCount(const TBatchRequest &request) {
 TBatchOutcome BatchWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {
   if (!request.Watermark)
     return {};
-  return RunWithDialog(InMode(request, wmtText), hosts, TrNoop("Batch Adding Watermark to Images"));
+  return RunWithProgress(InMode(request, wmtText), hosts);
 }
 
 TBatchOutcome BatchMultiWatermarkFiles(const TBatchRequest &request, const TBatchHosts &hosts) {
-  return RunWithDialog(InMode(request, wmtMulti), hosts,
-                       TrNoop("Batch Adding Multi-Watermark to Images"));
+  return RunWithProgress(InMode(request, wmtMulti), hosts);
 }
 
 TBatchOutcome WatermarkFile(const QString &path, const TBatchRequest &request,

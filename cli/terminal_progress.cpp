@@ -3,6 +3,7 @@
 #include "cli/escaped_text.h"
 #include "cli/interrupt_signals.h"
 
+#include <QFileInfo>
 #include <unistd.h>
 
 namespace tessella::cli {
@@ -18,21 +19,19 @@ QString Clock(qint64 seconds) {
 
 TTerminalProgress::TTerminalProgress(bool quiet) : FEnabled(!quiet && isatty(STDERR_FILENO)) {}
 
-void TTerminalProgress::Start() { FTimer.start(); }
-
-bool TTerminalProgress::HasUserCancelled() { return InterruptSignal() != 0; }
-
-void TTerminalProgress::SetProgress(uint64_t done, uint64_t total) {
-  FDone = done;
+void TTerminalProgress::Start(bool, uint64_t total) {
+  FTimer.start();
   FTotal = total;
   Redraw();
 }
 
-void TTerminalProgress::SetLine(int line, const QString &text, bool) {
-  if (line == 2) {
-    FCurrent = text;
-    Redraw();
-  }
+bool TTerminalProgress::HasUserCancelled() { return InterruptSignal() != 0; }
+
+void TTerminalProgress::FileDone(const TBatchStep &step) {
+  FDone = step.Done;
+  FTotal = step.Total;
+  FCurrent = QFileInfo(step.Input).fileName();
+  Redraw();
 }
 
 void TTerminalProgress::Redraw() {

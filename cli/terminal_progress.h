@@ -13,12 +13,8 @@ class TTerminalProgress : public IBatchProgress {
 public:
   explicit TTerminalProgress(bool quiet);
 
-  void SetTitle(const QString &) override {}
-  void SetCancelMessage(const QString &) override {}
-  void Start() override;
-  void ResetTimer() override { FTimer.restart(); }
-  void SetProgress(uint64_t done, uint64_t total) override;
-  void SetLine(int line, const QString &text, bool compactPath) override;
+  void Start(bool multi, uint64_t total) override;
+  void FileDone(const TBatchStep &step) override;
   bool HasUserCancelled() override; // a SIGINT or SIGTERM noted by the interrupt catcher
   void Close() override;
   // Clears the bar's line so that a message printed next starts at the left edge.

@@ -4,6 +4,7 @@
 #include "core/base/translate.h"
 #include "ui_progress_dialog.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 
 namespace tessella::app {
@@ -29,20 +30,30 @@ void TProgressDialog::InWindowThread(std::function<void()> change) {
   QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
 }
 
-void TProgressDialog::SetTitle(const QString &title) {
-  InWindowThread([this, title] { setWindowTitle(title); });
+QString FileDoneLine(const TBatchStep &step) {
+  const QString done = step.Total == IBatchProgress::kUnknownTotal
+                           ? FillFormat(Tr("Processed %d."), {qulonglong(step.Done)})
+                           : FillFormat(Tr("Processed %d of %d."), {qulonglong(step.Done), qulonglong(step.Total)});
+  return done + QLatin1Char(' ') +
+         FillFormat(Tr("[%s -> %s]"), {QFileInfo(step.Input).fileName(), QFileInfo(step.Output).fileName()});
 }
 
-void TProgressDialog::SetCancelMessage(const QString &message) {
-  InWindowThread([this, message] { FCancelMessage = message; });
+void TProgressDialog::Start(bool multi, uint64_t total) {
+  const QString task = multi ? Tr("Batch Adding Multi-Watermark to Images") : Tr("Batch Adding Watermark to Images");
+  InWindowThread([this, task] {
+    setWindowTitle(Tr("Processing..."));
+    FCancelMessage = Tr("Processing has been Canceled.");
+    open();
+    FTimer.restart();
+    SetLine(ui->lblLine1, task, false);
+  });
+  SetProgress(0, total);
 }
 
-void TProgressDialog::Start() {
-  InWindowThread([this] { open(); });
-}
-
-void TProgressDialog::ResetTimer() {
-  InWindowThread([this] { FTimer.restart(); });
+void TProgressDialog::FileDone(const TBatchStep &step) {
+  SetProgress(step.Done, step.Total);
+  const QString line = FileDoneLine(step);
+  InWindowThread([this, line] { SetLine(ui->lblLine2, line, true); });
 }
 
 void TProgressDialog::SetProgress(uint64_t done, uint64_t total) {
@@ -58,14 +69,9 @@ void TProgressDialog::SetProgress(uint64_t done, uint64_t total) {
   });
 }
 
-void TProgressDialog::SetLine(int line, const QString &text, bool compactPath) {
-  InWindowThread([this, line, text, compactPath] {
-    QLabel *label = line == 1 ? ui->lblLine1 : ui->lblLine2;
-    label->setText(compactPath ? label->fontMetrics().elidedText(text, Qt::ElideMiddle,
-                                                                 label->width())
-                               : text);
-    label->setToolTip(text);
-  });
+void TProgressDialog::SetLine(QLabel *label, const QString &text, bool compactPath) {
+  label->setText(compactPath ? label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()) : text);
+  label->setToolTip(text);
 }
 
 void TProgressDialog::Close() {

@@ -13,7 +13,12 @@ namespace Ui {
 class TProgressDialog;
 }
 
+class QLabel;
+
 namespace tessella::app {
+
+// Line 2 of the dialog for a finished file: "Processed 3 of 20. [a.jpg -> a_mark.jpg]".
+QString FileDoneLine(const TBatchStep &step);
 
 class TProgressDialog : public QDialog, public IBatchProgress {
   Q_OBJECT
@@ -21,12 +26,8 @@ public:
   explicit TProgressDialog(QWidget *parent = nullptr);
   ~TProgressDialog() override;
 
-  void SetTitle(const QString &title) override;
-  void SetCancelMessage(const QString &message) override;
-  void Start() override;
-  void ResetTimer() override;
-  void SetProgress(uint64_t done, uint64_t total) override;
-  void SetLine(int line, const QString &text, bool compactPath) override;
+  void Start(bool multi, uint64_t total) override;
+  void FileDone(const TBatchStep &step) override;
   bool HasUserCancelled() override { return FCancelled; }
   void Close() override;
 
@@ -38,6 +39,8 @@ protected:
 
 private:
   void InWindowThread(std::function<void()> change);
+  void SetProgress(uint64_t done, uint64_t total);
+  void SetLine(QLabel *label, const QString &text, bool compactPath);
   Ui::TProgressDialog *ui;
   std::atomic<bool> FCancelled{false};
   QString FCancelMessage;

@@ -184,3 +184,18 @@ TEST(ProgressDialog, DurationsReadAsClockTimes) {
 }
 
 } // namespace
+
+// The dialog words each finished file itself: numbers of the run, then the photo and the name
+// its output got (a missing photo shows the name before it, or none).
+TEST(ProgressDialogLines, FinishedFilesAreWordedByTheDialog) {
+  const struct {
+    TBatchStep Step;
+    const char *Line;
+  } cases[] = {
+      {{1, 4, "/in/gone.jpg", ""}, "Processed 1 of 4. [gone.jpg -> ]"},
+      {{2, 4, "/in/a.jpg", "/out/a_mark.jpg"}, "Processed 2 of 4. [a.jpg -> a_mark.jpg]"},
+      {{6, IBatchProgress::kUnknownTotal, "/in/f.jpg", "/out/f_mark.jpg"}, "Processed 6. [f.jpg -> f_mark.jpg]"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(app::FileDoneLine(c.Step).toStdString(), c.Line);
+}

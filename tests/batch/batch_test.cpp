@@ -20,20 +20,16 @@ using namespace testsupport;
 
 namespace {
 
-// Remembers what the run showed; cancels once a given file has been reported.
+// Remembers what the run told; cancels once a given file has been reported.
 class TRecordingProgress : public IBatchProgress {
 public:
-  void SetTitle(const QString &t) override { Events << "title " + t; }
-  void SetCancelMessage(const QString &) override {}
-  void Start() override { Events << "start"; }
-  void ResetTimer() override {}
-  void SetProgress(uint64_t done, uint64_t total) override {
-    Events << QStringLiteral("progress %1/%2").arg(done).arg(total);
-    Done = done;
+  void Start(bool multi, uint64_t total) override {
+    Events << QStringLiteral("start %1 of %2").arg(multi ? "multi" : "single").arg(total);
   }
-  void SetLine(int line, const QString &text, bool) override {
-    if (line == 2)
-      Lines << text;
+  void FileDone(const TBatchStep &step) override {
+    Events << QStringLiteral("progress %1/%2").arg(step.Done).arg(step.Total);
+    Lines << QStringLiteral("%1 -> %2").arg(QFileInfo(step.Input).fileName(), QFileInfo(step.Output).fileName());
+    Done = step.Done;
   }
   bool HasUserCancelled() override { return Done >= CancelAfter; }
   void Close() override { Events << "close"; }
@@ -120,8 +116,7 @@ TEST(Batch, EmptyListShowsNoneOfNoneAndCloses) {
   TBatchFixture f;
   const TBatchOutcome out = f.Run(f.Request({}));
   EXPECT_EQ(out.Processed, 0);
-  EXPECT_EQ(f.Progress.Events,
-            QStringList({"title Processing...", "start", "progress 0/0", "close"}));
+  EXPECT_EQ(f.Progress.Events, QStringList({"start single of 0", "close"}));
 }
 
 TEST(Batch, MissingFileIsSkippedWithThePreviousOutputNameOnItsLine) {
@@ -131,10 +126,9 @@ TEST(Batch, MissingFileIsSkippedWithThePreviousOutputNameOnItsLine) {
   const TBatchOutcome out = f.Run(f.Request({gone, a, gone, b}));
   EXPECT_EQ(out.Processed, 2);
   EXPECT_EQ(out.Skipped, 2);
-  EXPECT_EQ(f.Progress.Lines, QStringList({"Processed 1 of 4. [gone.jpg -> ]",
-                                            "Processed 2 of 4. [a.jpg -> a_mark.jpg]",
-                                            "Processed 3 of 4. [gone.jpg -> a_mark.jpg]",
-                                            "Processed 4 of 4. [b.jpg -> b_mark.jpg]"}));
+  EXPECT_EQ(f.Progress.Lines,
+            QStringList({"gone.jpg -> ", "a.jpg -> a_mark.jpg", "gone.jpg -> a_mark.jpg", "b.jpg -> b_mark.jpg"}));
+  EXPECT_EQ(f.Progress.Events.mid(1, 4), QStringList({"progress 1/4", "progress 2/4", "progress 3/4", "progress 4/4"}));
   EXPECT_TRUE(QFile::exists(f.Out("b_mark.jpg")));
 }
 
@@ -179,8 +173,8 @@ TEST(Batch, AFileSourceIsTakenFromAsTheRunGoes) {
   for (size_t i = 0; i < source.DoneWhenTaken.size(); ++i)
     EXPECT_LE(i, source.DoneWhenTaken[i] + 2) << "file " << i << " taken with " << source.DoneWhenTaken[i] << " done";
   const QString unknown = QString::number(IBatchProgress::kUnknownTotal);
-  EXPECT_EQ(f.Progress.Events.first(3), QStringList({"title Processing...", "start", "progress 0/" + unknown}));
-  EXPECT_EQ(f.Progress.Lines.last(), "Processed 6. [f.jpg -> f_mark.jpg]");
+  EXPECT_EQ(f.Progress.Events.first(2), QStringList({"start single of " + unknown, "progress 1/" + unknown}));
+  EXPECT_EQ(f.Progress.Lines.last(), "f.jpg -> f_mark.jpg");
 
   // The same files as a list in memory: the same bytes.
   TBatchFixture g;
@@ -204,7 +198,7 @@ TEST(Batch, CancelDuringAFileStillSavesThatFile) {
     const TBatchOutcome out = f.Run(f.Request(files, workers));
     EXPECT_TRUE(out.Cancelled);
     EXPECT_EQ(out.Processed, 3);
-    EXPECT_TRUE(f.Progress.Lines.last().startsWith("Processed 3 of 6."));
+    EXPECT_EQ(f.Progress.Events.at(f.Progress.Events.size() - 2), "progress 3/6");
     EXPECT_TRUE(QFile::exists(f.Out("p2_mark.jpg")));
     EXPECT_FALSE(QFile::exists(f.Out("p3_mark.jpg")));
     EXPECT_EQ(f.Progress.Events.last(), "close");
