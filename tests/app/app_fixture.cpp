@@ -1,5 +1,9 @@
 #include "app_fixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+
 #include "core/config/folders.h"
 
 #include <QDir>
@@ -155,6 +159,14 @@ QString AppFixture::SettingsFile() const { return AppFolders().SettingsFile; }
 
 QString AppFixture::WmtPath(const QString &name) const {
   return QDir(SettingsFolder()).filePath(name + QStringLiteral(".wmt"));
+}
+
+void ChooseEntry(QComboBox *box, int index) {
+  box->showPopup();
+  QAbstractItemView *view = box->view();
+  const QModelIndex entry = view->model()->index(index, box->modelColumn(), box->rootModelIndex());
+  view->scrollTo(entry);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
 }
 
 } // namespace tessella::apptest

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class QComboBox;
+
 namespace tessella::apptest {
 
 // Answers questions from queues; records what was asked and shown.
@@ -46,6 +48,9 @@ public:
   std::optional<QString> PickFolder(const QString &caption, const QString &folder) override;
   void ShowModal(QWidget &dialog) override;
 };
+
+// Picks an entry of a drop-down list as a user does: opens the list and clicks the entry.
+void ChooseEntry(QComboBox *box, int index);
 
 class AppFixture : public ::testing::Test {
 protected:

@@ -56,8 +56,7 @@ protected:
   }
   void SelectWatermark(const QString &name) {
     QComboBox *names = Find<QComboBox>("cbbWatermark");
-    names->setCurrentIndex(names->findText(name));
-    emit names->activated(names->currentIndex());
+    ChooseEntry(names, names->findText(name));
   }
   TProcessChain &Chain(const char *page) {
     return Form->findChild<app::TChainPage *>(QLatin1String(page))->Chain();

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QSlider>
 #include <QSpinBox>
 #include <functional>
@@ -50,12 +51,16 @@ TControlCase Check(const char *name) {
   return {name, [](QWidget *w) { static_cast<QAbstractButton *>(w)->click(); },
           [](QWidget *w) { return QString::number(static_cast<QAbstractButton *>(w)->isChecked()); }};
 }
+// Replaces what the edit holds by typing, as a user does: select all, then the keys.
+void TypeInto(QLineEdit *edit, const char *text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, QLatin1String(text));
+}
+
 TControlCase Edit(const char *name, const char *text) {
   return {name,
-          [text](QWidget *w) {
-            static_cast<QLineEdit *>(w)->setText(QLatin1String(text));
-            emit static_cast<QLineEdit *>(w)->textEdited(QLatin1String(text));
-          },
+          [text](QWidget *w) { TypeInto(static_cast<QLineEdit *>(w), text); },
           [](QWidget *w) { return static_cast<QLineEdit *>(w)->text(); }};
 }
 TControlCase Spin(const char *name, int value) {
@@ -65,9 +70,7 @@ TControlCase Spin(const char *name, int value) {
 TControlCase Entry(const char *name, int index) {
   return {name,
           [index](QWidget *w) {
-            auto *box = static_cast<QComboBox *>(w);
-            box->setCurrentIndex(index);
-            emit box->activated(index);
+            ChooseEntry(static_cast<QComboBox *>(w), index);
           },
           [](QWidget *w) { return QString::number(static_cast<QComboBox *>(w)->currentIndex()); }};
 }
@@ -276,14 +279,8 @@ TEST_F(EditorFixture, SizeUnitSwitchesTheMarginEditsBetweenPixelsAndPercent) {
   auto *unit = Find<QComboBox>("cbbSizeUnit");
   auto *margin = Find<QLineEdit>("edPosHMargin");
   auto *width = Find<QLineEdit>("edPosRelSize");
-  const auto choose = [unit](int index) {
-    unit->setCurrentIndex(index);
-    emit unit->activated(index);
-  };
-  const auto type = [](QLineEdit *edit, const char *text) {
-    edit->setText(QLatin1String(text));
-    emit edit->textEdited(QLatin1String(text));
-  };
+  const auto choose = [unit](int index) { ChooseEntry(unit, index); };
+  const auto type = [](QLineEdit *edit, const char *text) { TypeInto(edit, text); };
   const auto element = [this]() -> const TWaterMarkText & {
     Form->EditorToCurrentWatermark();
     return *Form->Watermark().Texts[0];
@@ -319,8 +316,8 @@ TEST_F(EditorFixture, SwitchingElementsKeepsTheEditsOfEach) {
   }
   Find<QSlider>("trackbarOpaque")->setValue(21);
   Find<QLineEdit>("edWatermarkCaption")->setText("Caption kept");
-  list->setCurrentIndex(0);
-  emit list->activated(0);
+  ASSERT_EQ(list->currentIndex(), 1);
+  QTest::keyClick(list, Qt::Key_Up); // back to the first picture, from the keyboard
   ASSERT_EQ(Form->ImageIndex(), 0);
   EXPECT_EQ(Form->Watermark().Images[0]->Image, "one.png");
   EXPECT_EQ(Form->Watermark().Images[1]->Image, "two.png");
