@@ -5,13 +5,9 @@
 namespace tessella {
 
 namespace {
-constexpr std::array kStatusNames = {
-    "Ok",           "GenericError",       "InvalidParameter",   "OutOfMemory",
-    "ObjectBusy",   "InsufficientBuffer", "NotImplemented",     "Win32Error",
-    "WrongState",   "Aborted",            "FileNotFound",       "ValueOverflow",
-    "AccessDenied", "UnknownImageFormat", "FontFamilyNotFound", "FontStyleNotFound",
-    "NotTrueTypeFont", "UnsupportedVersion", "NotInitialized",  "PropertyNotFound",
-    "PropertyNotSupported"};
+constexpr std::array kStatusNames = {"Ok",           "GenericError",       "InvalidParameter",
+                                     "OutOfMemory",  "ValueOverflow",      "AccessDenied",
+                                     "UnknownImageFormat", "FontFamilyNotFound", "PropertyNotSupported"};
 static_assert(kStatusNames.size() == static_cast<size_t>(TGPStatus::PropertyNotSupported) + 1);
 } // namespace
 
