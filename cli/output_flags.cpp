@@ -2,6 +2,7 @@
 
 #include "core/io/raw_decoder.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace tessella::cli {
@@ -70,9 +71,8 @@ qint64 ParseScaledNumber(const QString &option, const QString &text, const QStri
   const qint64 number = match.hasMatch() ? match.captured(1).toLongLong() : 0;
   if (number <= 0)
     throw ECliUsage(QStringLiteral("--%1 takes %2, not \"%3\"").arg(option, examples, text));
-  const QString unitText = match.captured(2).toLower();
-  const QChar unit = unitText.isEmpty() ? QChar() : unitText[0];
-  return number * (unit == QLatin1Char('k') ? 1000 : unit == QLatin1Char('m') ? 1000000 : unit == QLatin1Char('g') ? 1000000000 : 1);
+  static const QHash<QString, qint64> kFactors = {{"", 1}, {"k", 1000}, {"m", 1000000}, {"g", 1000000000}};
+  return number * kFactors.value(match.captured(2).toLower());
 }
 
 void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options) {

@@ -142,7 +142,6 @@ IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture w
   if (!thumbnail)
     heif_context_get_primary_image_ID(primary.Context.get(), &id);
   heif_image_handle *rawHandle = thumbnail ? thumbnail.get() : primary.Handle.get();
-  CheckImageSize(name, heif_image_handle_get_width(rawHandle), heif_image_handle_get_height(rawHandle));
   // A grid or an overlay is allocated at the size its own data declares, before any tile.
   if (const std::optional<THeifOutputSize> output = HeifDerivedOutputSize(bytes, id))
     CheckImageSize(name, output->Width, output->Height);
