@@ -128,7 +128,12 @@ void AppFixture::SetUp() {
   InitFolders();
 }
 
-void AppFixture::TearDown() { Close(); }
+// The folders and the catalogue go back to the build's for the cases that follow.
+void AppFixture::TearDown() {
+  Close();
+  HomeVariables.Restore();
+  InitFolders();
+}
 
 void AppFixture::MakeProgramFolder(bool withSaved) {
   if (!withSaved)

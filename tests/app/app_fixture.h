@@ -3,6 +3,7 @@
 // the bundled saved watermarks or none, and scripted answers to the window's questions.
 #include "app/main_form.h"
 #include "app/shell/user_questions.h"
+#include "support/environment_scope.h"
 
 #include <QTemporaryDir>
 #include <deque>
@@ -73,6 +74,8 @@ protected:
     return child;
   }
 
+  // The program folder and the file managers' folder are the case's own until it ends.
+  testsupport::TEnvironmentScope HomeVariables{{"TESSELLA_HOME", "XDG_DATA_HOME"}};
   QTemporaryDir Home;
   TScriptedQuestions Questions;
   std::unique_ptr<app::TMainForm> Form;

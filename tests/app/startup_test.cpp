@@ -92,9 +92,7 @@ TEST_F(AppFixture, CommandLineFilesAreListedOnceEach) {
 }
 
 TEST_F(AppFixture, AGermanStartUpShowsGermanCaptions) {
-  setenv("LANG", "C.UTF-8", 1);
-  setenv("LANGUAGE", "de", 1);
-  InitTranslation(AppFolders().ProgramFolder + QStringLiteral("locale"));
+  const testsupport::TGermanTexts german;
   Open();
   EXPECT_EQ(Find<QCheckBox>("chkTiled")->text(), "Kacheln");
   EXPECT_EQ(Find<QCheckBox>("chkTiled")->accessibleName(), "Kacheln");

@@ -1,57 +1,27 @@
 #include "app/about/about_box.h"
 #include "core/base/translate.h"
 #include "core/config/folders.h"
+#include "support/environment_scope.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <optional>
-#include <vector>
-#include <string>
 
 namespace tessella::app {
 namespace {
 
-constexpr const char *kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-
-// Sets the locale variables for one case and puts the process's own back afterwards.
+// Each case sets the locale variables it needs; the process's own come back afterwards.
 class TranslationTest : public testing::Test {
 protected:
-  void SetUp() override {
-    for (const char *name : kLocaleVariables) {
-      const char *value = std::getenv(name);
-      FSaved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-  }
-  void TearDown() override {
-    for (const auto &[name, value] : FSaved)
-      value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    SelectCatalogue();
-  }
-
-  using TEnvironment = std::vector<std::pair<const char *, const char *>>;
-
-  // Only the named variables are set; the others are removed.
-  static void UseEnvironment(const TEnvironment &set) {
-    for (const char *name : kLocaleVariables)
-      unsetenv(name);
-    for (const auto &[name, value] : set)
-      setenv(name, value, 1);
-    SelectCatalogue();
-  }
-
-  static void SelectCatalogue() {
-    InitTranslation(AppFolders().ProgramFolder + QStringLiteral("locale"));
-  }
+  void UseEnvironment(const testsupport::TEnvironment &set) { FLanguage.Use(set); }
 
 private:
-  std::vector<std::pair<const char *, std::optional<std::string>>> FSaved;
+  testsupport::TLanguageScope FLanguage;
 };
 
 TEST_F(TranslationTest, TheUsualVariablesSelectGermanEvenWithoutAGeneratedLocale) {
   struct TCase {
-    TEnvironment environment;
+    testsupport::TEnvironment environment;
     bool german;
   };
   const TCase cases[] = {
