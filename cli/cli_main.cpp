@@ -28,13 +28,20 @@ void PrintHelp() {
 
 } // namespace
 
-int RunTessellaCli(int argc, char **argv) {
+void PrepareCliProcess() {
   SetUpProcess();
   // Fonts work without a display on the offscreen platform.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+int RunTessellaCli(int argc, char **argv) {
+  PrepareCliProcess();
   QGuiApplication app(argc, argv);
+  return RunCliArguments(app.arguments().mid(1));
+}
+
+int RunCliArguments(QStringList args) {
   SetUpFolders();
-  QStringList args = app.arguments().mid(1);
   if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
     PrintHelp();
     return args.isEmpty() ? kExitUsage : kExitOk;

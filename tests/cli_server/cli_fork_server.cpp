@@ -1,15 +1,15 @@
 // Runs tessella-cli for the tests without paying the program's start each time: this process
-// loads the libraries once, then forks a child per request that runs the program's main as a
-// fresh process would, on the request's arguments, environment, folder and standard streams.
+// loads the libraries, makes the application object and reads the font list once, then forks
+// a child per request that takes the request's environment, folder, limits and standard streams
+// and runs the command as the program does after its start.
 // The socket is descriptor 3; the server ends when the test program closes it.
 #include "cli/cli_main.h"
 #include "support/cli_fork_protocol.h"
 
-#include <QDir>
-#include <QLibraryInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <clocale>
 #include <cstdlib>
-#include <dlfcn.h>
-#include <fontconfig/fontconfig.h>
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -75,26 +75,21 @@ bool ReceiveRequest(TRequest &request) {
     const rlimit limit{rlim_t(request.AddressSpace), rlim_t(request.AddressSpace)};
     ::setrlimit(RLIMIT_AS, &limit);
   }
-  std::vector<char *> argv;
-  for (std::string &argument : request.Arguments)
-    argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  std::exit(tessella::cli::RunTessellaCli(int(argv.size() - 1), argv.data()));
+  // The locale from the request's environment, as the application's start takes it.
+  std::setlocale(LC_ALL, "");
+  tessella::cli::PrepareCliProcess();
+  QStringList args;
+  for (size_t i = 1; i < request.Arguments.size(); ++i)
+    args << QString::fromLocal8Bit(request.Arguments[i]);
+  std::exit(tessella::cli::RunCliArguments(args));
 }
 
 } // namespace
 
-// Loads the plugins a run would load, so each child finds them in place: the same libraries,
-// loaded once.
-void PreloadPlugins() {
-  const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
-  for (const char *folder : {"platforms/libqoffscreen.so"})
-    ::dlopen(QFile::encodeName(plugins.filePath(QLatin1String(folder))).constData(), RTLD_NOW);
-}
-
-int main() {
-  PreloadPlugins();
-  FcInit();
+int main(int argc, char **argv) {
+  tessella::cli::PrepareCliProcess();
+  QGuiApplication app(argc, argv);
+  QFontDatabase::families(); // the font list every drawing command reads
   for (;;) {
     TRequest request;
     if (!ReceiveRequest(request))
