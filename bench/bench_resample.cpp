@@ -56,5 +56,6 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter("Decode", "the decode");
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  gDecoded = QImage(); // its pixel buffer goes back to the pool before the pool is destroyed at exit
   return 0;
 }

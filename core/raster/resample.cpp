@@ -43,21 +43,19 @@ double Sinc(double x) {
 double Lanczos3(double x) { return std::abs(x) < kLobes ? Sinc(x) * Sinc(x / kLobes) : 0; }
 
 // The source pixels one output pixel takes along an axis: Count from Start, with their weights
-// at Offset in the axis's list, padded with zero weights to a multiple of the axis's group (the
-// filters take them in pairs or fours).
+// at Offset in the axis's list, padded with zero weights to Padded, a multiple of the axis's
+// group (the filters take them in pairs or fours).
 struct TTaps {
   int Start = 0;
   int Count = 0;
+  int Padded = 0;
   int Offset = 0;
 };
 
 struct TAxis {
   std::vector<TTaps> Taps;
   std::vector<int16_t> Weights;
-  int Group = 1;
   int MaxCount = 0;
-
-  int Padded(int count) const { return (count + Group - 1) / Group * Group; }
 };
 
 // The taps of every output pixel of an axis of `in` pixels resampled to `out`. Output pixel i
@@ -68,7 +66,6 @@ TAxis AxisTaps(int in, int out, int group) {
   const double stretch = std::max(1.0, 1 / scale);
   const double support = kLobes * stretch;
   TAxis axis;
-  axis.Group = group;
   axis.Taps.resize(size_t(out));
   std::vector<double> weights;
   for (int i = 0; i < out; ++i) {
@@ -96,7 +93,8 @@ TAxis AxisTaps(int in, int out, int group) {
     }
     // Rounded to fixed point; what rounding loses or adds goes to the largest weight.
     TTaps &taps = axis.Taps[size_t(i)];
-    taps = {first, int(weights.size()), int(axis.Weights.size())};
+    const int count = int(weights.size());
+    taps = {first, count, (count + group - 1) / group * group, int(axis.Weights.size())};
     int total = 0;
     size_t largest = 0;
     for (size_t k = 0; k < weights.size(); ++k) {
@@ -107,7 +105,7 @@ TAxis AxisTaps(int in, int out, int group) {
         largest = k;
     }
     axis.Weights[size_t(taps.Offset) + largest] = int16_t(axis.Weights[size_t(taps.Offset) + largest] + kWeightOne - total);
-    axis.Weights.resize(size_t(taps.Offset + axis.Padded(taps.Count)), 0);
+    axis.Weights.resize(size_t(taps.Offset + taps.Padded), 0);
     axis.MaxCount = std::max(axis.MaxCount, taps.Count);
   }
   return axis;
@@ -218,7 +216,7 @@ bool HasAvx2() {
     const TTaps &t = axis.Taps[size_t(x)];
     const uint32_t *p = in + t.Start;
     const int16_t *w = axis.Weights.data() + t.Offset;
-    const int padded = axis.Padded(t.Count);
+    const int padded = t.Padded;
     __m256i wide = zero;
     int k = 0;
     for (; k + 8 <= padded; k += 8) {
@@ -274,7 +272,7 @@ void FilterAcross(const uint32_t *in, uint32_t *out, const TAxis &axis) {
     const TTaps &t = axis.Taps[size_t(x)];
     const uint32_t *p = in + t.Start;
     const int16_t *w = axis.Weights.data() + t.Offset;
-    const int padded = axis.Padded(t.Count);
+    const int padded = t.Padded;
 #if TESSELLA_SSE2
     __m128i sum = _mm_set1_epi32(kHalf);
     for (int k = 0; k < padded; k += 4)
@@ -329,7 +327,7 @@ struct TJob {
     const int ring = Down.MaxCount;
     std::vector<const uint32_t *> window(static_cast<size_t>(ring)); // source row r at r % ring
     std::vector<uint32_t> copies(straight ? size_t(ring) * size_t(sourceWidth) : 0);
-    std::vector<const uint32_t *> rows(size_t(Down.Padded(ring)));
+    std::vector<const uint32_t *> rows(size_t(ring) + kDownGroup - 1);
     std::vector<uint32_t> down(size_t(sourceWidth) + kAcrossGroup - 1, 0);
     bool translucent = false;
     int next = 0;
@@ -348,9 +346,9 @@ struct TJob {
         }
         window[size_t(next % ring)] = line;
       }
-      for (size_t k = 0; k < rows.size(); ++k)
-        rows[k] = window[size_t((t.Start + std::min(int(k), t.Count - 1)) % ring)];
-      FilterDown(rows.data(), Down.Weights.data() + t.Offset, Down.Padded(t.Count), down.data(), sourceWidth);
+      for (int k = 0; k < t.Padded; ++k)
+        rows[size_t(k)] = window[size_t((t.Start + std::min(k, t.Count - 1)) % ring)];
+      FilterDown(rows.data(), Down.Weights.data() + t.Offset, t.Padded, down.data(), sourceWidth);
       auto *out = reinterpret_cast<uint32_t *>(Target.scanLine(y));
       FilterAcross(down.data(), out, Across);
       if (translucent)
