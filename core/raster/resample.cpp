@@ -133,7 +133,8 @@ struct TChannelSums {
 };
 
 // Source rows are filtered down first, into one row of the source's width, and that row across:
-// the first pass, which meets every source pixel many times, runs four pixels at once.
+// the first pass, which meets every source pixel many times, takes whole vectors of pixels with
+// the same weights, which the pass across cannot.
 constexpr int kAcrossGroup = 4;
 constexpr int kDownGroup = 2;
 
@@ -326,7 +327,7 @@ struct TJob {
     const bool straight = Source.format() == QImage::Format_ARGB32;
     const int ring = Down.MaxCount;
     std::vector<const uint32_t *> window(static_cast<size_t>(ring)); // source row r at r % ring
-    std::vector<uint32_t> copies(straight ? size_t(ring) * size_t(sourceWidth) : 0);
+    std::vector<uint32_t> copies; // made at the first translucent row: photos have none
     std::vector<const uint32_t *> rows(size_t(ring) + kDownGroup - 1);
     std::vector<uint32_t> down(size_t(sourceWidth) + kAcrossGroup - 1, 0);
     bool translucent = false;
@@ -338,6 +339,7 @@ struct TJob {
         if (!plain && !RowOpaque(line, sourceWidth)) {
           translucent = true;
           if (straight) {
+            copies.resize(size_t(ring) * size_t(sourceWidth));
             uint32_t *copy = copies.data() + size_t(next % ring) * size_t(sourceWidth);
             for (int x = 0; x < sourceWidth; ++x)
               copy[x] = qPremultiply(line[x]);
@@ -373,10 +375,11 @@ QImage ResampleImage(const QImage &image, QSize size) {
   const QImage source = kept ? image : image.convertToFormat(QImage::Format_ARGB32);
   lanczos::TAxis across = lanczos::AxisTaps(source.width(), size.width(), lanczos::kAcrossGroup);
   lanczos::TAxis down = lanczos::AxisTaps(source.height(), size.height(), lanczos::kDownGroup);
-  // The result, and for each thread a row filtered down and a ring of premultiplied rows.
+  // The result, and for each thread a row filtered down and, for colours not premultiplied, the
+  // ring of premultiplied rows a translucent picture needs.
   const int64_t threads = std::min(PixelThreadCount(), std::max(1, size.height() / 16));
-  const int64_t bytes = int64_t(size.width()) * size.height() * 4 +
-                        threads * 4 * (int64_t(down.MaxCount) + 1) * source.width();
+  const int64_t rows = 1 + (source.format() == QImage::Format_ARGB32 ? down.MaxCount : 0);
+  const int64_t bytes = int64_t(size.width()) * size.height() * 4 + threads * 4 * rows * source.width();
   if (!ClaimDecodedMemory(bytes))
     RaiseGPError(TGPStatus::OutOfMemory,
                  Tr("resizing to %1 x %2 needs %3 MB, more than the memory limit of %4 MB")

@@ -1,6 +1,6 @@
 #pragma once
-// Resizing a picture with a Lanczos-3 filter. The filter is separable (each row across, then
-// each column down) and antialiased: when it shrinks, its lobes are widened by the reduction so
+// Resizing a picture with a Lanczos-3 filter. The filter is separable (each column down, then
+// each row across) and antialiased: when it shrinks, its lobes are widened by the reduction so
 // that every source pixel contributes and fine detail averages out instead of folding back as
 // moiré. Pixels are filtered premultiplied, so transparent parts lend no colour to their
 // neighbours.
