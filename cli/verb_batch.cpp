@@ -76,7 +76,10 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
     {"quiet", false, false, {}, {}, "prints errors and warnings only"},
     MaxPixelsOption(),
     MemoryLimitOption(),
-} + OutputFlagDecls();
+} + OutputFlagDecls() +
+    ResizeFlagDecls("after the pre-process chain and before the watermark, so that the watermark's relative sizes "
+                    "and margins refer to the resized photo",
+                    "the watermark's Resize, else full size");
 
 struct TBatchCommand {
   QStringList Paths;
@@ -134,7 +137,8 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
   c.Options = DefaultOptions(settings);
   if (c.Watermark.isEmpty() && c.Multi.isEmpty())
     c.Watermark = StartupWatermark(settings);
-  ParsedFormat(parsed); // a wrong name is refused before the watermark is loaded
+  ParsedFormat(parsed); // a wrong name or size is refused before the watermark is loaded
+  ParsedResizeRule(parsed);
   c.Jobs = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
   c.MemoryLimit = MemoryLimit(parsed);
   ApplyMaxPixels(parsed);
