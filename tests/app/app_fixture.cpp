@@ -128,7 +128,11 @@ void AppFixture::SetUp() {
   InitFolders();
 }
 
-void AppFixture::TearDown() { Close(); }
+void AppFixture::TearDown() {
+  Close();
+  ProcessFolders.Restore();
+  InitFolders();
+}
 
 void AppFixture::MakeProgramFolder(bool withSaved) {
   if (!withSaved)

@@ -1,57 +1,20 @@
 #include "app/about/about_box.h"
 #include "core/base/translate.h"
-#include "core/config/folders.h"
+#include "support/environment_scope.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <optional>
-#include <vector>
-#include <string>
 
 namespace tessella::app {
 namespace {
 
-constexpr const char *kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+using testsupport::kGermanLocale;
+using testsupport::TLocaleScope;
 
-// Sets the locale variables for one case and puts the process's own back afterwards.
-class TranslationTest : public testing::Test {
-protected:
-  void SetUp() override {
-    for (const char *name : kLocaleVariables) {
-      const char *value = std::getenv(name);
-      FSaved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-  }
-  void TearDown() override {
-    for (const auto &[name, value] : FSaved)
-      value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    SelectCatalogue();
-  }
-
-  using TEnvironment = std::vector<std::pair<const char *, const char *>>;
-
-  // Only the named variables are set; the others are removed.
-  static void UseEnvironment(const TEnvironment &set) {
-    for (const char *name : kLocaleVariables)
-      unsetenv(name);
-    for (const auto &[name, value] : set)
-      setenv(name, value, 1);
-    SelectCatalogue();
-  }
-
-  static void SelectCatalogue() {
-    InitTranslation(AppFolders().ProgramFolder + QStringLiteral("locale"));
-  }
-
-private:
-  std::vector<std::pair<const char *, std::optional<std::string>>> FSaved;
-};
-
-TEST_F(TranslationTest, TheUsualVariablesSelectGermanEvenWithoutAGeneratedLocale) {
+TEST(TranslationTest, TheUsualVariablesSelectGermanEvenWithoutAGeneratedLocale) {
   struct TCase {
-    TEnvironment environment;
+    TLocaleScope::TEnvironment environment;
     bool german;
   };
   const TCase cases[] = {
@@ -65,15 +28,16 @@ TEST_F(TranslationTest, TheUsualVariablesSelectGermanEvenWithoutAGeneratedLocale
       {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr"}}, false}, // no French catalogue
       {{{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, false},     // C asks for the texts as written
   };
+  TLocaleScope locale({});
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
-    UseEnvironment(cases[i].environment);
+    locale.Use(cases[i].environment);
     EXPECT_EQ(Tr("Untitled").toStdString(), cases[i].german ? "Unbenannt" : "Untitled");
   }
 }
 
-TEST_F(TranslationTest, GermanTextsKeepTheirPlaceholders) {
-  UseEnvironment({{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+TEST(TranslationTest, GermanTextsKeepTheirPlaceholders) {
+  const TLocaleScope german(kGermanLocale);
   EXPECT_EQ(Tr("Processed %d of %d.").toStdString(), "%d von %d verarbeitet.");
   EXPECT_EQ(Tr("File \"%s\" exists! Overwrite it?").toStdString(),
             "Die Datei „%s“ existiert bereits! Überschreiben?");
@@ -82,8 +46,8 @@ TEST_F(TranslationTest, GermanTextsKeepTheirPlaceholders) {
   EXPECT_EQ(Tr("No such text in the catalogue").toStdString(), "No such text in the catalogue");
 }
 
-TEST_F(TranslationTest, TheAboutBoxComesOutInGerman) {
-  UseEnvironment({{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+TEST(TranslationTest, TheAboutBoxComesOutInGerman) {
+  const TLocaleScope german(kGermanLocale);
   TFormAbout box;
   const auto label = [&](const char *name) {
     return box.findChild<QLabel *>(QLatin1String(name));

@@ -8,11 +8,11 @@
 #include "processing/chain_file.h"
 #include "processing/dialog_host.h"
 #include "processing/widgets/widget_items.h"
+#include "support/environment_scope.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -234,36 +234,10 @@ TEST(ParamDialog, RowEditorsFollowKinds) {
   EXPECT_EQ(editors[1].Items, QStringList({"True", "False"}));
 }
 
-// The German catalogue for the life of the object; the process's locale variables come back
-// afterwards.
-class TGermanTexts {
-public:
-  TGermanTexts() {
-    for (const char *name : kVariables) {
-      const char *value = std::getenv(name);
-      FSaved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-      unsetenv(name);
-    }
-    setenv("LANG", "C.UTF-8", 1);
-    setenv("LANGUAGE", "de", 1);
-    Select();
-  }
-  ~TGermanTexts() {
-    for (const auto &[name, value] : FSaved)
-      value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    Select();
-  }
-
-private:
-  static constexpr const char *kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-  static void Select() { InitTranslation(AppFolders().ProgramFolder + QStringLiteral("locale")); }
-  std::vector<std::pair<const char *, std::optional<std::string>>> FSaved;
-};
-
 // The dialog and the errors speak German, while the chain file keeps the English names that
 // every language reads.
 TEST(ParamDialog, ShowsTranslatedNamesWhileTheChainFileKeepsEnglishOnes) {
-  const TGermanTexts german;
+  const testsupport::TLocaleScope german(testsupport::kGermanLocale);
   TScriptedDialogHost host;
   host.Accept = true;
   host.Script = [](TScriptedDialog &dialog) {
