@@ -170,7 +170,7 @@ void WritePng(const QString &path, const TGPImage &image) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.Pixels.save(&buffer, "PNG"))
+  if (!image.Pixels().save(&buffer, "PNG"))
     throw ETessellaError("cannot encode the barcode as PNG");
   WriteFileAtomically(path, png);
 }

@@ -76,7 +76,7 @@ TEST(RelativeSize, TextBoxesTakeTheirShareOfTheChosenEdge) {
     t.RelHMargin = 2;
     t.RelVMargin = 3;
     const IGPImage result = Compose(w, FilledPhoto(c.W, c.H, 0xFF000000));
-    const QRect box = RedBox(result->Pixels);
+    const QRect box = RedBox(result->Pixels());
     EXPECT_NEAR(box.width(), 0.40 * c.Edge, 1.0);
     EXPECT_NEAR(c.W - 1 - box.right(), 0.02 * c.Edge, 1.0);
     EXPECT_NEAR(c.H - 1 - box.bottom(), 0.03 * c.Edge, 1.0);
@@ -106,7 +106,7 @@ TEST(RelativeSize, TiledPicturesKeepTheirCountAcrossPhotoSizes) {
     i.RelSize = 10;
     i.RelHMargin = 5;
     i.Scale = 1;
-    const QImage result = Compose(w, FilledPhoto(size.width(), size.height(), 0xFFFFFFFF))->Pixels;
+    const QImage result = Compose(w, FilledPhoto(size.width(), size.height(), 0xFFFFFFFF))->Pixels();
     EXPECT_EQ(RedRuns(result, true, size.height() / 2), 10);
     EXPECT_EQ(RedRuns(result, false, size.width() * 55 / 100), 7);
   }
