@@ -2,6 +2,7 @@
 
 #include "app/editor/color_button.h"
 #include "app/shell/app_icons.h"
+#include "app/shell/list_entries.h"
 #include "app/shell/user_questions.h"
 #include "core/base/translate.h"
 #include "ui_text_page.h"
@@ -135,12 +136,7 @@ void TTextPage::ShowStyle(const TWaterMarkTextStyle &s) {
 QComboBox *TTextPage::TextList() const { return ui->cbbWatermarkText; }
 
 void TTextPage::ShowTexts(const QStringList &texts, int current) {
-  const QSignalBlocker blocker(ui->cbbWatermarkText);
-  ui->cbbWatermarkText->clear();
-  ui->cbbWatermarkText->addItems(texts);
-  ui->cbbWatermarkText->setCurrentIndex(current);
-  if (current < 0)
-    ui->cbbWatermarkText->setEditText({});
+  ShowListEntries(ui->cbbWatermarkText, texts, current);
 }
 
 QString TTextPage::EditText() const { return ui->cbbWatermarkText->currentText(); }
