@@ -24,9 +24,7 @@ QRgb Pixel(const IGPImage &img, int x, int y) { return img->ConstScanLine(y)[x];
 
 // A picture file of one colour, for image elements.
 QString PictureFile(const TempDir &dir, const QString &name, QRgb color, int size = 40) {
-  QImage pixels(size, size, QImage::Format_ARGB32);
-  pixels.fill(color);
-  return testsupport::SaveWithQt(pixels, dir.file(name));
+  return testsupport::SaveWithQt(testsupport::FilledImage(size, size, color), dir.file(name));
 }
 
 TWaterMarkText &AddText(TWaterMarkItem &w, const QString &text, TPosType location) {
