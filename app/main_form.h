@@ -12,7 +12,9 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <vector>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 
@@ -126,6 +128,12 @@ private:
   void ImageConfirm();
   void ImageSelected(int index);
   void ImagePick();
+  // The steps both kinds share, on a kind's elements, its list and its current index.
+  template <class T>
+  void ListAddedElement(const std::vector<std::unique_ptr<T>> &elements, QComboBox *list, int &index,
+                        QString T::*name);
+  template <class T> void RemoveElement(std::vector<std::unique_ptr<T>> &elements, QComboBox *list, int &index);
+  void SelectElement(int &current, int index);
 
   void LoadWatermarkChains();
   // The preview (main_form_preview.cpp).

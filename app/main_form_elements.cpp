@@ -68,20 +68,35 @@ void TMainForm::KeepEditsAndShowElements() {
   ShowCurrentElements();
 }
 
-void TMainForm::TextAdd() {
-  FWatermark.AddText();
+// The new element takes the editor's values, as the elements before it did.
+template <class T>
+void TMainForm::ListAddedElement(const TElements<T> &elements, QComboBox *list, int &index, QString T::*name) {
   Binding().EditorToWatermark(FWatermark, FText->TextList()->count(), FImage->ImageList()->count());
-  ListNewElement(FWatermark.Texts, FText->TextList(), FTextIndex, &TWaterMarkText::Text);
+  ListNewElement(elements, list, index, name);
   Redraw();
 }
 
-void TMainForm::TextRemove() {
+template <class T> void TMainForm::RemoveElement(TElements<T> &elements, QComboBox *list, int &index) {
   EditorToCurrentWatermark();
-  if (!RemoveCurrent(FWatermark.Texts, FText->TextList(), FTextIndex))
+  if (!RemoveCurrent(elements, list, index))
     return;
   ShowCurrentElements();
   Redraw();
 }
+
+void TMainForm::SelectElement(int &current, int index) {
+  EditorToCurrentWatermark();
+  current = index;
+  ShowCurrentElements();
+  Redraw();
+}
+
+void TMainForm::TextAdd() {
+  FWatermark.AddText();
+  ListAddedElement(FWatermark.Texts, FText->TextList(), FTextIndex, &TWaterMarkText::Text);
+}
+
+void TMainForm::TextRemove() { RemoveElement(FWatermark.Texts, FText->TextList(), FTextIndex); }
 
 void TMainForm::TextConfirm() {
   if (ConfirmCurrent(FWatermark.Texts, FText->TextList(), FTextIndex, &TWaterMarkText::Text))
@@ -89,28 +104,16 @@ void TMainForm::TextConfirm() {
 }
 
 void TMainForm::TextSelected(int index) {
-  if (index < 0)
-    return;
-  EditorToCurrentWatermark();
-  FTextIndex = index;
-  ShowCurrentElements();
-  Redraw();
+  if (index >= 0)
+    SelectElement(FTextIndex, index);
 }
 
 void TMainForm::ImageAdd() {
   FWatermark.AddImage();
-  Binding().EditorToWatermark(FWatermark, FText->TextList()->count(), FImage->ImageList()->count());
-  ListNewElement(FWatermark.Images, FImage->ImageList(), FImageIndex, &TWaterMarkImage::Image);
-  Redraw();
+  ListAddedElement(FWatermark.Images, FImage->ImageList(), FImageIndex, &TWaterMarkImage::Image);
 }
 
-void TMainForm::ImageRemove() {
-  EditorToCurrentWatermark();
-  if (!RemoveCurrent(FWatermark.Images, FImage->ImageList(), FImageIndex))
-    return;
-  ShowCurrentElements();
-  Redraw();
-}
+void TMainForm::ImageRemove() { RemoveElement(FWatermark.Images, FImage->ImageList(), FImageIndex); }
 
 void TMainForm::ImageConfirm() {
   if (!ConfirmCurrent(FWatermark.Images, FImage->ImageList(), FImageIndex, &TWaterMarkImage::Image))
@@ -125,10 +128,7 @@ void TMainForm::ImageSelected(int index) {
   // The list already shows the chosen file; the element being left keeps its own.
   if (IsElement(FWatermark.Images, FImageIndex))
     FImage->SetEditText(FWatermark.Images[size_t(FImageIndex)]->Image);
-  EditorToCurrentWatermark();
-  FImageIndex = index;
-  ShowCurrentElements();
-  Redraw();
+  SelectElement(FImageIndex, index);
 }
 
 void TMainForm::ImagePick() {

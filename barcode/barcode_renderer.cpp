@@ -98,7 +98,7 @@ struct TLabelSurface {
     SymbolHeight = Bitmap->Height() - 2 * f;
     Fore = ToQColor(params.ForeColor);
     Back = ToQColor(params.BackColor);
-    Painter.begin(&Bitmap->Pixels);
+    Painter.begin(Bitmap->PaintDevice());
     SetHighQuality(Painter);
     Painter.translate(f, f);
     QFont font = params.LabelFont.value_or(QFont());
@@ -107,7 +107,7 @@ struct TLabelSurface {
     Painter.setRenderHint(QPainter::TextAntialiasing, smooth);
     font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
     Painter.setFont(font);
-    LineHeight = QFontMetricsF(font, &Bitmap->Pixels).height();
+    LineHeight = QFontMetricsF(font, Bitmap->PaintDevice()).height();
   }
 
   // Replaces what lies under the band (bars included) by the background.
@@ -164,8 +164,8 @@ IGPImage RenderBars(const TBarCodeParams1D &params) {
                                       : PlainGeometry(symbolWidth, n, params.Alignment);
   IGPImage bitmap = CreateBitmap(params.LocRect.Width, params.LocRect.Height);
   if (qAlpha(params.BackColor) != 0)
-    bitmap->Pixels.fill(ToQColor(params.BackColor));
-  QPainter painter(&bitmap->Pixels);
+    bitmap->Fill(ToQColor(params.BackColor));
+  QPainter painter(bitmap->PaintDevice());
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.translate(f, f);
   DrawBars(painter, params, geometry, symbolHeight);
@@ -208,14 +208,11 @@ IGPImage DrawBarcodeOn(const IGPImage &target, const TBarCodeParams1D &params) {
   if (!barcode)
     return target;
   IGPImage result = target->Clone();
-  if (result->Pixels.format() != QImage::Format_ARGB32 &&
-      result->Pixels.format() != QImage::Format_RGB32)
-    result->Pixels = result->Pixels.convertToFormat(QImage::Format_ARGB32);
   const TGPRect &r = params.LocRect;
-  QPainter painter(&result->Pixels);
+  QPainter painter(result->PaintDevice());
   // Source rectangle (0, 0, Width, Height) of the barcode at one pixel per pixel.
   painter.setClipRect(QRect(r.X, r.Y, r.Width, r.Height));
-  painter.drawImage(QPoint(r.X, r.Y), barcode->Pixels);
+  painter.drawImage(QPoint(r.X, r.Y), barcode->Pixels());
   return result;
 }
 

@@ -12,8 +12,8 @@ IGPImage RenderModuleMatrix(const TBarCodeParams1D &params, int rows, int cols,
   const int m = std::max(0, room / std::max(rows, cols));
   IGPImage bitmap = CreateBitmap(2 * f + m * cols, 2 * f + m * rows);
   if (qAlpha(params.BackColor) != 0)
-    bitmap->Pixels.fill(ToQColor(params.BackColor));
-  QPainter painter(&bitmap->Pixels);
+    bitmap->Fill(ToQColor(params.BackColor));
+  QPainter painter(bitmap->PaintDevice());
   painter.setRenderHint(QPainter::Antialiasing, false);
   const QColor fore = ToQColor(params.ForeColor);
   for (int r = 0; r < rows; ++r)

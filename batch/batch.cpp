@@ -129,7 +129,7 @@ void Render(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
   const IGPImage result = Compose(request, state, job.Path);
   if (!result)
     return;
-  job.Size = result->Pixels.size();
+  job.Size = result->Pixels().size();
   if (!result->IsEmpty())
     job.Bytes = EncodeOutput(result, request.Options, job.Path);
 }

@@ -3,14 +3,12 @@
 //   (b) a rotated text tiled over the photo at 30 % opacity.
 // Each iteration decodes the photo, composes, and encodes it at quality 85; the floor iteration
 // decodes and encodes only. The ratios of the medians are printed at the end.
-#include "core/config/folders.h"
 #include "core/io/image_load.h"
 #include "core/io/image_save.h"
 #include "watermark/compose.h"
 
-#include "ratio_reporter.h"
+#include "bench_main.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 using namespace tessella;
@@ -81,12 +79,5 @@ BENCHMARK_CAPTURE(Run, b_tiled_text, &kTiled)->Unit(benchmark::kMillisecond)->Re
 } // namespace
 
 int main(int argc, char **argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  InitFolders();
-  gPhoto = qEnvironmentVariable("BENCH_PHOTO", AppFolders().ProgramFolder + "../../resources/samples/valley.jpg");
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter("floor", "the decode+encode floor");
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  return 0;
+  return RunRatioBenchmarks(argc, argv, [] { gPhoto = BenchPhoto("valley.jpg"); }, "floor", "the decode+encode floor");
 }

@@ -146,7 +146,7 @@ void Configure(benchmark::internal::Benchmark *bench) {
 // Writes the test photo as raw RGBA for ImageMagick.
 QString WriteRawPhoto() {
   const QString raw = QDir::temp().filePath("tessella-bench-12mp.rgba");
-  const QImage rgba = Photo()->Pixels.convertToFormat(QImage::Format_RGBA8888);
+  const QImage rgba = Photo()->Pixels().convertToFormat(QImage::Format_RGBA8888);
   QFile file(raw);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(reinterpret_cast<const char *>(rgba.constBits()), rgba.sizeInBytes()) !=

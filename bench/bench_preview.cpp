@@ -35,8 +35,8 @@ QString MakePhoto(int megapixels, const QString &sample) {
   const IGPImage source = LoadImageFile(sample);
   const double factor = std::sqrt(megapixels * 1e6 / (double(source->Width()) * source->Height()));
   IGPImage scaled = source->Clone();
-  scaled->Pixels = source->Pixels.scaled(int(source->Width() * factor), int(source->Height() * factor),
-                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled->SetPixels(source->Pixels().scaled(int(source->Width() * factor), int(source->Height() * factor),
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   scaled->RawFormat = TRawFormat::Jpeg;
   TSaveOption options;
   options.Quality = 90;

@@ -3,16 +3,13 @@
 // takes) and against Qt's smooth scaling. BENCH_PHOTO names the photo (a 24-MP JPEG, as
 // bench/web_export.sh makes them, shows the web case). Prints medians and their ratios to the
 // decode.
-#include "core/config/folders.h"
 #include "core/io/image_load.h"
 #include "core/raster/parallel_rows.h"
 #include "core/raster/resample.h"
 #include "core/raster/resize_rule.h"
 
-#include "ratio_reporter.h"
+#include "bench_main.h"
 
-#include <QGuiApplication>
-#include <benchmark/benchmark.h>
 
 using namespace tessella;
 
@@ -45,17 +42,16 @@ BENCHMARK(QtSmooth)->Unit(benchmark::kMillisecond)->Repetitions(7);
 } // namespace
 
 int main(int argc, char **argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  InitFolders();
-  gPhoto = qEnvironmentVariable("BENCH_PHOTO", AppFolders().ProgramFolder + "../../resources/samples/valley.jpg");
-  gDecoded = LoadImageFile(gPhoto)->Pixels;
-  gTarget = ResizedSize(gDecoded.size(), {TResizeRule::TKind::LongEdge, 2048});
-  std::printf("%s: %d x %d to %d x %d\n", qPrintable(gPhoto), gDecoded.width(), gDecoded.height(), gTarget.width(),
-              gTarget.height());
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter("Decode", "the decode");
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const int result = RunRatioBenchmarks(
+      argc, argv,
+      [] {
+        gPhoto = BenchPhoto("valley.jpg");
+        gDecoded = LoadImageFile(gPhoto)->Pixels();
+        gTarget = ResizedSize(gDecoded.size(), {TResizeRule::TKind::LongEdge, 2048});
+        std::printf("%s: %d x %d to %d x %d\n", qPrintable(gPhoto), gDecoded.width(), gDecoded.height(),
+                    gTarget.width(), gTarget.height());
+      },
+      "Decode", "the decode");
   gDecoded = QImage(); // its pixel buffer goes back to the pool before the pool is destroyed at exit
-  return 0;
+  return result;
 }

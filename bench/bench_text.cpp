@@ -5,9 +5,8 @@
 #include "core/raster/drawing.h"
 #include "watermark/styled_text.h"
 
-#include "ratio_reporter.h"
+#include "bench_main.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 using namespace tessella;
@@ -67,10 +66,5 @@ BENCHMARK(StyledLine)->Unit(benchmark::kMillisecond)->Repetitions(7);
 } // namespace
 
 int main(int argc, char **argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter("StrokeInOnePiece", "the stroke in one piece");
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  return 0;
+  return RunRatioBenchmarks(argc, argv, {}, "StrokeInOnePiece", "the stroke in one piece");
 }

@@ -1,13 +1,11 @@
 // Loading a photo stored sideways (EXIF orientation 6) upright: decoded straight into the
 // turned frame, against decoding as stored and turning afterwards, and against the plain
 // decode that ignores the orientation. Prints medians and their ratios to the plain decode.
-#include "core/config/folders.h"
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
 
-#include "ratio_reporter.h"
+#include "bench_main.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 using namespace tessella;
@@ -38,12 +36,5 @@ BENCHMARK(DecodeUpright)->Unit(benchmark::kMillisecond)->Repetitions(7);
 } // namespace
 
 int main(int argc, char **argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  InitFolders();
-  gPhoto = qEnvironmentVariable("BENCH_PHOTO", AppFolders().ProgramFolder + "../../resources/samples/coast.jpg");
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter("PlainDecode", "the plain decode");
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  return 0;
+  return RunRatioBenchmarks(argc, argv, [] { gPhoto = BenchPhoto("coast.jpg"); }, "PlainDecode", "the plain decode");
 }

@@ -51,25 +51,19 @@ public:
   void ShowModal(QWidget &) override {}
 };
 
-} // namespace
-
-int main(int argc, char **argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
-  QTemporaryDir home;
+// A private program folder with the showcase watermark and the bundled resources, set as the
+// program's; the window also keeps the file managers' entries in it, off the user's own.
+void MakeProgramFolder(const QTemporaryDir &home, const QString &bin) {
   QDir(home.path()).mkdir(QStringLiteral("Settings"));
   QFile::copy(bin + QStringLiteral("/../../resources/Settings/showcase.wmt"),
               home.filePath(QStringLiteral("Settings/showcase.wmt")));
   QFile::link(bin + QStringLiteral("/Resources"), home.filePath(QStringLiteral("Resources")));
   setenv("TESSELLA_HOME", home.path().toUtf8().constData(), 1);
-  // The window brings the file managers' entries in line with its settings: keep it off the
-  // user's own.
   setenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8().constData(), 1);
-  SetUpWindowProcess();
-  QApplication app(argc, argv);
-  InitFolders();
+}
 
-  const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+// count copies of a sample photo in home's photos folder.
+QStringList CopySamplePhotos(const QTemporaryDir &home, const QString &bin, int count) {
   const QString sample = bin + QStringLiteral("/../../resources/samples/valley.jpg");
   QDir(home.path()).mkdir(QStringLiteral("photos"));
   QStringList photos;
@@ -77,62 +71,96 @@ int main(int argc, char **argv) {
     photos << home.filePath(QStringLiteral("photos/p%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
     QFile::copy(sample, photos.back());
   }
-  TQuietQuestions questions;
-  TMainForm form(questions, photos);
-  form.show();
-  form.findChild<QLineEdit *>(QStringLiteral("edOutputRenameRule"))
-      ->setText(home.filePath(QStringLiteral("out/<name/>_wm<ext/>")));
+  return photos;
+}
 
-  std::vector<qint64> gaps;
-  QElapsedTimer clock, run;
-  QTimer ticker;
-  ticker.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&ticker, &QTimer::timeout, [&] {
-    gaps.push_back(clock.restart());
-  });
-  auto report = [&](const char *what, double seconds) {
-    std::sort(gaps.begin(), gaps.end());
+// The gaps between the ticks the event loop gives a timer that asks for one every 10 ms, and
+// the time of the work measured with them.
+class TTickGaps {
+public:
+  TTickGaps() {
+    FTicker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&FTicker, &QTimer::timeout, [this] { FGaps.push_back(FClock.restart()); });
+  }
+  void Start() {
+    FRun.start();
+    FClock.start();
+    FTicker.start(10);
+  }
+  void Stop() { FTicker.stop(); }
+  double Seconds() const { return FRun.elapsed() / 1000.0; }
+  void Report(const char *what, double seconds) {
+    std::sort(FGaps.begin(), FGaps.end());
     std::printf("%s: %.2f s; ticks every 10 ms asked: %zu ticks, median gap %lld ms, largest gap %lld ms\n",
-                what, seconds, gaps.size(), gaps.empty() ? 0LL : (long long)gaps[gaps.size() / 2],
-                gaps.empty() ? 0LL : (long long)gaps.back());
-    gaps.clear();
-  };
+                what, seconds, FGaps.size(), FGaps.empty() ? 0LL : (long long)FGaps[FGaps.size() / 2],
+                FGaps.empty() ? 0LL : (long long)FGaps.back());
+    FGaps.clear();
+  }
 
-  // (1) Add All of 10,000 photos (copies of one small photo), then two seconds of the window
-  // making the thumbnails it shows while the list scrolls to the end.
+private:
+  std::vector<qint64> FGaps;
+  QElapsedTimer FClock, FRun;
+  QTimer FTicker;
+};
+
+// (1) Add All of 10,000 photos (copies of one small photo), then two seconds of the window
+// making the thumbnails it shows while the list scrolls to the end.
+void MeasureAddAll(TMainForm &form, const QTemporaryDir &home, const QString &bin, TTickGaps &ticks) {
   const QString many = home.filePath(QStringLiteral("many"));
   QDir().mkpath(many);
   const QString small = bin + QStringLiteral("/Resources/Images/tessella-logo.png");
   for (int i = 0; i < 10000; ++i)
     QFile::copy(small, QStringLiteral("%1/p%2.png").arg(many).arg(i, 5, 10, QLatin1Char('0')));
   form.Files().SetFolder(many);
-  run.start();
-  clock.start();
-  ticker.start(10);
+  ticks.Start();
   form.Files().AddAll();
-  const double listing = run.elapsed() / 1000.0;
+  const double listing = ticks.Seconds();
   form.Files().List()->scrollToBottom();
   QEventLoop settle;
   QTimer::singleShot(2000, &settle, &QEventLoop::quit);
   settle.exec();
-  ticker.stop();
+  ticks.Stop();
   std::printf("Add All listed %d photos in %.3f s\n", int(form.Files().Files().size()), listing);
-  report("listing and 2 s of thumbnails", run.elapsed() / 1000.0);
-  form.Files().ClearList();
-  form.Files().AddPaths(photos);
+  ticks.Report("listing and 2 s of thumbnails", ticks.Seconds());
+}
 
-  // (2) The batch.
+// (2) The batch over the listed photos.
+void MeasureBatch(TMainForm &form, int count, TTickGaps &ticks) {
   QEventLoop loop;
   QObject::connect(&form.Batch(), &TBatchRunner::Finished, &loop, &QEventLoop::quit);
-  run.start();
-  clock.start();
-  ticker.start(10);
+  ticks.Start();
   form.RunWholeList();
   loop.exec();
-  ticker.stop();
-  const double seconds = run.elapsed() / 1000.0;
+  ticks.Stop();
+  const double seconds = ticks.Seconds();
   std::printf("batch of %d photos from the window: %.2f photos/s\n", count, count / seconds);
-  report("batch", seconds);
+  ticks.Report("batch", seconds);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
+  QTemporaryDir home;
+  MakeProgramFolder(home, bin);
+  SetUpWindowProcess();
+  QApplication app(argc, argv);
+  InitFolders();
+
+  const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+  const QStringList photos = CopySamplePhotos(home, bin, count);
+  TQuietQuestions questions;
+  TMainForm form(questions, photos);
+  form.show();
+  form.findChild<QLineEdit *>(QStringLiteral("edOutputRenameRule"))
+      ->setText(home.filePath(QStringLiteral("out/<name/>_wm<ext/>")));
+
+  TTickGaps ticks;
+  MeasureAddAll(form, home, bin, ticks);
+  form.Files().ClearList();
+  form.Files().AddPaths(photos);
+  MeasureBatch(form, count, ticks);
   form.close();
   return 0;
 }

@@ -45,15 +45,11 @@ const QList<TOptionDecl> kOptions = {
     {"json", false, false, {}, {}, "describes the encoding as JSON"},
 };
 
+// The command line: the request as the encoder and the renderer take it, its symbology's name
+// as given, and what to do with the result.
 struct TBarcodeOptions {
   QString Type;
-  QString Data;
-  int Width = 300, Height = 150, Frame = 5;
-  bool Label = false;
-  TLabelPositions LabelPosition = TLabelPositions::BOTTOMCENTER;
-  TAlignmentPositions Alignment = TAlignmentPositions::CENTER;
-  TGPColor Fore = 0xFF000000, Back = 0xFFFFFFFF;
-  TQRErrorCorrection ErrorCorrection = TQRErrorCorrection::M;
+  TBarCodeParams1D Request;
   QString Output;
   bool Json = false;
 };
@@ -93,45 +89,32 @@ TBarcodeOptions ParseOptions(const QStringList &args) {
     throw ECliUsage(QStringLiteral("usage: tessella-cli barcode %1").arg(QLatin1String(kUsage)));
   TBarcodeOptions o;
   o.Type = a.Value("type");
-  o.Data = a.Value("data");
-  o.Width = a.Int("width", 0, kMaxImageSide).value_or(o.Width);
-  o.Height = a.Int("height", 0, kMaxImageSide).value_or(o.Height);
-  o.Frame = a.Int("frame", 0, kMaxImageSide).value_or(o.Frame);
-  o.Label = a.Has("label");
+  // The symbology's defaults, those the help text names; the options given override them.
+  TBarCodeParams1D &p = o.Request;
+  InitBarcodeParams(p, BarcodeTypeFromName(o.Type).value_or(kBarcodeTypeUnknown));
+  p.RawData = a.Value("data");
+  p.LocRect.Width = a.Int("width", 0, kMaxImageSide).value_or(p.LocRect.Width);
+  p.LocRect.Height = a.Int("height", 0, kMaxImageSide).value_or(p.LocRect.Height);
+  p.FrameWidth = a.Int("frame", 0, kMaxImageSide).value_or(p.FrameWidth);
+  p.IncludeLabel = a.Has("label");
   if (a.Has("label-position"))
-    o.LabelPosition =
+    p.LabelPosition =
         TLabelPositions(IndexOfName(kLabelPositionNames, a.Value("label-position"), "label-position"));
   if (a.Has("align"))
-    o.Alignment = TAlignmentPositions(IndexOfName(kAlignmentNames, a.Value("align"), "align"));
+    p.Alignment = TAlignmentPositions(IndexOfName(kAlignmentNames, a.Value("align"), "align"));
   if (a.Has("fg"))
-    o.Fore = ParseColor(a.Value("fg"), "fg");
+    p.ForeColor = ParseColor(a.Value("fg"), "fg");
   if (a.Has("bg"))
-    o.Back = ParseColor(a.Value("bg"), "bg");
+    p.BackColor = ParseColor(a.Value("bg"), "bg");
   if (a.Has("ecc")) {
     const auto level = QRErrorCorrectionFromName(a.Value("ecc"));
     if (!level)
       throw ECliUsage(QStringLiteral("--ecc takes one of L, M, Q, H"));
-    o.ErrorCorrection = *level;
+    p.ErrorCorrection = *level;
   }
   o.Output = a.Value("output");
   o.Json = a.Has("json");
   return o;
-}
-
-TBarCodeParams1D MakeRequest(const TBarcodeOptions &o, TBarcodeType1D type) {
-  TBarCodeParams1D p;
-  InitBarcodeParams(p, type);
-  p.RawData = o.Data;
-  p.LocRect.Width = o.Width;
-  p.LocRect.Height = o.Height;
-  p.FrameWidth = o.Frame;
-  p.IncludeLabel = o.Label;
-  p.LabelPosition = o.LabelPosition;
-  p.Alignment = o.Alignment;
-  p.ForeColor = o.Fore;
-  p.BackColor = o.Back;
-  p.ErrorCorrection = o.ErrorCorrection;
-  return p;
 }
 
 QJsonObject Describe(const TBarCodeParams1D &encoded, const TGPImage &image) {
@@ -170,15 +153,14 @@ void WritePng(const QString &path, const TGPImage &image) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.Pixels.save(&buffer, "PNG"))
+  if (!image.Pixels().save(&buffer, "PNG"))
     throw ETessellaError("cannot encode the barcode as PNG");
   WriteFileAtomically(path, png);
 }
 
 int RunBarcode(const QStringList &args) {
   const TBarcodeOptions o = ParseOptions(args);
-  const std::optional<TBarcodeType1D> type = BarcodeTypeFromName(o.Type);
-  const TBarCodeParams1D request = MakeRequest(o, type.value_or(kBarcodeTypeUnknown));
+  const TBarCodeParams1D &request = o.Request;
   TBarCodeParams1D encoded = request;
   IGPImage image;
   try {

@@ -10,8 +10,7 @@
 using namespace tessella;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const QString path = fuzzworld::WriteScratch(
-      QStringLiteral("fuzz.ipa"), QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+  const QString path = fuzzworld::WriteScratch(QStringLiteral("fuzz.ipa"), fuzzworld::Input(data, size));
   fuzzworld::Tolerate([&] {
     TProcessChain chain;
     BuildItemCatalogue(nullptr, &chain);

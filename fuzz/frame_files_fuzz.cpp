@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
   gWorld = new TFuzzWorld;
   gWorld->Description = gWorld->Dir.filePath(QStringLiteral("fuzz.ini"));
   gWorld->Picture = MakeGradient(37, 23);
-  MakeGradient(30, 30)->Pixels.save(gWorld->Dir.filePath(QStringLiteral("skin.png")));
+  MakeGradient(30, 30)->Pixels().save(gWorld->Dir.filePath(QStringLiteral("skin.png")));
   return 0;
 }
 

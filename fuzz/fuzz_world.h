@@ -5,12 +5,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 
 namespace fuzzworld {
 
 // Sets up the application and folders once. fuzz_world.cpp calls it from the default
 // LLVMFuzzerInitialize; a target that defines its own calls it there.
 void Init(int *argc, char ***argv);
+
+// The fuzzer's input as bytes.
+inline QByteArray Input(const uint8_t *data, size_t size) {
+  return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+}
 
 // Writes bytes to a scratch file with the given name and returns its path.
 QString WriteScratch(const QString &name, const QByteArray &bytes);

@@ -20,9 +20,8 @@ constexpr std::array<const char *, 8> kNames = {"fuzz.jpg",  "fuzz.png",  "fuzz.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
     return 0;
-  const QString path = fuzzworld::WriteScratch(
-      QLatin1String(kNames[data[0] % kNames.size()]),
-      QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+  const QString path =
+      fuzzworld::WriteScratch(QLatin1String(kNames[data[0] % kNames.size()]), fuzzworld::Input(data + 1, size - 1));
   fuzzworld::Tolerate([&] { LoadImageMetadata(path); });
   fuzzworld::Tolerate([&] { LoadUprightImageFile(path); });
   LoadThumbnail(path, 48); // never raises: a file without a thumbnail shows none

@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const QList<QByteArray> parts =
-      QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).split('\0');
+  const QList<QByteArray> parts = fuzzworld::Input(data, size).split('\0');
   TExifValues exif;
   for (size_t i = 0; i < kTags.size() && qsizetype(i + 1) < parts.size(); ++i)
     exif[kTags[i]] = QString::fromUtf8(parts[qsizetype(i + 1)]);

@@ -10,8 +10,7 @@
 using namespace tessella;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const QString path = fuzzworld::WriteScratch(
-      QStringLiteral("fuzz.wmt"), QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+  const QString path = fuzzworld::WriteScratch(QStringLiteral("fuzz.wmt"), fuzzworld::Input(data, size));
   fuzzworld::Tolerate([&] {
     TWaterMarkItem item;
     LoadWatermarkFile(path, QStringLiteral("fuzz"), &item);

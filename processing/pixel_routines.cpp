@@ -1,6 +1,7 @@
 #include "processing/pixel_routines.h"
 
 #include "core/base/errors.h"
+#include "core/raster/argb_rows.h"
 #include "core/raster/parallel_rows.h"
 #include "core/raster/pixel_buffer.h"
 #include "processing/item_metadata.h"
@@ -30,9 +31,9 @@ IGPImage ArgbCopy(const IGPImage &source) {
   if (!source || source->IsEmpty())
     return {};
   IGPImage copy = CreateBitmap(source->Width(), source->Height());
-  copy->Pixels = source->Pixels.format() == QImage::Format_ARGB32
-                     ? source->Pixels.copy()
-                     : source->Pixels.convertToFormat(QImage::Format_ARGB32);
+  copy->SetPixels(source->Pixels().format() == QImage::Format_ARGB32
+                      ? source->Pixels().copy()
+                      : source->Pixels().convertToFormat(QImage::Format_ARGB32));
   CopyItemMetadata(*source, *copy);
   return copy;
 }
@@ -51,14 +52,9 @@ void CheckTable(const TGPImage &source, const TDisplacementTable &table, bool sm
 
 // The source pixels as the row samplers read them.
 struct TSourceView {
-  explicit TSourceView(const QImage &src)
-      : Bits(src.constBits()), Stride(src.bytesPerLine()), Width(src.width()),
-        Height(src.height()) {}
-  const uint32_t *Pixel(int64_t x, int64_t y) const {
-    return reinterpret_cast<const uint32_t *>(Bits + y * Stride) + x;
-  }
-  const uchar *Bits;
-  qsizetype Stride;
+  explicit TSourceView(const QImage &src) : Rows(src), Width(src.width()), Height(src.height()) {}
+  const uint32_t *Pixel(int64_t x, int64_t y) const { return Rows[int(y)] + x; }
+  TConstArgbRows Rows;
   int Width, Height;
 };
 
@@ -68,13 +64,12 @@ template <typename BandFn>
 IGPImage Displace(const IGPImage &source, BandFn band) {
   if (!source || source->IsEmpty())
     return {};
-  const QImage src = source->Pixels.format() == QImage::Format_ARGB32
-                         ? source->Pixels
-                         : source->Pixels.convertToFormat(QImage::Format_ARGB32);
+  const QImage src = source->Pixels().format() == QImage::Format_ARGB32
+                         ? source->Pixels()
+                         : source->Pixels().convertToFormat(QImage::Format_ARGB32);
   auto dest = std::make_shared<TGPImage>(NewArgbImage(src.width(), src.height()));
-  uchar *bits = dest->Pixels.bits();
-  const qsizetype stride = dest->Pixels.bytesPerLine();
-  const auto line = [&](int y) { return reinterpret_cast<uint32_t *>(bits + y * stride); };
+  const TArgbRows rows = dest->Rows();
+  const auto line = [&](int y) { return rows[y]; };
   const TSourceView view(src);
   ParallelRows(dest->Height(), [&](int begin, int end) { band(view, line, begin, end); });
   CopyItemMetadata(*source, *dest);
@@ -274,18 +269,17 @@ IGPImage Convolve(const IGPImage &source, const TKernel &kernel, int divisor) {
   const int k = static_cast<int>(std::sqrt(double(n)));
   const int half = k / 2;
   const TDivisionTable divide(kernel, divisor);
-  const QImage src = source->Pixels.format() == QImage::Format_ARGB32
-                         ? source->Pixels
-                         : source->Pixels.convertToFormat(QImage::Format_ARGB32);
+  const QImage src = source->Pixels().format() == QImage::Format_ARGB32
+                         ? source->Pixels()
+                         : source->Pixels().convertToFormat(QImage::Format_ARGB32);
   IGPImage dest = CreateBitmap(src.width(), src.height());
   CopyItemMetadata(*source, *dest);
   const int w = src.width(), h = src.height();
-  uchar *bits = dest->Pixels.bits();
-  const qsizetype stride = dest->Pixels.bytesPerLine();
+  const TArgbRows rows = dest->Rows();
   ParallelRows(h, [&](int begin, int end) {
     std::vector<int32_t> acc(size_t(w) * 4);
     for (int y = begin; y < end; ++y) {
-      auto *out = reinterpret_cast<uint32_t *>(bits + y * stride);
+      uint32_t *out = rows[y];
       const bool interiorRow = y >= half && y < h - half && w > 2 * half;
       if (interiorRow)
         ConvolveInteriorRow(src, out, kernel, k, half, y, divide, acc);

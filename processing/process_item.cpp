@@ -45,6 +45,11 @@ TParamDecl DateParam(TParamKey key, const QString &def, const QString &min,
   return {key, pkDate, kDateTypeName, def, min, max, {}};
 }
 
+TIPAParamItem DeclaredParam(const TParamDecl &decl, int32_t id) {
+  return {id, QString::fromUtf8(decl.Key.Name), decl.Kind, decl.TypeName, decl.Default, decl.Min, decl.Max,
+          decl.PickList};
+}
+
 uint32_t TickCount() {
   using namespace std::chrono;
   return static_cast<uint32_t>(
@@ -65,16 +70,7 @@ void TImageProcessItem::DeclareItem(const char *name, std::span<const TParamDecl
       if (std::strcmp(declared, decl.Key.Name) == 0)
         throw ETessellaError(std::string(name) + " declares \"" + decl.Key.Name + "\" twice");
     FParamKeys.push_back(decl.Key.Name);
-    TIPAParamItem item;
-    item.Id = static_cast<int32_t>(FParams.size());
-    item.Name = QString::fromUtf8(decl.Key.Name);
-    item.Data = decl.Kind;
-    item.TypeName = decl.TypeName;
-    item.Value = decl.Default;
-    item.Min = decl.Min;
-    item.Max = decl.Max;
-    item.PickList = decl.PickList;
-    FParams.push_back(std::move(item));
+    FParams.push_back(DeclaredParam(decl, static_cast<int32_t>(FParams.size())));
   }
   FParamsCount = static_cast<int>(FParams.size());
 }

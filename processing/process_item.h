@@ -99,6 +99,9 @@ TParamDecl TextParam(TParamKey key, const QString &def, const QStringList &pickL
 TParamDecl ColorParam(TParamKey key, TColor def);
 TParamDecl DateParam(TParamKey key, const QString &def, const QString &min, const QString &max);
 
+// The parameter a declaration makes, numbered id, its value the declared default.
+TIPAParamItem DeclaredParam(const TParamDecl &decl, int32_t id);
+
 // The texts a window shows for an item and a parameter: their names translated. Files, the
 // command line and lookups use the untranslated names themselves.
 class IImageProcessItem;

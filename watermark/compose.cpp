@@ -93,7 +93,7 @@ void DrawImageElement(TWaterMarkImage &element, const IGPImage &result, TProcess
     const IGPImage loaded = LoadImageFile(path);
     return tint != kColorNone ? TintToColor(loaded, tint) : loaded;
   });
-  Place(picture, result, PixelPlacement(element, result->Pixels.size(), picture->Width()),
+  Place(picture, result, PixelPlacement(element, result->Pixels().size(), picture->Width()),
         element.Processed ? process : nullptr, context);
   RecordPlacement(element, context);
 }
@@ -206,14 +206,14 @@ void PlaceStyledText(const QString &text, const TTextStyle &style, const IGPImag
   };
   IGPImage rendered = render(style);
   // A text of a relative width is rendered again at the font size that gives about that width.
-  const double width = RelativeWidth(placement, photo->Pixels.size());
+  const double width = RelativeWidth(placement, photo->Pixels().size());
   if (rendered && width > 0) {
     const TTextStyle sized = StyleForWidth(style, rendered->Width(), width);
     if (!(sized == style))
       rendered = render(sized);
   }
   if (rendered)
-    Place(rendered, photo, PixelPlacement(placement, photo->Pixels.size(), rendered->Width()), chain, context);
+    Place(rendered, photo, PixelPlacement(placement, photo->Pixels().size(), rendered->Width()), chain, context);
 }
 
 void PlaceWidget(const TWidget &widget, const TTextStyle &style, const IGPImage &photo,
@@ -221,7 +221,7 @@ void PlaceWidget(const TWidget &widget, const TTextStyle &style, const IGPImage 
   if (widget.Data.isEmpty() || !photo)
     return;
   if (const IGPImage image = RenderWidget(widget, style))
-    Place(image, photo, PixelPlacement(placement, photo->Pixels.size(), image->Width()), chain, context);
+    Place(image, photo, PixelPlacement(placement, photo->Pixels().size(), image->Width()), chain, context);
 }
 
 void PrefetchTextElements(const TWaterMarkItem &watermark, const TGPImage &metadata, TJobContext &context) {

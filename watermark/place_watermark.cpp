@@ -226,21 +226,23 @@ void PlaceWatermark(const IGPImage &element, const IGPImage &photo, const TEleme
   if (!element || element->IsEmpty() || !photo || photo->IsEmpty())
     return;
   const IGPImage processed = chain && *chain ? (*chain)(element->Clone()) : element;
-  if (!processed || processed->IsEmpty() || !ScaledSizeFits(processed->Pixels, placement.Scale))
+  if (!processed || processed->IsEmpty() || !ScaledSizeFits(processed->Pixels(), placement.Scale))
     return;
-  if (photo->Pixels.format() != QImage::Format_ARGB32)
-    photo->Pixels = photo->Pixels.convertToFormat(QImage::Format_ARGB32);
   // A decoded JPEG is opaque: its bytes read the same as the painter's fastest opaque format,
   // so it is painted as such and handed back unchanged in layout.
   const bool opaque = photo->RawFormat == TRawFormat::Jpeg;
-  if (opaque)
-    photo->Pixels.reinterpretAsFormat(QImage::Format_RGB32);
-  if (placement.Tiled)
-    PlaceTiled(processed->Pixels, photo->Pixels, placement, context);
-  else
-    PlaceUntiled(processed->Pixels, photo->Pixels, placement, context, element);
-  if (opaque)
-    photo->Pixels.reinterpretAsFormat(QImage::Format_ARGB32);
+  photo->EditPixels([&](QImage &pixels) {
+    if (pixels.format() != QImage::Format_ARGB32)
+      pixels = pixels.convertToFormat(QImage::Format_ARGB32);
+    if (opaque)
+      pixels.reinterpretAsFormat(QImage::Format_RGB32);
+    if (placement.Tiled)
+      PlaceTiled(processed->Pixels(), pixels, placement, context);
+    else
+      PlaceUntiled(processed->Pixels(), pixels, placement, context, element);
+    if (opaque)
+      pixels.reinterpretAsFormat(QImage::Format_ARGB32);
+  });
 }
 
 } // namespace tessella

@@ -178,10 +178,10 @@ IGPImage RenderStyledText(const QString &text, const TTextStyle &style) {
   const double penWidth = std::min(style.OutlineW * kPenFactor, covering);
 
   IGPImage canvas = CreateBitmap(canvasSize.width(), canvasSize.height());
-  QPainter painter(&canvas->Pixels);
+  QPainter painter(canvas->PaintDevice());
   SetHighQuality(painter);
   if (style.BG != kColorNone)
-    canvas->Pixels.fill(ToQColor(ColorToGP(style.BG)));
+    canvas->Fill(ToQColor(ColorToGP(style.BG)));
   const auto build = [&](const QPointF &origin) {
     const QPainterPath path = shape.Path(origin);
     return style.Warp ? Warped(path, r) : path;

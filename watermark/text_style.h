@@ -1,12 +1,15 @@
 #pragma once
-// The styling handed to the text renderer, filled from a text element for each drawing: only the
-// fields the renderer draws with (an element's alphas, angle, opacity and scale are applied around it).
+// The style a text is drawn with: the fields the text renderer takes. A text element's style
+// (watermark_item.h) is this style plus the alphas of its colours; an element's alphas, angle,
+// opacity and scale are applied around the renderer.
 #include "core/base/color_text.h"
-#include "watermark/watermark_item.h"
+#include "core/raster/font_style.h"
 
 #include <QString>
 
 namespace tessella {
+
+struct TWaterMarkText;
 
 struct TTextStyle {
   QString Family;
@@ -20,15 +23,15 @@ struct TTextStyle {
   int GradientM = 0;
   float GradientA = 1.0f;
   TColor Outline = kColorNone;
+  // The widths are floats: fitting a text to a relative size scales them with the font. An
+  // element keeps whole pixels in them, as the file and the window take them.
   float OutlineW = 0;
   float OutlineA = 1.0f;
   TColor Shadow = kColorNone;
   float ShadowW = 0;
   float ShadowA = 1.0f;
 
-  // The style of a text element. The element keeps whole pixels for the widths, as the file and
-  // the window take them; here they are floats, since fitting a text to a relative size scales
-  // them with the font.
+  // The part of a text element's style that the renderer draws with.
   static TTextStyle FromElement(const TWaterMarkText &element);
 
   bool operator==(const TTextStyle &) const = default;

@@ -1,8 +1,7 @@
 #pragma once
 // The fields of a text element's style in one table, in the order a .wmt element section writes
-// them. The .wmt reader and writer, the JSON writer and the renderer's style all walk it, so a
-// new field is a member (and the renderer's, when it draws with it) and one row.
-#include "watermark/text_style.h"
+// them. The .wmt reader and writer, the JSON writer and the range check all walk it, so a new
+// field is a member (of the renderer's style, when it draws with it) and one row.
 #include "watermark/watermark_item.h"
 #include "watermark/wmt_value_check.h"
 
@@ -18,6 +17,7 @@ enum TStyleFieldKind {
   sfColor,      // a colour: "None" or "#RRGGBB"
   sfColorAlpha, // FGA, BGA: 0 means its colour is not set; written as whether it is set
   sfColorSet,   // GradientN ...: 0 means its colour is None; written as whether it is set
+  sfWidth,      // OutlineW, ShadowW: whole pixels, held in a float member
 };
 
 // Where an element whose section lacks the key takes the value from.
@@ -37,15 +37,12 @@ template <typename T> struct TStyleMember {
 
 using TStyleMemberRef = std::variant<std::monostate, TStyleMember<bool>, TStyleMember<int>, TStyleMember<float>,
                                      TStyleMember<TGPFontStyle>, TStyleMember<QString>>;
-using TRenderedMember = std::variant<std::monostate, bool TTextStyle::*, int TTextStyle::*, float TTextStyle::*,
-                                     TGPFontStyle TTextStyle::*, QString TTextStyle::*>;
 
 struct TTextStyleField {
   const char *Key;
   TStyleFieldKind Kind;
   TStyleMemberRef Member;   // none for a set-flag key, which has no member of its own
   TStyleFieldSource Source;
-  TRenderedMember Rendered; // none when the renderer does not take the field
   TColor TWaterMarkTextStyle::*Colour = nullptr; // the colour an alpha or set-flag key speaks of
   TValueLimits Limits{};
 };

@@ -32,8 +32,9 @@ THsl ColorToHsl(TColor color) {
 // Each step works on a fresh copy that keeps the picture's metadata.
 IGPImage FreshCopy(const IGPImage &image) {
   IGPImage copy = CreateBitmap(image->Width(), image->Height());
-  copy->Pixels = image->Pixels.convertToFormat(QImage::Format_ARGB32);
-  copy->Pixels.detach();
+  QImage pixels = image->Pixels().convertToFormat(QImage::Format_ARGB32);
+  pixels.detach();
+  copy->SetPixels(std::move(pixels));
   CopyMetadata(image, copy);
   return copy;
 }
@@ -61,17 +62,19 @@ IGPImage TintToColor(const IGPImage &image, TColor color) {
 
   IGPImage step = FreshCopy(image);
   if (sat == 0) {
-    ApplyColorMatrix(step->Pixels, GrayMatrix());
+    step->EditPixels([&](QImage &pixels) { ApplyColorMatrix(pixels, GrayMatrix()); });
     step = FreshCopy(step);
-    ApplyHueSaturationLightness(step->Pixels, {0, 0, light - 50});
+    step->EditPixels([&](QImage &pixels) { ApplyHueSaturationLightness(pixels, {0, 0, light - 50}); });
     return step;
   }
-  ApplyTint(step->Pixels, {hue, light < 50 ? 2 * light : 100});
+  step->EditPixels([&](QImage &pixels) { ApplyTint(pixels, {hue, light < 50 ? 2 * light : 100}); });
   step = FreshCopy(step);
   int lightness = static_cast<int>(RoundToInt((light - 50) * 0.618));
   if (hue > 30 && light >= 50 && sat == 100)
     lightness += 25;
-  ApplyHueSaturationLightness(step->Pixels, {0, sat == 100 ? 100 : sat - 100, lightness});
+  step->EditPixels([&](QImage &pixels) {
+    ApplyHueSaturationLightness(pixels, {0, sat == 100 ? 100 : sat - 100, lightness});
+  });
   return step;
 }
 

@@ -18,11 +18,15 @@ std::vector<std::unique_ptr<T>> DeepCopy(const std::vector<std::unique_ptr<T>> &
 }
 } // namespace
 
+// A new element draws with the renderer's defaults but for these.
+TWaterMarkTextStyle::TWaterMarkTextStyle()
+    : TTextStyle{.Family = QStringLiteral("Tahoma"), .GradientA = 0, .OutlineW = 1, .ShadowW = 1} {}
+
 // Zero wherever a new element's default is not.
-TWaterMarkItemValues::TWaterMarkItemValues()
-    : TWaterMarkTextStyle{.FGA = 0, .BG = 0, .Gradient = 0, .Outline = 0, .OutlineW = 0, .OutlineA = 0,
-                          .Shadow = 0, .ShadowW = 0, .ShadowA = 0, .Family = {}, .Size = 0},
-      TOutputSettings{.Quality = 0, .KeepExif = false} {
+TWaterMarkItemValues::TWaterMarkItemValues() : TOutputSettings{.Quality = 0, .KeepExif = false} {
+  static_cast<TTextStyle &>(*this) = {.Size = 0, .BG = 0, .Gradient = 0, .GradientA = 0, .Outline = 0,
+                                      .OutlineA = 0, .Shadow = 0, .ShadowA = 0};
+  FGA = 0;
   Location = ptTopLeft;
   Opaque = 0;
   Scale = 0;

@@ -7,6 +7,7 @@
 #include "core/raster/font_style.h"
 #include "core/raster/gp_image.h"
 #include "watermark/output_settings.h"
+#include "watermark/text_style.h"
 
 #include <QString>
 #include <cstdint>
@@ -56,27 +57,15 @@ struct TWaterMarkDrawing {
   int LayerIndex = 0;
 };
 
-// The style of a text element, with the defaults of a new element. The item holds one too, as
-// the elements' defaults. The fields are listed with their file keys in text_style_fields.h.
-struct TWaterMarkTextStyle {
-  TColor FG = 0;
+// The style of a text element: what the renderer draws with, and the alphas of the fill and
+// background colours, which record whether each colour is set. A new element's defaults; the
+// item holds one too, as the elements' defaults. The fields are listed with their file keys in
+// text_style_fields.h.
+struct TWaterMarkTextStyle : TTextStyle {
+  TWaterMarkTextStyle();
+
   float FGA = 1.0f;
-  TColor BG = kColorNone;
   float BGA = 0;
-  bool Glow = false;
-  bool Warp = false;
-  TColor Gradient = kColorNone;
-  float GradientA = 0;
-  int GradientM = 0;
-  TColor Outline = kColorNone;
-  int OutlineW = 1;
-  float OutlineA = 1.0f;
-  TColor Shadow = kColorNone;
-  int ShadowW = 1;
-  float ShadowA = 1.0f;
-  QString Family = QStringLiteral("Tahoma");
-  int Size = 12;
-  TGPFontStyle Style = 0;
 };
 
 struct TWaterMarkText : TWaterMarkPlacement, TWaterMarkDrawing, TWaterMarkTextStyle {

@@ -84,6 +84,7 @@ void AddTextStyle(QJsonObject &o, const QString &text, const TWaterMarkTextStyle
     case sfColorAlpha: VisitMember(field, [&](const auto &member) { o[key] = Value(style.*member.Field); }); break;
     case sfColor: o[key] = Color(MemberOf<TColor>(field, style)); break;
     case sfColorSet: break; // the file's own record of whether a colour is set
+    case sfWidth: o[key] = int(MemberOf<float>(field, style)); break;
     }
   }
 }

@@ -244,6 +244,11 @@ void ReadStyleField(const TSectionIO &io, const TTextStyleField &field, TWaterMa
     if (io.Int(field.Key, 1) == 0)
       style.*field.Colour = kColorNone;
     break;
+  case sfWidth: {
+    float &width = MemberOf<float>(field, style);
+    width = float(io.Int(field.Key, int(width)));
+    break;
+  }
   }
 }
 
@@ -253,6 +258,7 @@ void WriteStyleField(TSectionIO &io, const TTextStyleField &field, TWaterMarkTex
   case sfColor: io.PutColor(field.Key, MemberOf<TColor>(field, style)); break;
   case sfColorAlpha: WritePairAlpha(io, field.Key, MemberOf<float>(field, style), style.*field.Colour); break;
   case sfColorSet: io.Put(field.Key, style.*field.Colour == kColorNone ? 0 : 1); break;
+  case sfWidth: io.Put(field.Key, int(MemberOf<float>(field, style))); break;
   }
 }
 

@@ -105,7 +105,7 @@ void TFrameListDlg::RefreshFrameList() {
 }
 
 void TFrameListDlg::AddEntry(const TFrameItem &entry) {
-  auto *row = new QListWidgetItem(QIcon(QPixmap::fromImage(entry.Thumbnail->Pixels)), entry.Name);
+  auto *row = new QListWidgetItem(QIcon(QPixmap::fromImage(entry.Thumbnail->Pixels())), entry.Name);
   row->setData(kPathRole, entry.Path);
   row->setToolTip(entry.Path);
   ui->lvFrame->addItem(row);

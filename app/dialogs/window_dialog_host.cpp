@@ -7,6 +7,20 @@
 
 namespace tessella::app {
 
+namespace {
+
+// A dialog of the window for the item, shown to whoever watches dialogs being made.
+template <class TDialog, class TItem>
+std::unique_ptr<TDialog> MakeItemDialog(TItem &item, IUserQuestions &questions, QWidget *owner,
+                                        const std::function<void(QDialog &dialog)> &onCreated) {
+  auto dialog = std::make_unique<TDialog>(item, questions, owner);
+  if (onCreated)
+    onCreated(*dialog);
+  return dialog;
+}
+
+} // namespace
+
 TWindowDialogHost::TWindowDialogHost(IUserQuestions &questions, QWidget *mainWindow)
     : FQuestions(questions), FMainWindow(mainWindow) {}
 
@@ -25,18 +39,12 @@ QWidget *TWindowDialogHost::OwnerWindow(QObject *owner) const {
 
 std::unique_ptr<IParamDialog> TWindowDialogHost::CreateParamDialog(TImageProcessItem &item,
                                                                    QObject *owner) {
-  auto dialog = std::make_unique<TFormBaseConfigDlg>(item, FQuestions, OwnerWindow(owner));
-  if (OnCreated)
-    OnCreated(*dialog);
-  return dialog;
+  return MakeItemDialog<TFormBaseConfigDlg>(item, FQuestions, OwnerWindow(owner), OnCreated);
 }
 
 std::unique_ptr<IFrameDialog> TWindowDialogHost::CreateFrameDialog(TImageProcessFrameScalable &item,
                                                                    QObject *owner) {
-  auto dialog = std::make_unique<TFrameListDlg>(item, FQuestions, OwnerWindow(owner));
-  if (OnCreated)
-    OnCreated(*dialog);
-  return dialog;
+  return MakeItemDialog<TFrameListDlg>(item, FQuestions, OwnerWindow(owner), OnCreated);
 }
 
 } // namespace tessella::app

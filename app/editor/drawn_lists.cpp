@@ -27,10 +27,16 @@ QPixmap Canvas(QSize size) {
   return pixmap;
 }
 
-// The background box of the width lists: the text's background colour, when it has one.
-void FillBackground(QPainter &p, const TDrawnListColours &c, QRect box) {
+// An entry of a width list: a box in the text's background colour, when it has one, with
+// draw(painter, box) over it.
+template <typename Draw> QPixmap DrawWidthEntry(const TDrawnListColours &c, QSize size, Draw draw) {
+  QPixmap pixmap = Canvas(size);
+  QPainter p(&pixmap);
+  const QRect box = pixmap.rect().adjusted(2, 2, -2, -2);
   if (c.BG != kColorNone)
     p.fillRect(box, WithAlpha(c.BG, 1.0));
+  draw(p, box);
+  return pixmap;
 }
 
 } // namespace
@@ -62,26 +68,20 @@ QPixmap DrawGradientEntry(int entry, const TDrawnListColours &c, QSize size) {
 }
 
 QPixmap DrawOutlineEntry(int entry, const TDrawnListColours &c, QSize size) {
-  QPixmap pixmap = Canvas(size);
-  QPainter p(&pixmap);
-  const QRect box = pixmap.rect().adjusted(2, 2, -2, -2);
-  FillBackground(p, c, box);
-  if (entry >= 1) {
-    const QColor ink = WithAlpha(c.Outline, Fraction(c.OutlineA) * Fraction(c.Opaque));
-    p.fillRect(QRect(box.left() + 2, box.center().y() - entry / 2, box.width() - 4, entry), ink);
-  }
-  return pixmap;
+  return DrawWidthEntry(c, size, [&](QPainter &p, QRect box) {
+    if (entry >= 1) {
+      const QColor ink = WithAlpha(c.Outline, Fraction(c.OutlineA) * Fraction(c.Opaque));
+      p.fillRect(QRect(box.left() + 2, box.center().y() - entry / 2, box.width() - 4, entry), ink);
+    }
+  });
 }
 
 QPixmap DrawShadowEntry(int entry, const TDrawnListColours &c, QSize size) {
-  QPixmap pixmap = Canvas(size);
-  QPainter p(&pixmap);
-  const QRect box = pixmap.rect().adjusted(2, 2, -2, -2);
-  FillBackground(p, c, box);
-  const QRect bar(box.left() + 8, box.top() + 2, 6, box.height() - 4 - std::min(entry, 8));
-  p.fillRect(bar.translated(entry, entry), WithAlpha(c.Shadow, Fraction(c.ShadowA)));
-  p.fillRect(bar, WithAlpha(c.FG, 1.0));
-  return pixmap;
+  return DrawWidthEntry(c, size, [&](QPainter &p, QRect box) {
+    const QRect bar(box.left() + 8, box.top() + 2, 6, box.height() - 4 - std::min(entry, 8));
+    p.fillRect(bar.translated(entry, entry), WithAlpha(c.Shadow, Fraction(c.ShadowA)));
+    p.fillRect(bar, WithAlpha(c.FG, 1.0));
+  });
 }
 
 void FillGradientList(QComboBox *list) {

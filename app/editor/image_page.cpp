@@ -3,6 +3,7 @@
 #include "app/editor/color_button.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/checkerboard.h"
+#include "app/shell/list_entries.h"
 #include "core/raster/sample_bitmap.h"
 #include "ui_image_page.h"
 
@@ -43,12 +44,7 @@ QList<TColorButton *> TImagePage::ColorButtons() const {
 QComboBox *TImagePage::ImageList() const { return ui->cbbWatermarkImage; }
 
 void TImagePage::ShowImages(const QStringList &files, int current) {
-  const QSignalBlocker blocker(ui->cbbWatermarkImage);
-  ui->cbbWatermarkImage->clear();
-  ui->cbbWatermarkImage->addItems(files);
-  ui->cbbWatermarkImage->setCurrentIndex(current);
-  if (current < 0)
-    ui->cbbWatermarkImage->setEditText({});
+  ShowListEntries(ui->cbbWatermarkImage, files, current);
 }
 
 QString TImagePage::EditText() const { return ui->cbbWatermarkImage->currentText(); }

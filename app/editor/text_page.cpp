@@ -2,6 +2,7 @@
 
 #include "app/editor/color_button.h"
 #include "app/shell/app_icons.h"
+#include "app/shell/list_entries.h"
 #include "app/shell/user_questions.h"
 #include "core/base/translate.h"
 #include "ui_text_page.h"
@@ -17,6 +18,12 @@ float ColourAlpha(const TColorButton *button) { return button->HasColor() ? 1.0f
 
 // A colour whose alpha is 0 shows as no colour.
 TColor ShownColour(TColor color, float alpha) { return alpha == 0 ? kColorNone : color; }
+
+// The entry of a width list that shows a width of whole pixels; none for a wider one.
+int WidthEntry(float width) {
+  const int pixels = int(width);
+  return pixels < kWidthEntries ? pixels : -1;
+}
 
 TGPFontStyle FontStyleBits(const QFont &font) {
   TGPFontStyle style = 0;
@@ -94,10 +101,10 @@ TWaterMarkTextStyle TTextPage::Style() const {
   s.GradientA = float(ui->trackbarWatermarkTextGradientA->value()) / 100.0f;
   s.GradientM = GradientAngleOfEntry(ui->cbbWatermarkTextGradientMode->currentIndex());
   s.Outline = ui->btnWatermarkTextOutline->Color();
-  s.OutlineW = ui->cbbWatermarkTextOutlineW->currentIndex();
+  s.OutlineW = float(ui->cbbWatermarkTextOutlineW->currentIndex());
   s.OutlineA = float(ui->trackbarWatermarkTextOutlineA->value()) / 100.0f;
   s.Shadow = ui->btnWatermarkTextShadow->Color();
-  s.ShadowW = ui->cbbWatermarkTextShadowW->currentIndex();
+  s.ShadowW = float(ui->cbbWatermarkTextShadowW->currentIndex());
   s.ShadowA = float(ui->trackbarWatermarkTextShadowA->value()) / 100.0f;
   s.Family = FFont.family();
   s.Size = FFont.pointSize();
@@ -119,22 +126,17 @@ void TTextPage::ShowStyle(const TWaterMarkTextStyle &s) {
   ui->trackbarWatermarkTextGradientA->setValue(int(std::lround(s.GradientA * 100)));
   ui->cbbWatermarkTextGradientMode->setCurrentIndex(GradientEntryOfAngle(s.GradientM));
   ui->btnWatermarkTextOutline->SetColor(s.Outline);
-  ui->cbbWatermarkTextOutlineW->setCurrentIndex(s.OutlineW < kWidthEntries ? s.OutlineW : -1);
+  ui->cbbWatermarkTextOutlineW->setCurrentIndex(WidthEntry(s.OutlineW));
   ui->trackbarWatermarkTextOutlineA->setValue(int(std::lround(s.OutlineA * 100)));
   ui->btnWatermarkTextShadow->SetColor(s.Shadow);
-  ui->cbbWatermarkTextShadowW->setCurrentIndex(s.ShadowW < kWidthEntries ? s.ShadowW : -1);
+  ui->cbbWatermarkTextShadowW->setCurrentIndex(WidthEntry(s.ShadowW));
   ui->trackbarWatermarkTextShadowA->setValue(int(std::lround(s.ShadowA * 100)));
 }
 
 QComboBox *TTextPage::TextList() const { return ui->cbbWatermarkText; }
 
 void TTextPage::ShowTexts(const QStringList &texts, int current) {
-  const QSignalBlocker blocker(ui->cbbWatermarkText);
-  ui->cbbWatermarkText->clear();
-  ui->cbbWatermarkText->addItems(texts);
-  ui->cbbWatermarkText->setCurrentIndex(current);
-  if (current < 0)
-    ui->cbbWatermarkText->setEditText({});
+  ShowListEntries(ui->cbbWatermarkText, texts, current);
 }
 
 QString TTextPage::EditText() const { return ui->cbbWatermarkText->currentText(); }

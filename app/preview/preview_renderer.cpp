@@ -40,16 +40,17 @@ QString ChainKey(const TProcessChain &chain) {
 
 // The canvas holds a copy of the prepared photo: its pixels copied into the canvas's own
 // buffer when the sizes match (a buffer the window still shows is copied on write instead).
+// The buffer is the old canvas's last holder once that canvas is replaced.
 void CopyPrepared(IGPImage &canvas, const IGPImage &prepared) {
-  QImage buffer = canvas ? std::move(canvas->Pixels) : QImage();
+  QImage buffer = canvas ? canvas->Pixels() : QImage();
   canvas = std::make_shared<TGPImage>(*prepared);
-  const QImage &source = prepared->Pixels;
+  const QImage &source = prepared->Pixels();
   if (buffer.size() == source.size() && buffer.format() == source.format() &&
       buffer.bytesPerLine() == source.bytesPerLine()) {
     std::memcpy(buffer.bits(), source.constBits(), size_t(source.sizeInBytes()));
-    canvas->Pixels = std::move(buffer);
+    canvas->SetPixels(std::move(buffer));
   } else {
-    canvas->Pixels = source.copy();
+    canvas->SetPixels(source.copy());
   }
 }
 

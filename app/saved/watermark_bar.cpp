@@ -1,6 +1,7 @@
 #include "app/saved/watermark_bar.h"
 
 #include "app/shell/app_icons.h"
+#include "app/shell/list_entries.h"
 #include "ui_watermark_bar.h"
 
 namespace tessella::app {
@@ -31,10 +32,7 @@ QComboBox *TWatermarkBar::Names() const { return ui->cbbWatermark; }
 QLineEdit *TWatermarkBar::CaptionEdit() const { return ui->edWatermarkCaption; }
 
 void TWatermarkBar::ShowNames(const QStringList &names, int selected) {
-  const QSignalBlocker blocker(ui->cbbWatermark);
-  ui->cbbWatermark->clear();
-  ui->cbbWatermark->addItems(names);
-  ui->cbbWatermark->setCurrentIndex(selected);
+  ShowListEntries(ui->cbbWatermark, names, selected);
 }
 
 QString TWatermarkBar::SelectedName() const { return ui->cbbWatermark->currentText(); }

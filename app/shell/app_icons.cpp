@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <cmath>
+#include <vector>
 
 namespace tessella::app {
 
@@ -36,34 +37,44 @@ constexpr TGlyphName kThemeNames[] = {
 
 QColor InkColour() { return QApplication::palette().color(QPalette::WindowText); }
 
-// A simple drawn picture of the glyph on a 32 × 32 canvas.
-void DrawGlyph(QPainter &p, TGlyph glyph) {
-  p.setPen(QPen(InkColour(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+// The glyphs drawn alike: the one each is drawn as.
+TGlyph DrawnAs(TGlyph glyph) {
   switch (glyph) {
-  case TGlyph::Add:
-  case TGlyph::ZoomIn:
-    p.drawLine(16, 6, 16, 26);
-    p.drawLine(6, 16, 26, 16);
-    break;
-  case TGlyph::Remove:
-  case TGlyph::ZoomOut:
-    p.drawLine(6, 16, 26, 16);
-    break;
-  case TGlyph::Confirm:
-    p.drawPolyline(QPolygon({QPoint(6, 17), QPoint(13, 24), QPoint(26, 8)}));
-    break;
-  case TGlyph::Delete:
-    p.drawLine(8, 8, 24, 24);
-    p.drawLine(24, 8, 8, 24);
-    break;
-  case TGlyph::MoveUp:
-    p.drawPolyline(QPolygon({QPoint(8, 20), QPoint(16, 10), QPoint(24, 20)}));
-    break;
-  case TGlyph::MoveDown:
-    p.drawPolyline(QPolygon({QPoint(8, 12), QPoint(16, 22), QPoint(24, 12)}));
-    break;
+  case TGlyph::ZoomIn: return TGlyph::Add;
+  case TGlyph::ZoomOut: return TGlyph::Remove;
+  case TGlyph::Refresh: return TGlyph::Reload;
+  case TGlyph::Open: return TGlyph::Folder;
+  case TGlyph::Test: return TGlyph::Run;
+  default: return glyph;
+  }
+}
+
+struct TStrokedGlyph {
+  TGlyph Glyph;
+  std::vector<QPolygon> Strokes; // two points draw a line, more a polyline
+};
+
+// The glyphs made of open strokes only, on the 32 × 32 canvas.
+const std::vector<TStrokedGlyph> &StrokedGlyphs() {
+  static const std::vector<TStrokedGlyph> kGlyphs = {
+      {TGlyph::Add, {QPolygon({{16, 6}, {16, 26}}), QPolygon({{6, 16}, {26, 16}})}},
+      {TGlyph::Remove, {QPolygon({{6, 16}, {26, 16}})}},
+      {TGlyph::Confirm, {QPolygon({{6, 17}, {13, 24}, {26, 8}})}},
+      {TGlyph::Delete, {QPolygon({{8, 8}, {24, 24}}), QPolygon({{24, 8}, {8, 24}})}},
+      {TGlyph::MoveUp, {QPolygon({{8, 20}, {16, 10}, {24, 20}})}},
+      {TGlyph::MoveDown, {QPolygon({{8, 12}, {16, 22}, {24, 12}})}},
+      {TGlyph::Rename, {QPolygon({{8, 24}, {22, 10}}), QPolygon({{6, 27}, {26, 27}})}},
+      {TGlyph::Font, {QPolygon({{7, 26}, {16, 6}, {25, 26}}), QPolygon({{11, 18}, {21, 18}})}},
+      {TGlyph::Random, {QPolygon({{6, 10}, {26, 22}}), QPolygon({{6, 22}, {26, 10}})}},
+      {TGlyph::Folder, {QPolygon({{5, 25}, {5, 8}, {13, 8}, {15, 11}, {27, 11}, {27, 25}, {5, 25}})}},
+  };
+  return kGlyphs;
+}
+
+// The glyphs of other shapes: arcs, boxes, filled arrows, circles and text.
+void DrawShapedGlyph(QPainter &p, TGlyph glyph) {
+  switch (glyph) {
   case TGlyph::Reload:
-  case TGlyph::Refresh:
     p.drawArc(QRect(7, 7, 18, 18), 30 * 16, 300 * 16);
     p.drawPolyline(QPolygon({QPoint(25, 6), QPoint(25, 13), QPoint(18, 13)}));
     break;
@@ -74,18 +85,6 @@ void DrawGlyph(QPainter &p, TGlyph glyph) {
     if (glyph == TGlyph::SaveAs)
       p.drawLine(20, 24, 28, 16);
     break;
-  case TGlyph::Rename:
-    p.drawLine(8, 24, 22, 10);
-    p.drawLine(6, 27, 26, 27);
-    break;
-  case TGlyph::Font:
-    p.drawPolyline(QPolygon({QPoint(7, 26), QPoint(16, 6), QPoint(25, 26)}));
-    p.drawLine(11, 18, 21, 18);
-    break;
-  case TGlyph::Random:
-    p.drawLine(6, 10, 26, 22);
-    p.drawLine(6, 22, 26, 10);
-    break;
   case TGlyph::ZoomFit:
     p.drawRect(QRect(7, 7, 18, 18));
     break;
@@ -95,13 +94,7 @@ void DrawGlyph(QPainter &p, TGlyph glyph) {
   case TGlyph::Macro:
     p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, QStringLiteral("</>"));
     break;
-  case TGlyph::Folder:
-  case TGlyph::Open:
-    p.drawPolyline(QPolygon({QPoint(5, 25), QPoint(5, 8), QPoint(13, 8), QPoint(15, 11),
-                             QPoint(27, 11), QPoint(27, 25), QPoint(5, 25)}));
-    break;
   case TGlyph::Run:
-  case TGlyph::Test:
     p.drawPolygon(QPolygon({QPoint(10, 7), QPoint(25, 16), QPoint(10, 25)}));
     break;
   case TGlyph::RunAll:
@@ -112,7 +105,23 @@ void DrawGlyph(QPainter &p, TGlyph glyph) {
     p.drawEllipse(QPoint(16, 16), 8, 8);
     p.drawEllipse(QPoint(16, 16), 2, 2);
     break;
+  default:
+    break;
   }
+}
+
+// A simple drawn picture of the glyph on a 32 × 32 canvas.
+void DrawGlyph(QPainter &p, TGlyph glyph) {
+  p.setPen(QPen(InkColour(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  glyph = DrawnAs(glyph);
+  for (const TStrokedGlyph &stroked : StrokedGlyphs()) {
+    if (stroked.Glyph != glyph)
+      continue;
+    for (const QPolygon &stroke : stroked.Strokes)
+      stroke.size() == 2 ? p.drawLine(stroke[0], stroke[1]) : p.drawPolyline(stroke);
+    return;
+  }
+  DrawShapedGlyph(p, glyph);
 }
 
 QIcon DrawnIcon(TGlyph glyph) {

@@ -3,6 +3,7 @@
 // no colour; outside the image lie either transparent pixels (expand edge) or the border
 // pixels repeated.
 #include "core/effects/adjust_effects.h"
+#include "core/raster/argb_rows.h"
 #include "core/raster/channel_lut.h"
 #include "core/raster/parallel_rows.h"
 
@@ -99,15 +100,14 @@ void ApplyBlur(QImage &image, const TBlurParams &params) {
   const int width = image.width(), height = image.height();
   const size_t rowBytes = size_t(width) * 4;
   const std::array<int, 3> radii = BoxRadii(radius);
-  uchar *bits = image.bits();
-  const qsizetype stride = image.bytesPerLine();
+  const TArgbRows rows(image);
   TBytes a(rowBytes * size_t(height)), b(a.size());
 
   // Premultiply and run the three horizontal boxes row by row.
   ParallelRows(height, [&](int begin, int end) {
     TBytes t1(rowBytes), t2(rowBytes), padded;
     for (int y = begin; y < end; ++y) {
-      const auto *src = reinterpret_cast<const uint32_t *>(bits + y * stride);
+      const uint32_t *src = rows[y];
       for (int x = 0; x < width; ++x) {
         const uint32_t p = src[x], alpha = p >> 24;
         uint8_t *o = t1.data() + size_t(x) * 4;
@@ -143,7 +143,7 @@ void ApplyBlur(QImage &image, const TBlurParams &params) {
   ParallelRows(height, [&](int begin, int end) {
     for (int y = begin; y < end; ++y) {
       const uint8_t *row = from->data() + size_t(y) * rowBytes;
-      auto *dst = reinterpret_cast<uint32_t *>(bits + y * stride);
+      uint32_t *dst = rows[y];
       for (int x = 0; x < width; ++x) {
         const uint8_t *p = row + size_t(x) * 4;
         const uint32_t alpha = p[3];

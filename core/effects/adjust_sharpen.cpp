@@ -1,6 +1,7 @@
 // Sharpen as an unsharp mask: the difference between the image and its blur, scaled by the
 // amount, is added back to every colour channel; alpha stays.
 #include "core/effects/adjust_effects.h"
+#include "core/raster/argb_rows.h"
 #include "core/raster/channel_lut.h"
 #include "core/raster/parallel_rows.h"
 
@@ -17,8 +18,9 @@ void ApplySharpen(QImage &image, const TSharpenParams &params) {
   ApplyBlur(blurred, {params.Radius, false});
   const int amount = static_cast<int>(params.Amount * 256.0f / 100.0f + 0.5f);
   const int width = image.width();
+  const TConstArgbRows blurredRows(blurred);
   ForEachScanLine(image, [&](uint32_t *line, int y) {
-    const auto *soft = reinterpret_cast<const uint32_t *>(blurred.constScanLine(y));
+    const uint32_t *soft = blurredRows[y];
     for (int x = 0; x < width; ++x) {
       const uint32_t p = line[x], q = soft[x];
       uint32_t out = p & 0xFF000000u;

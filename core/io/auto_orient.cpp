@@ -76,7 +76,7 @@ IGPImage AutoOrient(const IGPImage &image) {
   auto result = std::make_shared<TGPImage>(*image);
   const TQuarterTurn turn = UprightTurn(*image);
   if (!turn.IsNone() && !image->IsEmpty())
-    result->Pixels = TurnedPixels(image->Pixels, turn);
+    result->SetPixels(TurnedPixels(image->Pixels(), turn));
   MarkUpright(*result);
   return result;
 }

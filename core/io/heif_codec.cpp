@@ -172,7 +172,7 @@ IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture w
 bool HeifCanEncodeHevc() { return heif_have_encoder_for_format(heif_compression_HEVC) != 0; }
 
 QByteArray EncodeHeif(const TGPImage &image, int quality, THeifCodec codec) {
-  const QImage &pixels = image.Pixels;
+  const QImage &pixels = image.Pixels();
   const int width = pixels.width();
   const int height = pixels.height();
   heif_image *rawImage = nullptr;

@@ -93,7 +93,7 @@ IGPImage DecodeWithQt(const QByteArray &bytes, const QString &name, TRawFormat r
   image->IccProfile = pixels.colorSpace().iccProfile();
   pixels.setColorSpace(QColorSpace()); // the profile travels as metadata; pixels stay as stored
   pixels.convertTo(QImage::Format_ARGB32);
-  image->Pixels = std::move(pixels);
+  image->SetPixels(std::move(pixels));
   return image;
 }
 
@@ -130,7 +130,7 @@ IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpeg
   if (options.MetadataReady)
     options.MetadataReady(*image);
   const TQuarterTurn turn = options.Upright ? UprightTurn(*image) : TQuarterTurn{};
-  image->Pixels = DecodeJpeg(bytes, header, name, turn);
+  image->SetPixels(DecodeJpeg(bytes, header, name, turn));
   if (options.Upright)
     MarkUpright(*image);
   return image;
@@ -242,7 +242,7 @@ IGPImage LoadImageMetadata(const QString &path) {
       return image;
     } catch (const ETessellaError &) {
       IGPImage decoded = DecodeImage(bytes, path);
-      decoded->Pixels = QImage();
+      decoded->SetPixels(QImage());
       return decoded;
     }
   }
@@ -258,15 +258,15 @@ IGPImage LoadImageStream(const QByteArray &bytes) {
 }
 
 IGPImage ExpandAlphaChannel(const IGPImage &bitmap) {
-  const QImage source = bitmap->Pixels.depth() == 32 ? bitmap->Pixels
-                                                     : bitmap->Pixels.convertToFormat(QImage::Format_RGB32);
+  const QImage source = bitmap->Pixels().depth() == 32 ? bitmap->Pixels()
+                                                       : bitmap->Pixels().convertToFormat(QImage::Format_RGB32);
   // Every row is copied over: the new image needs no clearing first.
   IGPImage result = std::make_shared<TGPImage>(AllocateArgbImage(source.width(), source.height()),
                                                TRawFormat::MemoryBmp);
   const size_t rowBytes = size_t(source.width()) * 4;
   for (int y = 0; y < source.height(); ++y)
     std::memcpy(result->ScanLine(y), source.constScanLine(y), rowBytes);
-  if (FourthByteUnused(result->Pixels)) {
+  if (FourthByteUnused(result->Pixels())) {
     for (int y = 0; y < result->Height(); ++y) {
       uint32_t *line = result->ScanLine(y);
       for (int x = 0; x < result->Width(); ++x)

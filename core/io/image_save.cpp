@@ -70,9 +70,9 @@ QByteArray Encode(const TGPImage &image, IGPImageFormat format, int quality) {
   case TEncoder::Jpeg:
     break;
   }
-  QByteArray bytes = format->Encoder == TEncoder::Jpeg ? EncodeJpeg(image.Pixels, quality)
-                     : format == &kPngFormat          ? EncodePng(image.Pixels)
-                                                      : EncodeWithQt(image.Pixels, format);
+  QByteArray bytes = format->Encoder == TEncoder::Jpeg ? EncodeJpeg(image.Pixels(), quality)
+                     : format == &kPngFormat          ? EncodePng(image.Pixels())
+                                                      : EncodeWithQt(image.Pixels(), format);
   if (format->HoldsMetadata && HasMetadata(image))
     bytes = WriteMetadata(bytes, image);
   return bytes;

@@ -116,7 +116,7 @@ IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode
   ReadRawMetadata(bytes, *image);
   if (mode != TRawDecode::Demosaic) {
     if (QImage preview = EmbeddedPreview(*raw, name, mode == TRawDecode::PreferPreview); !preview.isNull()) {
-      image->Pixels = std::move(preview); // stored as the sensor lies: the orientation tag turns it
+      image->SetPixels(std::move(preview)); // stored as the sensor lies: the orientation tag turns it
       return AutoOrient(image);
     }
   }
@@ -128,7 +128,7 @@ IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode
   const TProcessed rgb(raw->dcraw_make_mem_image(&error));
   if (!rgb)
     Check(error == LIBRAW_SUCCESS ? LIBRAW_UNSPECIFIED_ERROR : error, complaint, name);
-  image->Pixels = FromRgb(*rgb, name); // LibRaw has turned it by the file's orientation
+  image->SetPixels(FromRgb(*rgb, name)); // LibRaw has turned it by the file's orientation
   MarkUpright(*image);
   return image;
 }

@@ -30,7 +30,7 @@ QByteArray SrgbProfileBytes(cmsHPROFILE srgb) {
 } // namespace
 
 void ConvertToSrgb(TGPImage &image) {
-  if (image.IccProfile.isEmpty() || image.Pixels.isNull())
+  if (image.IccProfile.isEmpty() || image.Pixels().isNull())
     return;
   const TProfile source(cmsOpenProfileFromMem(image.IccProfile.constData(), cmsUInt32Number(image.IccProfile.size())));
   if (!source || cmsGetColorSpace(source.get()) != cmsSigRgbData)
@@ -42,10 +42,10 @@ void ConvertToSrgb(TGPImage &image) {
                                                 INTENT_PERCEPTUAL, cmsFLAGS_COPY_ALPHA | cmsFLAGS_NOCACHE));
   if (!transform)
     return;
-  if (image.Pixels.format() != QImage::Format_ARGB32 && image.Pixels.format() != QImage::Format_RGB32)
-    image.Pixels.convertTo(image.Pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  const int width = image.Pixels.width();
-  ForEachScanLine(image.Pixels, [&](uint32_t *line, int) { cmsDoTransform(transform.get(), line, line, cmsUInt32Number(width)); });
+  const int width = image.Width();
+  image.EditPixels([&](QImage &pixels) {
+    ForEachScanLine(pixels, [&](uint32_t *line, int) { cmsDoTransform(transform.get(), line, line, cmsUInt32Number(width)); });
+  });
   image.IccProfile = SrgbProfileBytes(srgb.get());
 }
 

@@ -85,7 +85,7 @@ QImage ScaledDecode(const QString &path, int size) {
 QImage OwnDecode(const QString &path) {
   try {
     const IGPImage image = LoadUprightForSmallView(path);
-    return image ? image->Pixels : QImage();
+    return image ? image->Pixels() : QImage();
   } catch (const std::exception &) {
     return {};
   }

@@ -547,7 +547,7 @@ std::optional<IGPImage> DecodeTiff(const QByteArray &bytes, const QString &name)
 }
 
 QByteArray EncodeTiff(const TGPImage &image) {
-  const QImage &pixels = image.Pixels;
+  const QImage &pixels = image.Pixels();
   const QImage argb = pixels.format() == QImage::Format_ARGB32 || pixels.format() == QImage::Format_RGB32
                           ? pixels
                           : pixels.convertToFormat(QImage::Format_ARGB32);

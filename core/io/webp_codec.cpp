@@ -99,7 +99,7 @@ IGPImage DecodeWebp(const QByteArray &bytes, const QString &name) {
 }
 
 QByteArray EncodeWebp(const TGPImage &image, int quality, bool lossless) {
-  const QImage &pixels = image.Pixels;
+  const QImage &pixels = image.Pixels();
   WebPConfig config;
   if (!WebPConfigInit(&config))
     RaiseGPError(TGPStatus::GenericError, "WebP encoder: library mismatch");

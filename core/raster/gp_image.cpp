@@ -9,8 +9,20 @@
 
 namespace tessella {
 
-TGPImage::TGPImage(QImage pixels, TRawFormat rawFormat)
-    : Pixels(std::move(pixels)), RawFormat(rawFormat) {}
+TGPImage::TGPImage(QImage pixels, TRawFormat rawFormat) : RawFormat(rawFormat), FPixels(std::move(pixels)) {
+  KeepArgbFormat();
+}
+
+void TGPImage::SetPixels(QImage pixels) {
+  FPixels = std::move(pixels);
+  KeepArgbFormat();
+}
+
+void TGPImage::KeepArgbFormat() {
+  const QImage::Format format = FPixels.format();
+  if (!FPixels.isNull() && format != QImage::Format_ARGB32 && format != QImage::Format_RGB32)
+    FPixels.convertTo(QImage::Format_ARGB32);
+}
 
 IGPImage TGPImage::Clone() const {
   // The pixels are shared until either side writes to them (QImage copies on write).

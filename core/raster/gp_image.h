@@ -2,7 +2,10 @@
 // The image object of the raster platform: pixels, the format the image was decoded from, and
 // its metadata property items. Images are shared and reference counted (IGPImage); Clone gives
 // an independent copy (QImage's copy-on-write makes that cheap until it is written).
+#include "core/raster/argb_rows.h"
+
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <cstdint>
 #include <memory>
@@ -48,17 +51,39 @@ using IGPImage = std::shared_ptr<TGPImage>;
 class TGPImage {
 public:
   TGPImage() = default;
-  explicit TGPImage(QImage pixels, TRawFormat rawFormat = TRawFormat::MemoryBmp);
+  explicit TGPImage(QImage pixels, TRawFormat rawFormat = TRawFormat::MemoryBmp); // as SetPixels takes them
 
-  int Width() const { return Pixels.width(); }
-  int Height() const { return Pixels.height(); }
-  bool IsEmpty() const { return Pixels.isNull(); }
+  int Width() const { return FPixels.width(); }
+  int Height() const { return FPixels.height(); }
+  bool IsEmpty() const { return FPixels.isNull(); }
+
+  // The pixels: 32-bit ARGB, or RGB32 for a picture known to be opaque (the same bytes, every
+  // alpha 0xFF), which tells the encoders to leave the alpha out.
+  const QImage &Pixels() const { return FPixels; }
+  // Replaces the pixels; those of any other format are converted to 32-bit ARGB.
+  void SetPixels(QImage pixels);
+  // Lets edit(QImage &) change the pixels in place (run a routine on them, reinterpret them for
+  // a while); a format it leaves them in is converted as SetPixels converts.
+  template <typename Edit> void EditPixels(Edit &&edit) {
+    edit(FPixels);
+    KeepArgbFormat();
+  }
+  // What a painter draws on, and a fill of every pixel: neither changes the format.
+  QPaintDevice *PaintDevice() { return &FPixels; }
+  void Fill(const QColor &color) { FPixels.fill(color); }
 
   // Scan-line access to the 32-bit ARGB pixels (blue byte first in memory).
-  uint32_t *ScanLine(int y) { return reinterpret_cast<uint32_t *>(Pixels.scanLine(y)); }
-  const uint32_t *ConstScanLine(int y) const {
-    return reinterpret_cast<const uint32_t *>(Pixels.constScanLine(y));
+  uint32_t *ScanLine(int y) {
+    Q_ASSERT(HasArgbRows(FPixels));
+    return reinterpret_cast<uint32_t *>(FPixels.scanLine(y));
   }
+  const uint32_t *ConstScanLine(int y) const {
+    Q_ASSERT(HasArgbRows(FPixels));
+    return reinterpret_cast<const uint32_t *>(FPixels.constScanLine(y));
+  }
+  // Every row at once, for a routine that splits them over threads.
+  TArgbRows Rows() { return TArgbRows(FPixels); }
+  TConstArgbRows ConstRows() const { return TConstArgbRows(FPixels); }
 
   // An independent copy: pixels, raw format and metadata.
   IGPImage Clone() const;
@@ -69,7 +94,6 @@ public:
   void SetPropertyItem(const TPropertyItem &item); // replaces an item with the same id
   void RemoveAllMetadata();
 
-  QImage Pixels;
   TRawFormat RawFormat = TRawFormat::MemoryBmp;
   std::vector<TPropertyItem> PropertyItems;
   // EXIF entries that no tag number addresses here (interoperability directory, maker notes,
@@ -79,6 +103,12 @@ public:
   QByteArray IccProfile;
   QByteArray XmpPacket;
   QByteArray IptcData;
+
+private:
+  // Converts pixels of a format other than ARGB32 and RGB32 to ARGB32.
+  void KeepArgbFormat();
+
+  QImage FPixels;
 };
 
 // A new W x H bitmap in 32-bit ARGB, fully transparent. Raises EGPError for an invalid or

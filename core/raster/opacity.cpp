@@ -1,5 +1,7 @@
 #include "core/raster/opacity.h"
 
+#include "core/raster/argb_rows.h"
+
 #include <cstdint>
 
 namespace tessella {
@@ -7,8 +9,9 @@ namespace tessella {
 bool IsOpaque(const QImage &pixels) {
   if (!pixels.hasAlphaChannel())
     return true;
+  const TConstArgbRows rows(pixels);
   for (int y = 0; y < pixels.height(); ++y) {
-    const auto *line = reinterpret_cast<const uint32_t *>(pixels.constScanLine(y));
+    const uint32_t *line = rows[y];
     uint32_t all = 0xFF000000u; // one test per row lets the loop vectorise
     for (int x = 0; x < pixels.width(); ++x)
       all &= line[x];

@@ -1,5 +1,7 @@
 #include "core/raster/parallel_rows.h"
 
+#include "core/raster/argb_rows.h"
+
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -114,11 +116,10 @@ void ParallelChunks(int chunks, const std::function<void(int begin, int end)> &f
 }
 
 void ForEachScanLine(QImage &image, const std::function<void(uint32_t *line, int y)> &fn) {
-  uchar *bits = image.bits();
-  const qsizetype stride = image.bytesPerLine();
+  const TArgbRows rows(image);
   ParallelRows(image.height(), [&](int begin, int end) {
     for (int y = begin; y < end; ++y)
-      fn(reinterpret_cast<uint32_t *>(bits + y * stride), y);
+      fn(rows[y], y);
   });
 }
 

@@ -27,8 +27,8 @@ private:
   int FPrevious;
 };
 
-// Calls fn(line, y) for every scan line of a 32-bit image, the rows split as ParallelRows
-// splits them. The image is detached once before the threads start.
+// Calls fn(line, y) for every scan line of a 32-bit image (as TArgbRows takes it), the rows split
+// as ParallelRows splits them. The image is detached once before the threads start.
 void ForEachScanLine(QImage &image, const std::function<void(uint32_t *line, int y)> &fn);
 
 // Calls fn(begin, end) over consecutive bands of [0, rows) that together cover every row once,

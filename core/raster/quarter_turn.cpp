@@ -1,5 +1,6 @@
 #include "core/raster/quarter_turn.h"
 
+#include "core/raster/argb_rows.h"
 #include "core/raster/pixel_buffer.h"
 #include "core/raster/simd.h"
 
@@ -122,10 +123,10 @@ QImage TurnImage(const QImage &source, TQuarterTurn turn) {
   const QSize size = turn.TurnedSize(w, h);
   QImage target = AllocatePixelBuffer(size.width(), size.height());
   target.reinterpretAsFormat(source.format());
-  const auto *pixels = reinterpret_cast<const uint32_t *>(source.constBits());
+  const TConstArgbRows rows(source);
   const qsizetype stride = source.bytesPerLine() / 4;
   for (int y = 0; y < h; y += kBlock)
-    TurnRowsInto(pixels + y * stride, stride, y, std::min(kBlock, h - y), w, h, turn, target);
+    TurnRowsInto(rows[y], stride, y, std::min(kBlock, h - y), w, h, turn, target);
   return target;
 }
 

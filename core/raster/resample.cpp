@@ -404,11 +404,11 @@ QImage ResampleImage(const QImage &image, QSize size) {
 IGPImage ResizedImage(const IGPImage &image, const TResizeRule &rule) {
   if (!image || image->IsEmpty())
     return image;
-  const QSize size = ResizedSize(image->Pixels.size(), rule);
-  if (size == image->Pixels.size())
+  const QSize size = ResizedSize(image->Pixels().size(), rule);
+  if (size == image->Pixels().size())
     return image;
   auto resized = std::make_shared<TGPImage>(*image);
-  resized->Pixels = ResampleImage(image->Pixels, size);
+  resized->SetPixels(ResampleImage(image->Pixels(), size));
   return resized;
 }
 

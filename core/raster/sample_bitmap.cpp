@@ -23,17 +23,17 @@ void ImageToSampleBitmap(const IGPImage &image, QImage &preview, float alphaFact
   if (!image || image->IsEmpty())
     return;
   // An opaque picture drawn at full strength covers the background: the result is the picture.
-  if (alphaFactor >= 1.0f && CoversBackground(image->Pixels)) {
-    preview = image->Pixels.convertToFormat(QImage::Format_ARGB32);
+  if (alphaFactor >= 1.0f && CoversBackground(image->Pixels())) {
+    preview = image->Pixels().convertToFormat(QImage::Format_ARGB32);
     return;
   }
-  if (preview.size() != image->Pixels.size() || preview.format() != QImage::Format_ARGB32)
-    preview = QImage(image->Pixels.size(), QImage::Format_ARGB32);
+  if (preview.size() != image->Pixels().size() || preview.format() != QImage::Format_ARGB32)
+    preview = QImage(image->Pixels().size(), QImage::Format_ARGB32);
   preview.fill(kSampleBackground);
   QPainter painter(&preview);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const QRectF whole(QPointF(0, 0), QSizeF(image->Pixels.size()));
-  DrawImageWithMatrix(painter, whole, image->Pixels, whole, TColorMatrix::Opacity(alphaFactor));
+  const QRectF whole(QPointF(0, 0), QSizeF(image->Pixels().size()));
+  DrawImageWithMatrix(painter, whole, image->Pixels(), whole, TColorMatrix::Opacity(alphaFactor));
 }
 
 } // namespace tessella

@@ -1,5 +1,6 @@
 #include "core/raster/sprite_blend.h"
 
+#include "core/raster/argb_rows.h"
 #include "core/raster/simd.h"
 
 #include <algorithm>
@@ -80,8 +81,9 @@ std::vector<TSprite::TRun> JoinRuns(const std::vector<TSprite::TRun> &runs) {
 } // namespace
 
 TSprite::TSprite(QImage premultiplied) : FPicture(std::move(premultiplied)), FRuns(FPicture.height()) {
+  const TConstArgbRows rows(FPicture);
   for (int y = 0; y < FPicture.height(); ++y) {
-    const auto *line = reinterpret_cast<const uint32_t *>(FPicture.constScanLine(y));
+    const uint32_t *line = rows[y];
     for (int x = 0; x < FPicture.width();) {
       if ((line[x] >> 24) == 0) {
         ++x;
@@ -125,19 +127,17 @@ void TSprite::DrawOverAll(QImage &target, const std::vector<QPoint> &positions) 
   // Row addresses computed here: the image's accessors are calls, and this loop runs for every
   // row of every placement.
   const int width = target.width();
-  const qsizetype stride = target.bytesPerLine(), pictureStride = FPicture.bytesPerLine();
-  uchar *const bits = target.bits();
-  const uchar *const pictureBits = FPicture.constBits();
+  const TArgbRows rows(target);
+  const TConstArgbRows pictureRows(FPicture);
   std::vector<int> active; // the placements covering the row, in their given order
   for (int y = 0; y < target.height(); ++y) {
     std::erase_if(active, [&](int i) { return positions[size_t(i)].y() + height <= y; });
     for (const int i : beginning[size_t(y)])
       active.insert(std::upper_bound(active.begin(), active.end(), i), i);
-    auto *row = reinterpret_cast<uint32_t *>(bits + y * stride);
+    uint32_t *row = rows[y];
     for (const int i : active) {
       const int pictureRow = y - positions[size_t(i)].y();
-      const auto *src = reinterpret_cast<const uint32_t *>(pictureBits + pictureRow * pictureStride);
-      DrawRow(src, row, width, pictureRow, positions[size_t(i)].x(), opaque);
+      DrawRow(pictureRows[pictureRow], row, width, pictureRow, positions[size_t(i)].x(), opaque);
     }
   }
 }

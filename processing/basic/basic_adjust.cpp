@@ -12,7 +12,7 @@ void TImageProcessAdjustBase::Execute() {
   if (!FSource)
     return;
   IGPImage dest = BasicCopy(*FSource);
-  Adjust(dest->Pixels);
+  dest->EditPixels([this](QImage &pixels) { Adjust(pixels); });
   FDest = dest;
 }
 

@@ -1,6 +1,7 @@
 // The colour-matrix items: invert, grayscale and sepia, each a copy of the source drawn
 // through its 5 x 5 matrix (rows red, green, blue, alpha input and constant; columns red,
 // green, blue, alpha output).
+#include "core/raster/argb_rows.h"
 #include "core/raster/parallel_rows.h"
 #include "core/raster/pixel_buffer.h"
 #include "core/raster/simd.h"
@@ -91,13 +92,11 @@ void InvertRow(const uint32_t *from, uint32_t *to, int width) {
 template <typename RowFn>
 void MapRows(const QImage &source, QImage &target, RowFn row) {
   const int width = source.width();
-  const uchar *in = source.constBits();
-  uchar *out = target.bits();
-  const qsizetype inStride = source.bytesPerLine(), outStride = target.bytesPerLine();
+  const TConstArgbRows in(source);
+  const TArgbRows out(target);
   ParallelRows(source.height(), [&](int begin, int end) {
     for (int y = begin; y < end; ++y)
-      row(reinterpret_cast<const uint32_t *>(in + y * inStride), reinterpret_cast<uint32_t *>(out + y * outStride),
-          width);
+      row(in[y], out[y], width);
   });
 }
 
@@ -144,7 +143,7 @@ void TImageProcessColorMatrixBase::Execute() {
     return;
   // The copy shares the source's pixels; the matrix writes new ones in the same pass.
   IGPImage dest = BasicCopy(*FSource);
-  dest->Pixels = ApplyColorMatrixRows(dest->Pixels, Matrix());
+  dest->SetPixels(ApplyColorMatrixRows(dest->Pixels(), Matrix()));
   FDest = dest;
 }
 

@@ -33,8 +33,7 @@ void TImageProcessCrop::Execute() {
   IGPImage dest = CreateBitmap(cutWidth, cutHeight);
   CopyItemMetadata(*FSource, *dest);
   // Drawing a source rectangle 1:1 copies its pixels; parts outside the source stay transparent.
-  dest->Pixels = FSource->Pixels.copy(x, y, cutWidth, cutHeight)
-                     .convertToFormat(QImage::Format_ARGB32);
+  dest->SetPixels(FSource->Pixels().copy(x, y, cutWidth, cutHeight).convertToFormat(QImage::Format_ARGB32));
   FDest = dest;
 }
 

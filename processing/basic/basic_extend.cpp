@@ -60,7 +60,7 @@ void TImageProcessExtend::Execute() {
     RaiseGPError(TGPStatus::InvalidParameter, "canvas " + std::to_string(newWidth) + " x " +
                                                   std::to_string(newHeight));
   const TColor canvas = ParamColor(pCanvas);
-  const QImage &source = FSource->Pixels;
+  const QImage &source = FSource->Pixels();
   FDest = BasicRedraw(*FSource, int(newWidth), int(newHeight), true, [&](QPainter &painter) {
     if (canvas != kColorNone)
       painter.fillRect(QRect(0, 0, int(newWidth), int(newHeight)), ToQColor(ColorToGP(canvas)));

@@ -30,7 +30,7 @@ void TImageProcessFlip::Execute() {
     return;
   }
   auto dest = std::make_shared<TGPImage>(
-      FSource->Pixels.convertToFormat(QImage::Format_ARGB32).mirrored(horizontal, vertical));
+      FSource->Pixels().convertToFormat(QImage::Format_ARGB32).mirrored(horizontal, vertical));
   CopyPropertyItems(*dest);
   FDest = dest;
 }

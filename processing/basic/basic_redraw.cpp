@@ -10,20 +10,22 @@ IGPImage BasicRedraw(const TGPImage &source, int width, int height, bool quality
   IGPImage bitmap = CreateBitmap(width, height);
   CopyItemMetadata(source, *bitmap);
   // The painter works fastest on premultiplied pixels; transparent black is the same in both.
-  bitmap->Pixels.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-  {
-    QPainter painter(&bitmap->Pixels);
-    if (quality)
-      SetHighQuality(painter);
-    draw(painter);
-  }
-  bitmap->Pixels.convertTo(QImage::Format_ARGB32);
+  bitmap->EditPixels([&](QImage &pixels) {
+    pixels.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter painter(&pixels);
+      if (quality)
+        SetHighQuality(painter);
+      draw(painter);
+    }
+    pixels.convertTo(QImage::Format_ARGB32);
+  });
   return bitmap;
 }
 
 IGPImage BasicCopy(const TGPImage &source) {
   // The pixels are shared until either image writes them; then that image gets its own.
-  auto bitmap = std::make_shared<TGPImage>(source.Pixels.convertToFormat(QImage::Format_ARGB32));
+  auto bitmap = std::make_shared<TGPImage>(source.Pixels().convertToFormat(QImage::Format_ARGB32));
   CopyItemMetadata(source, *bitmap);
   return bitmap;
 }

@@ -76,7 +76,7 @@ void TImageProcessRotate::Execute() {
     FDest = BasicCopy(*FSource);
     return;
   }
-  const QImage &source = FSource->Pixels;
+  const QImage &source = FSource->Pixels();
   FDest = BasicRedraw(*FSource, size.width(), size.height(), true, [&](QPainter &painter) {
     const double cx = size.width() / 2.0, cy = size.height() / 2.0;
     painter.setTransform(QTransform().translate(cx, cy).rotate(angle).translate(-cx, -cy));

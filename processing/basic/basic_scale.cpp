@@ -53,7 +53,7 @@ void TImageProcessScale::Execute() {
                  "scaled size " + std::to_string(newWidth) + " x " + std::to_string(newHeight));
   // Drawing scaled by the two factors from the origin resamples the whole source onto the
   // new canvas; the smooth scaler averages every source pixel when it reduces.
-  auto dest = std::make_shared<TGPImage>(FSource->Pixels
+  auto dest = std::make_shared<TGPImage>(FSource->Pixels()
                                              .scaled(int(newWidth), int(newHeight),
                                                      Qt::IgnoreAspectRatio,
                                                      Qt::SmoothTransformation)

@@ -144,21 +144,21 @@ IGPImage ComposeScalableFrame(const IGPImage &picture, const TScalableFrameInfo 
     return picture;
   std::array<QImage, fpCount> tiles;
   for (int i = 0; i < fpCount; ++i)
-    tiles[i] = CutPiece(info.Image->Pixels, info.*kFramePieceFields[i]);
+    tiles[i] = CutPiece(info.Image->Pixels(), info.*kFramePieceFields[i]);
 
   const int64_t wo = int64_t(picture->Width()) + info.ExtraSpace.Width;
   const int64_t ho = int64_t(picture->Height()) + info.ExtraSpace.Height;
   IGPImage result = CreateResult(*picture, double(wo), double(ho));
   const double x = info.ImageOrigin.X, y = info.ImageOrigin.Y;
-  QPainter painter(&result->Pixels);
+  QPainter painter(result->PaintDevice());
   if (info.Transparency)
-    DrawPicture(painter, result->Pixels, picture->Pixels, x, y);
+    DrawPicture(painter, result->Pixels(), picture->Pixels(), x, y);
   const auto targets = PieceTargets(info, wo, ho);
   for (int i = 0; i < fpCount; ++i)
     if (!tiles[i].isNull())
-      FillTiled(painter, result->Pixels, targets[i], tiles[i]);
+      FillTiled(painter, result->Pixels(), targets[i], tiles[i]);
   if (!info.Transparency)
-    DrawPicture(painter, result->Pixels, picture->Pixels, x, y);
+    DrawPicture(painter, result->Pixels(), picture->Pixels(), x, y);
   painter.end();
   return result;
 }
@@ -169,16 +169,16 @@ IGPImage ComposeFixedFrame(const IGPImage &picture, const TFixedFrameInfo &info)
     return picture;
   const TFixedLayout l = LayoutFixedFrame(info, picture->Width(), picture->Height());
   IGPImage result = CreateResult(*picture, l.Width, l.Height);
-  QPainter painter(&result->Pixels);
+  QPainter painter(result->PaintDevice());
   if (info.Transparency)
-    DrawPicture(painter, result->Pixels, picture->Pixels, l.Left, l.Top);
+    DrawPicture(painter, result->Pixels(), picture->Pixels(), l.Left, l.Top);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setTransform(l.Turn);
-  painter.drawImage(QRectF(0, 0, l.FrameWidth, l.FrameHeight), info.Image->Pixels);
+  painter.drawImage(QRectF(0, 0, l.FrameWidth, l.FrameHeight), info.Image->Pixels());
   painter.resetTransform();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (!info.Transparency)
-    DrawPicture(painter, result->Pixels, picture->Pixels, l.Left, l.Top);
+    DrawPicture(painter, result->Pixels(), picture->Pixels(), l.Left, l.Top);
   painter.end();
   return result;
 }

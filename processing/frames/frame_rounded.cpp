@@ -107,7 +107,7 @@ void TImageProcessFrameRounded::Execute() {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (!transparent)
       painter.fillRect(QRect(0, 0, W, H), canvas);
-    painter.fillPath(outline, MakeTextureBrush(FSource->Pixels));
+    painter.fillPath(outline, MakeTextureBrush(FSource->Pixels()));
     painter.strokePath(outline, pen);
   });
 }

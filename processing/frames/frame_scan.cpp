@@ -15,9 +15,9 @@ namespace {
 
 IGPImage MakeThumbnail(const TGPImage &preview) {
   IGPImage thumbnail = CreateBitmap(kFrameThumbnailSize, kFrameThumbnailSize);
-  QPainter painter(&thumbnail->Pixels);
+  QPainter painter(thumbnail->PaintDevice());
   SetHighQuality(painter);
-  painter.drawImage(QRectF(0, 0, kFrameThumbnailSize, kFrameThumbnailSize), preview.Pixels);
+  painter.drawImage(QRectF(0, 0, kFrameThumbnailSize, kFrameThumbnailSize), preview.Pixels());
   return thumbnail;
 }
 

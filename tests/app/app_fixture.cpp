@@ -13,17 +13,14 @@ namespace tessella::apptest {
 
 namespace {
 
-// The next scripted answer; none when the script has run out. The text is taken out of its
-// optional before the queue lets it go.
-std::optional<QString> NextText(std::deque<std::optional<QString>> &answers) {
-  if (answers.empty() || !answers.front()) {
-    if (!answers.empty())
-      answers.pop_front();
-    return std::nullopt;
-  }
-  const QString text = *answers.front();
+// The next scripted answer, taken out before the queue lets it go; otherwise when the script has
+// run out.
+template <typename T> T NextAnswer(std::deque<T> &answers, T otherwise = {}) {
+  if (answers.empty())
+    return otherwise;
+  T answer = std::move(answers.front());
   answers.pop_front();
-  return text;
+  return answer;
 }
 
 } // namespace
@@ -31,16 +28,12 @@ std::optional<QString> NextText(std::deque<std::optional<QString>> &answers) {
 std::optional<QString> TScriptedQuestions::AskText(const QString &caption, const QString &prompt,
                                                    const QString &initial) {
   Asked << caption + QStringLiteral(": ") + prompt + QStringLiteral(" [") + initial + QLatin1Char(']');
-  return NextText(Texts);
+  return NextAnswer(Texts);
 }
 
 bool TScriptedQuestions::AskYesNo(const QString &caption, const QString &question) {
   Asked << caption + QStringLiteral(": ") + question;
-  if (YesNo.empty())
-    return false;
-  const bool answer = YesNo.front();
-  YesNo.pop_front();
-  return answer;
+  return NextAnswer(YesNo, false);
 }
 
 bool TScriptedQuestions::AskOkCancel(const QString &caption, const QString &question) {
@@ -57,58 +50,37 @@ void TScriptedQuestions::ShowInformation(const QString &caption, const QString &
 
 app::TOverwriteAnswer TScriptedQuestions::AskOverwrite(const QString &question) {
   Asked << question;
-  if (Overwrites.empty())
-    return app::TOverwriteAnswer::No;
-  const app::TOverwriteAnswer answer = Overwrites.front();
-  Overwrites.pop_front();
-  return answer;
+  return NextAnswer(Overwrites, app::TOverwriteAnswer::No);
 }
 
-std::optional<QColor> TScriptedQuestions::PickColor(const QColor &) {
-  if (Colors.empty())
-    return std::nullopt;
-  auto answer = Colors.front();
-  Colors.pop_front();
-  return answer;
-}
+std::optional<QColor> TScriptedQuestions::PickColor(const QColor &) { return NextAnswer(Colors); }
 
-std::optional<QFont> TScriptedQuestions::PickFont(const QFont &) {
-  if (Fonts.empty())
-    return std::nullopt;
-  auto answer = Fonts.front();
-  Fonts.pop_front();
-  return answer;
-}
+std::optional<QFont> TScriptedQuestions::PickFont(const QFont &) { return NextAnswer(Fonts); }
 
 std::optional<QString> TScriptedQuestions::PickOpenFile(const QString &, const QString &,
                                                         const QString &) {
-  return NextText(Files);
+  return NextAnswer(Files);
 }
 
 QStringList TScriptedQuestions::PickOpenFiles(const QString &, const QString &, const QString &) {
-  if (FileSets.empty())
-    return {};
-  const QStringList answer = FileSets.front();
-  FileSets.pop_front();
-  return answer;
+  return NextAnswer(FileSets);
 }
 
 std::optional<QString> TScriptedQuestions::PickFolder(const QString &, const QString &) {
-  return NextText(Folders);
+  return NextAnswer(Folders);
 }
 
 std::optional<QString> TScriptedQuestions::PickSaveFile(const QString &caption, const QString &,
                                                         const QString &, const QString &) {
   Asked << caption;
-  return NextText(SaveFiles);
+  return NextAnswer(SaveFiles);
 }
 
 void TScriptedQuestions::ShowModal(QWidget &dialog) {
   Modals << dialog.objectName();
-  if (ModalScripts.empty())
+  const auto script = NextAnswer(ModalScripts);
+  if (!script)
     return;
-  const auto script = std::move(ModalScripts.front());
-  ModalScripts.pop_front();
   dialog.show();
   script(dialog);
   if (dialog.isVisible())
@@ -128,10 +100,9 @@ void AppFixture::SetUp() {
   InitFolders();
 }
 
-// The folders and the catalogue go back to the build's for the cases that follow.
 void AppFixture::TearDown() {
   Close();
-  HomeVariables.Restore();
+  ProcessFolders.Restore();
   InitFolders();
 }
 

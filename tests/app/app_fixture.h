@@ -1,5 +1,5 @@
 #pragma once
-// A private program folder for each window test (each test case runs in its own process), with
+// A private program folder for each window test (the process's own comes back after the case), with
 // the bundled saved watermarks or none, and scripted answers to the window's questions.
 #include "app/main_form.h"
 #include "app/shell/user_questions.h"
@@ -74,8 +74,9 @@ protected:
     return child;
   }
 
-  // The program folder and the file managers' folder are the case's own until it ends.
-  testsupport::TEnvironmentScope HomeVariables{{"TESSELLA_HOME", "XDG_DATA_HOME"}};
+  // The folders a case points elsewhere, given back when it ends.
+  static constexpr const char *kFolderVariables[] = {"TESSELLA_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"};
+  testsupport::TEnvironmentScope ProcessFolders{kFolderVariables};
   QTemporaryDir Home;
   TScriptedQuestions Questions;
   std::unique_ptr<app::TMainForm> Form;

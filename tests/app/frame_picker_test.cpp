@@ -111,10 +111,10 @@ TEST_F(FramePickerFixture, PreviewShowsTheSelectedFrameAroundThePhoto) {
     picker.findChild<QCheckBox *>("chkPreview")->setChecked(true);
     // No entry chosen yet: the item's own frame, none, gives the photo unchanged.
     ASSERT_TRUE(QTest::qWaitFor([&] { return Previews.size() == 1; }, 20000));
-    EXPECT_EQ(Previews[0]->Pixels.size(), QSize(60, 40));
+    EXPECT_EQ(Previews[0]->Pixels().size(), QSize(60, 40));
     Choose(picker, "plain");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Previews.size() == 2; }, 20000));
-    EXPECT_EQ(Previews[1]->Pixels.size(), QSize(80, 60)) << "a ten-pixel frame all round";
+    EXPECT_EQ(Previews[1]->Pixels().size(), QSize(80, 60)) << "a ten-pixel frame all round";
     EXPECT_EQ(frametest::PixelAt(Previews[1], 0, 0), frametest::kFrameSkinColor);
     EXPECT_EQ(FrameValue(), "") << "previewing does not change the item";
     picker.findChild<QCheckBox *>("chkPreview")->setChecked(false);

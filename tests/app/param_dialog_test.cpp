@@ -37,8 +37,8 @@ IGPImage Pattern(int w, int h) {
 }
 
 bool SamePixels(const IGPImage &a, const IGPImage &b) {
-  return a && b && a->Pixels.convertToFormat(QImage::Format_ARGB32) ==
-                       b->Pixels.convertToFormat(QImage::Format_ARGB32);
+  return a && b && a->Pixels().convertToFormat(QImage::Format_ARGB32) ==
+                       b->Pixels().convertToFormat(QImage::Format_ARGB32);
 }
 
 class ParamDialogFixture : public AppFixture {
@@ -323,7 +323,7 @@ TEST_F(ParamDialogFixture, EveryItemPreviewsWhatItsChainWrites) {
     if (SamePixels(first, second))
       EXPECT_TRUE(SamePixels(Previews[0], first));
     else
-      EXPECT_EQ(Previews[0]->Pixels.size(), first->Pixels.size());
+      EXPECT_EQ(Previews[0]->Pixels().size(), first->Pixels().size());
   }
   EXPECT_GT(dialogs, 20);
   EXPECT_LE(failing, 1);

@@ -32,47 +32,53 @@ std::unique_ptr<app::TPreviewRequest> RequestFor(const QString &file, const TWat
   return request;
 }
 
-TEST_F(AppFixture, ThePreviewIsThePictureTheCompositionMakes) {
-  MakeProgramFolder(true);
-  TWaterMarkItem watermark;
-  LoadWatermarkItem("showcase", &watermark);
-  app::TPreviewRenderer renderer;
-  QSignalSpy rendered(&renderer, &app::TPreviewRenderer::Rendered);
-  renderer.Request(RequestFor(SamplePhoto(), watermark));
-  ASSERT_TRUE(rendered.wait(60000));
-  const auto result = rendered.front().front().value<app::TPreviewResult>();
+// A renderer of previews of the sample photo with the bundled showcase watermark, and a record
+// of what it delivers.
+class PreviewFixture : public AppFixture {
+protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    MakeProgramFolder(true);
+    LoadWatermarkItem("showcase", &Watermark);
+  }
+  uint64_t RequestSample() { return Renderer.Request(RequestFor(SamplePhoto(), Watermark)); }
+
+  TWaterMarkItem Watermark;
+  app::TPreviewRenderer Renderer;
+  QSignalSpy Rendered{&Renderer, &app::TPreviewRenderer::Rendered};
+};
+
+TEST_F(PreviewFixture, ThePreviewIsThePictureTheCompositionMakes) {
+  RequestSample();
+  ASSERT_TRUE(Rendered.wait(60000));
+  const auto result = Rendered.front().front().value<app::TPreviewResult>();
   ASSERT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
 
   TJobContext context;
   context.CurrentSourcePath = SamplePhoto();
   QImage expected;
-  PreviewWatermark(LoadUprightImageFile(SamplePhoto()), expected, &watermark, {}, context);
+  PreviewWatermark(LoadUprightImageFile(SamplePhoto()), expected, &Watermark, {}, context);
   EXPECT_EQ(result.Sample, expected);
   EXPECT_EQ(result.Original, expected.size());
 
   // A second picture from the kept photo, with another setting, is the composition's again.
-  watermark.Texts[0]->Opaque = 0.3f;
-  renderer.Request(RequestFor(SamplePhoto(), watermark));
-  ASSERT_TRUE(rendered.wait(60000));
-  PreviewWatermark(LoadUprightImageFile(SamplePhoto()), expected, &watermark, {}, context);
-  EXPECT_EQ(rendered.back().front().value<app::TPreviewResult>().Sample, expected);
+  Watermark.Texts[0]->Opaque = 0.3f;
+  RequestSample();
+  ASSERT_TRUE(Rendered.wait(60000));
+  PreviewWatermark(LoadUprightImageFile(SamplePhoto()), expected, &Watermark, {}, context);
+  EXPECT_EQ(Rendered.back().front().value<app::TPreviewResult>().Sample, expected);
 }
 
-TEST_F(AppFixture, ASupersededPreviewIsNeverShown) {
-  MakeProgramFolder(true);
-  TWaterMarkItem watermark;
-  LoadWatermarkItem("showcase", &watermark);
-  app::TPreviewRenderer renderer;
-  QSignalSpy rendered(&renderer, &app::TPreviewRenderer::Rendered);
-  renderer.Request(RequestFor(SamplePhoto(), watermark));
-  const uint64_t latest = renderer.Request(RequestFor(SamplePhoto(), watermark));
-  ASSERT_TRUE(rendered.wait(60000));
+TEST_F(PreviewFixture, ASupersededPreviewIsNeverShown) {
+  RequestSample();
+  const uint64_t latest = RequestSample();
+  ASSERT_TRUE(Rendered.wait(60000));
   // One more request, rendered after anything of the superseded one would have been shown.
-  const uint64_t last = renderer.Request(RequestFor(SamplePhoto(), watermark));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rendered.size() >= 2; }, 60000));
-  ASSERT_EQ(rendered.size(), 2);
-  EXPECT_EQ(rendered.front().front().value<app::TPreviewResult>().Generation, latest);
-  EXPECT_EQ(rendered.back().front().value<app::TPreviewResult>().Generation, last);
+  const uint64_t last = RequestSample();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Rendered.size() >= 2; }, 60000));
+  ASSERT_EQ(Rendered.size(), 2);
+  EXPECT_EQ(Rendered.front().front().value<app::TPreviewResult>().Generation, latest);
+  EXPECT_EQ(Rendered.back().front().value<app::TPreviewResult>().Generation, last);
 }
 
 TEST_F(AppFixture, ADeletedPhotoRendersNothingButShowsTheTime) {

@@ -5,6 +5,7 @@
 #include "core/base/translate.h"
 #include "core/config/folders.h"
 #include "core/config/ini_file.h"
+#include "support/environment_scope.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -92,7 +93,7 @@ TEST_F(AppFixture, CommandLineFilesAreListedOnceEach) {
 }
 
 TEST_F(AppFixture, AGermanStartUpShowsGermanCaptions) {
-  const testsupport::TGermanTexts german;
+  const testsupport::TLocaleScope german(testsupport::kGermanLocale);
   Open();
   EXPECT_EQ(Find<QCheckBox>("chkTiled")->text(), "Kacheln");
   EXPECT_EQ(Find<QCheckBox>("chkTiled")->accessibleName(), "Kacheln");

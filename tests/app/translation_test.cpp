@@ -1,6 +1,5 @@
 #include "app/about/about_box.h"
 #include "core/base/translate.h"
-#include "core/config/folders.h"
 #include "support/environment_scope.h"
 
 #include <QLabel>
@@ -10,18 +9,12 @@
 namespace tessella::app {
 namespace {
 
-// Each case sets the locale variables it needs; the process's own come back afterwards.
-class TranslationTest : public testing::Test {
-protected:
-  void UseEnvironment(const testsupport::TEnvironment &set) { FLanguage.Use(set); }
+using testsupport::kGermanLocale;
+using testsupport::TLocaleScope;
 
-private:
-  testsupport::TLanguageScope FLanguage;
-};
-
-TEST_F(TranslationTest, TheUsualVariablesSelectGermanEvenWithoutAGeneratedLocale) {
+TEST(TranslationTest, TheUsualVariablesSelectGermanEvenWithoutAGeneratedLocale) {
   struct TCase {
-    testsupport::TEnvironment environment;
+    TLocaleScope::TEnvironment environment;
     bool german;
   };
   const TCase cases[] = {
@@ -35,15 +28,16 @@ TEST_F(TranslationTest, TheUsualVariablesSelectGermanEvenWithoutAGeneratedLocale
       {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr"}}, false}, // no French catalogue
       {{{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, false},     // C asks for the texts as written
   };
+  TLocaleScope locale({});
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
-    UseEnvironment(cases[i].environment);
+    locale.Use(cases[i].environment);
     EXPECT_EQ(Tr("Untitled").toStdString(), cases[i].german ? "Unbenannt" : "Untitled");
   }
 }
 
-TEST_F(TranslationTest, GermanTextsKeepTheirPlaceholders) {
-  UseEnvironment({{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+TEST(TranslationTest, GermanTextsKeepTheirPlaceholders) {
+  const TLocaleScope german(kGermanLocale);
   EXPECT_EQ(Tr("Processed %d of %d.").toStdString(), "%d von %d verarbeitet.");
   EXPECT_EQ(Tr("File \"%s\" exists! Overwrite it?").toStdString(),
             "Die Datei „%s“ existiert bereits! Überschreiben?");
@@ -52,8 +46,8 @@ TEST_F(TranslationTest, GermanTextsKeepTheirPlaceholders) {
   EXPECT_EQ(Tr("No such text in the catalogue").toStdString(), "No such text in the catalogue");
 }
 
-TEST_F(TranslationTest, TheAboutBoxComesOutInGerman) {
-  UseEnvironment({{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+TEST(TranslationTest, TheAboutBoxComesOutInGerman) {
+  const TLocaleScope german(kGermanLocale);
   TFormAbout box;
   const auto label = [&](const char *name) {
     return box.findChild<QLabel *>(QLatin1String(name));

@@ -127,14 +127,14 @@ TEST(DrawBarcodeLabel, WritesTheTextInABandAtThePosition) {
   p.LabelPosition = TLabelPositions::LEFTCENTER;
   const IGPImage leftCenter = RenderBars(p);
   p.LabelPosition = TLabelPositions::TOPLEFT;
-  EXPECT_EQ(RenderBars(p)->Pixels, leftCenter->Pixels);
+  EXPECT_EQ(RenderBars(p)->Pixels(), leftCenter->Pixels());
   EXPECT_NE(RowText(leftCenter, 10), RowText(bars, 10));
   EXPECT_EQ(RowText(leftCenter, 138), RowText(bars, 138));
 }
 
 TEST(DrawBarcodeOn, StampsACopyOrPassesTheTargetThrough) {
   const IGPImage target = CreateBitmap(400, 300);
-  target->Pixels.fill(Qt::red);
+  target->Fill(Qt::red);
   TBarCodeParams1D p = Request(btEAN13, "400638133393");
   p.LocRect = {50, 60, 300, 150};
   const IGPImage result = DrawBarcodeOn(target, p);

@@ -41,8 +41,8 @@ TEST(QRCode, BothScannersReadEveryLevelAndUtf8Text) {
       SCOPED_TRACE(text.toStdString() + " at " + QRErrorCorrectionName(level).toStdString());
       const IGPImage image = DrawQR(text, level);
       ASSERT_TRUE(image);
-      EXPECT_EQ(testsupport::ScanZXing(image->Pixels, int(ZXing::BarcodeFormat::QRCode)), text.toStdString());
-      EXPECT_EQ(testsupport::ScanZbar(image->Pixels, zbar::ZBAR_QRCODE), text.toStdString());
+      EXPECT_EQ(testsupport::ScanZXing(image->Pixels(), int(ZXing::BarcodeFormat::QRCode)), text.toStdString());
+      EXPECT_EQ(testsupport::ScanZbar(image->Pixels(), zbar::ZBAR_QRCODE), text.toStdString());
     }
 }
 

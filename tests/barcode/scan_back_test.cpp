@@ -95,7 +95,7 @@ TEST(ScanBack, ZXingReadsEveryLinearSymbologyItKnows) {
       ASSERT_TRUE(image);
       EXPECT_EQ(image->Width(), 300);
       EXPECT_EQ(image->Height(), 150);
-      EXPECT_EQ(testsupport::ScanZXing(image->Pixels, int(c.Format)), c.Expected);
+      EXPECT_EQ(testsupport::ScanZXing(image->Pixels(), int(c.Format)), c.Expected);
     }
   }
 }
@@ -106,7 +106,7 @@ TEST(ScanBack, ZbarReadsEveryLinearSymbologyItKnows) {
       SCOPED_TRACE(testing::Message() << "case " << c.Id << " label " << label);
       IGPImage image = Draw(c.Type, c.Data, label);
       ASSERT_TRUE(image);
-      EXPECT_EQ(testsupport::ScanZbar(image->Pixels, c.Symbol), c.Expected);
+      EXPECT_EQ(testsupport::ScanZbar(image->Pixels(), c.Symbol), c.Expected);
     }
   }
 }
@@ -121,7 +121,7 @@ TEST(ScanBack, ZbarReadsTheAddOns) {
     SCOPED_TRACE(c.Id);
     IGPImage image = Draw(c.Type, c.Data, false);
     ASSERT_TRUE(image);
-    EXPECT_EQ(testsupport::ScanZbar(image->Pixels, c.Symbol), c.Expected);
+    EXPECT_EQ(testsupport::ScanZbar(image->Pixels(), c.Symbol), c.Expected);
   }
 }
 
@@ -176,7 +176,7 @@ TEST(ScanBack, DataMatrixOfManyKindsOfData) {
     EXPECT_EQ(EncodeDataMatrixSymbol(bytes).Rows, c.Rows);
     const IGPImage image = DrawDataMatrix(c.Data, c.Rows);
     ASSERT_TRUE(image);
-    ExpectReadBack(image->Pixels, bytes, c.Rows);
+    ExpectReadBack(image->Pixels(), bytes, c.Rows);
   }
 }
 
@@ -202,7 +202,7 @@ TEST(ScanBack, LargestDataMatrixOfEachEncodation) {
     EXPECT_NE(symbol.DataCodewords.back(), 129) << "full, no padding";
     const IGPImage image = DrawDataMatrix(c.Data, 144);
     ASSERT_TRUE(image);
-    ExpectReadBack(image->Pixels, bytes, 144);
+    ExpectReadBack(image->Pixels(), bytes, 144);
   }
 }
 

@@ -1,5 +1,6 @@
 // Two batches writing one folder at once, neither with --overwrite: each output is written by one
 // of them, whole, and never replaced by the other; the other counts it as skipped.
+#include "support/batch_fixture.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
@@ -34,11 +35,9 @@ TRacedRun ReadRacedRun(const QByteArray &json) {
   return report;
 }
 
-struct TBatchConcurrent : ::testing::Test {
-  TempDir Home, Work;
-
+struct TBatchConcurrent : TPlainBatchFixture {
   void SetUp() override {
-    WriteFile(Home.file("Settings/plain.wmt"), kPlainWatermark);
+    TPlainBatchFixture::SetUp();
     const QString first = SaveWithQt(BlockPattern(16, 12, 20), Work.file("in/p00.jpg"));
     for (int i = 1; i < kRacedPhotos; ++i)
       ASSERT_TRUE(QFile::copy(first, Work.file(QStringLiteral("in/p%1.jpg").arg(i, 2, 10, QLatin1Char('0')))));

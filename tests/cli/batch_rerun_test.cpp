@@ -1,8 +1,8 @@
 // Re-running a batch over a folder it has already done: the run's own outputs are never taken as
 // new inputs, whether they lie beside the photos, in a folder of the rule or in --output-dir,
 // and whether the photos are named one by one (as a shell glob names them) or by their folder.
+#include "support/batch_fixture.h"
 #include "support/image_fixtures.h"
-#include "support/test_support.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,13 +13,9 @@ using namespace testsupport;
 
 namespace {
 
-struct TBatchRerun : ::testing::Test {
-  TempDir Home, Work;
-  QStringList Env;
-
+struct TBatchRerun : TPlainBatchFixture {
   void SetUp() override {
-    Env = {"TESSELLA_HOME=" + Home.path()};
-    WriteFile(Home.file("Settings/plain.wmt"), kPlainWatermark);
+    TPlainBatchFixture::SetUp();
     for (const char *name : {"trip/a.jpg", "trip/b.jpg", "trip/day2/c.jpg"})
       SaveWithQt(BlockPattern(4, 3, 24), Work.file(name));
   }
@@ -39,9 +35,6 @@ struct TBatchRerun : ::testing::Test {
     for (const QString &name : QDir(Work.file("trip")).entryList({"*.jpg"}, QDir::Files, QDir::Name))
       files << Work.file("trip/" + name);
     return files;
-  }
-  CliResult Batch(const QStringList &args) {
-    return RunCli(QStringList{"batch", "--watermark", "plain"} + args, {}, Env);
   }
 };
 

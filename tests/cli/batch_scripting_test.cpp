@@ -1,8 +1,8 @@
 // The batch as scripts and people at a terminal use it on real folders: inputs that cannot be
 // used, files that fail on the way, re-runs over finished work, output folders, reports for
 // scripts, and the watermark's own output settings.
+#include "support/batch_fixture.h"
 #include "support/image_fixtures.h"
-#include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,15 +15,7 @@ using namespace testsupport;
 
 namespace {
 
-struct TBatchScripting : ::testing::Test {
-  TempDir Home, Work;
-  QStringList Env;
-
-  void SetUp() override {
-    Env = {"TESSELLA_HOME=" + Home.path()};
-    WriteFile(Home.file("Settings/plain.wmt"), kPlainWatermark);
-  }
-
+struct TBatchScripting : TPlainBatchFixture {
   QString Photo(const QString &name, const QStringList &tags = {}) {
     const QString path = SaveWithQt(BlockPattern(4, 3, 24), Work.file(name));
     if (!tags.isEmpty())
@@ -36,9 +28,6 @@ struct TBatchScripting : ::testing::Test {
     const qsizetype scan = bytes.indexOf("\xFF\xDA");
     EXPECT_GT(scan, 0);
     return WriteFile(path, bytes.left(scan + 24));
-  }
-  CliResult Batch(const QStringList &args, const QByteArray &stdinData = {}) {
-    return RunCli(QStringList{"batch", "--watermark", "plain"} + args, stdinData, Env);
   }
   QString Rule() const { return Work.path() + "/out/<name/>_w<ext/>"; }
   QString Out(const QString &name) const { return Work.file("out/" + name); }

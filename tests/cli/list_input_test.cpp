@@ -1,5 +1,6 @@
 // `tessella-cli batch @FILE` reads the list the window exports ("caption", "path" lines with a
 // byte-order mark) as well as plain paths, one a line.
+#include "support/batch_fixture.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
@@ -52,12 +53,11 @@ TEST(CliListInput, BatchReadsTheWindowsListAndPlainPaths) {
 
 namespace {
 
-struct TStreamedList : ::testing::Test {
-  TempDir Home, Work;
+struct TStreamedList : TPlainBatchFixture {
   QString Photo;
 
   void SetUp() override {
-    WriteFile(Home.file("Settings/plain.wmt"), kPlainWatermark);
+    TPlainBatchFixture::SetUp();
     Photo = SaveWithQt(BlockPattern(2, 2, 8), Work.file("photos/a.jpg"));
     SaveWithQt(BlockPattern(2, 2, 8), Work.file("photos/b.jpg"));
   }

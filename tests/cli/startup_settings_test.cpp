@@ -18,17 +18,13 @@ struct TUserFolders {
 
   TUserFolders() {
     // A frame of ten pixels all round, in the user's scalable folder.
-    QImage skin(30, 30, QImage::Format_ARGB32);
-    skin.fill(0xFF2040C0u);
-    SaveWithQt(skin, Work.file("frames/scalable/Mine.png"));
+    SaveWithQt(FilledImage(30, 30, 0xFF2040C0u), Work.file("frames/scalable/Mine.png"));
     WriteFile(Work.file("frames/scalable/Mine.ini"),
               "[Skin]\nfile=Mine.png\nupleft=10 10\nupmid=10 10\nupright=10 10\nctleft=10 10\n"
               "ctright=10 10\nbtleft=10 10\nbtmid=10 10\nbtright=10 10\n"
               "[Make]\npic_drawpt=10 10\nextraspace=20 20\n");
     // A picture for a watermark's image element, in the user's fixed folder.
-    QImage stamp(20, 20, QImage::Format_ARGB32);
-    stamp.fill(kStamp);
-    SaveWithQt(stamp, Work.file("frames/fixed/stamp.png"));
+    SaveWithQt(FilledImage(20, 20, kStamp), Work.file("frames/fixed/stamp.png"));
     WriteFile(Home.file("Settings/stamped.wmt"),
               "[Watermark]\nLocation=0\nOpaque=1\n[Image]\nCount=1\n"
               "[Image_0]\nEnabled=1\nLocation=0\nOpaque=1\nScale=1\nImage=stamp.png\n");

@@ -180,7 +180,7 @@ TEST_F(ChainFixture, RunChainRunsEnabledItemsInChainOrder) {
   rotate.GetParams()[0].Value = 90.0;
   std::rotate(Chain.begin() + 1, Chain.begin() + 4, Chain.begin() + 5); // crop before rotate
   IGPImage image = CreateBitmap(400, 300);
-  image->Pixels.fill(0xFF102030u);
+  image->Fill(0xFF102030u);
   const IGPImage original = image;
   RunChain(image, &Chain);
   ASSERT_NE(image, original);

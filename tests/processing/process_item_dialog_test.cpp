@@ -13,7 +13,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,11 +23,6 @@ using namespace tessella;
 namespace {
 
 constexpr TParamKey kF{"F"}, kI{"I"}, kFlip{"Flip"}, kFree{"Free"}, kB{"B"}, kC{"C"};
-
-TIPAParamItem Param(const TParamDecl &decl) {
-  return {0, QString::fromUtf8(decl.Key.Name), decl.Kind, decl.TypeName, decl.Default,
-          decl.Min,  decl.Max,                    decl.PickList};
-}
 
 const QStringList kFlipList = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("XY")};
 
@@ -59,7 +53,7 @@ TEST(ApplyParamText, LimitsConvertsOrKeeps) {
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
-    TIPAParamItem param = Param(cases[i].Decl);
+    TIPAParamItem param = DeclaredParam(cases[i].Decl, 0);
     ApplyParamText(param, cases[i].Text);
     EXPECT_EQ(param.Value, cases[i].Expected) << param.Value.toString().toStdString();
   }
@@ -84,7 +78,7 @@ TEST(ValidateParamRow, NormalisesColoursLimitsIntegersRevertsPickLists) {
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
-    const TRowValidation result = ValidateParamRow(Param(cases[i].Decl), cases[i].Text);
+    const TRowValidation result = ValidateParamRow(DeclaredParam(cases[i].Decl, 0), cases[i].Text);
     EXPECT_EQ(result.Text, cases[i].Shown);
     EXPECT_EQ(result.ErrorMessage.isEmpty(), !cases[i].Error);
   }
@@ -238,7 +232,7 @@ TEST(ParamDialog, RowEditorsFollowKinds) {
 // The dialog and the errors speak German, while the chain file keeps the English names that
 // every language reads.
 TEST(ParamDialog, ShowsTranslatedNamesWhileTheChainFileKeepsEnglishOnes) {
-  const testsupport::TGermanTexts german;
+  const testsupport::TLocaleScope german(testsupport::kGermanLocale);
   TScriptedDialogHost host;
   host.Accept = true;
   host.Script = [](TScriptedDialog &dialog) {

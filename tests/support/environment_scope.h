@@ -1,49 +1,71 @@
 #pragma once
-// Environment changes that last for a scope: the named variables come back as they were (or
-// unset) when it ends, so cases of one test program do not leak settings into the next.
+// Environment a test case changes for itself: the program folder, the desktop's folders, the
+// language of the texts. A case that changes them holds a scope, so the cases of a test program
+// run in any order and in one process alike.
+#include "core/base/translate.h"
+#include "core/config/folders.h"
+
+#include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace testsupport {
 
-using TEnvironment = std::vector<std::pair<const char *, const char *>>;
-
+// Remembers the named variables; Restore (or the end of the object) gives them their values back.
 class TEnvironmentScope {
 public:
-  explicit TEnvironmentScope(std::vector<const char *> names);
+  explicit TEnvironmentScope(std::span<const char *const> names) {
+    for (const char *name : names) {
+      const char *value = std::getenv(name);
+      FSaved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
   ~TEnvironmentScope() { Restore(); }
   TEnvironmentScope(const TEnvironmentScope &) = delete;
   TEnvironmentScope &operator=(const TEnvironmentScope &) = delete;
 
-  // Sets only the given variables of the scope's names; the others are removed.
-  void Use(const TEnvironment &set) const;
-  // Puts the variables back as they were at the start.
-  void Restore() const;
+  void Restore() const {
+    for (const auto &[name, value] : FSaved)
+      value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  }
 
 private:
   std::vector<std::pair<const char *, std::optional<std::string>>> FSaved;
 };
 
-// The locale variables for a scope, with the message catalogue they select; at its end the
-// process's own variables and catalogue (the build's) come back.
-class TLanguageScope {
+// Sets the locale variables and selects the message catalogue they ask for; when the object goes,
+// the process's own variables come back and select its catalogue again.
+class TLocaleScope {
 public:
-  TLanguageScope();
-  explicit TLanguageScope(const TEnvironment &set) : TLanguageScope() { Use(set); }
-  ~TLanguageScope();
-  // Sets only the given locale variables and selects the catalogue again.
-  void Use(const TEnvironment &set) const;
+  using TEnvironment = std::vector<std::pair<const char *, const char *>>;
+
+  explicit TLocaleScope(const TEnvironment &environment) { Use(environment); }
+  ~TLocaleScope() {
+    FSaved.Restore();
+    SelectCatalogue();
+  }
+
+  // Only the named variables are set; the other locale variables are removed.
+  void Use(const TEnvironment &environment) {
+    for (const char *name : kVariables)
+      unsetenv(name);
+    for (const auto &[name, value] : environment)
+      setenv(name, value, 1);
+    SelectCatalogue();
+  }
 
 private:
-  TEnvironmentScope FVariables;
+  static constexpr const char *kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  static void SelectCatalogue() {
+    tessella::InitTranslation(tessella::AppFolders().ProgramFolder + QStringLiteral("locale"));
+  }
+  TEnvironmentScope FSaved{kVariables};
 };
 
-// German texts for a scope.
-class TGermanTexts : public TLanguageScope {
-public:
-  TGermanTexts() : TLanguageScope({{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}) {}
-};
+// What a German desktop sets: the texts in German, the rest of the locale left as C.
+inline const TLocaleScope::TEnvironment kGermanLocale = {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}};
 
 } // namespace testsupport

@@ -23,6 +23,12 @@ QColor BlockColor(int index) {
   return colors[index % std::size(colors)];
 }
 
+QImage FilledImage(int w, int h, QRgb argb) {
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(argb);
+  return image;
+}
+
 QImage BlockPattern(int cols, int rows, int side) {
   QImage image(cols * side, rows * side, QImage::Format_ARGB32);
   QPainter painter(&image);

@@ -7,6 +7,9 @@
 
 namespace testsupport {
 
+// A w x h picture in 32-bit ARGB of one colour (0xAARRGGBB).
+QImage FilledImage(int w, int h, QRgb argb);
+
 // A picture of cols x rows blocks, each block side pixels wide and of its own saturated colour,
 // so that any turn or mirror of it is told apart even after JPEG compression.
 QImage BlockPattern(int cols, int rows, int side);

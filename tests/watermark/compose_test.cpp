@@ -24,9 +24,7 @@ QRgb Pixel(const IGPImage &img, int x, int y) { return img->ConstScanLine(y)[x];
 
 // A picture file of one colour, for image elements.
 QString PictureFile(const TempDir &dir, const QString &name, QRgb color, int size = 40) {
-  QImage pixels(size, size, QImage::Format_ARGB32);
-  pixels.fill(color);
-  return testsupport::SaveWithQt(pixels, dir.file(name));
+  return testsupport::SaveWithQt(testsupport::FilledImage(size, size, color), dir.file(name));
 }
 
 TWaterMarkText &AddText(TWaterMarkItem &w, const QString &text, TPosType location) {
@@ -118,7 +116,7 @@ TEST(Compose, RenderedElementsAreReusedOnlyWhileTheirSourcesStayTheSame) {
   const auto compose = [&](TJobContext &context) {
     IGPImage result;
     ApplyWatermark(FilledPhoto(200, 120, 0xFF808080), result, &w, chains, context);
-    return result->Pixels;
+    return result->Pixels();
   };
   TJobContext job(1);
   const QImage first = compose(job);
@@ -149,7 +147,7 @@ TEST(Compose, TextsRenderedAheadDrawTheSame) {
       PrefetchTextElements(w, TGPImage(QImage(), TRawFormat::Jpeg), context);
     IGPImage result;
     ApplyWatermark(photo, result, &w, {}, context);
-    return result->Pixels;
+    return result->Pixels();
   };
   EXPECT_EQ(compose(true), compose(false));
 }
@@ -194,7 +192,7 @@ TEST(Compose, WidgetMarkupDrawsABarcodeAndOtherTypesNothing) {
     IGPImage result;
     TJobContext context(1);
     ApplyWatermark(photo, result, &w, {}, context);
-    EXPECT_EQ(result->Pixels != photo->Pixels, c.changesPhoto);
+    EXPECT_EQ(result->Pixels() != photo->Pixels(), c.changesPhoto);
   }
 }
 
@@ -219,15 +217,15 @@ TEST(Compose, QRCodeWidgetCarriesExpandedMacrosInUtf8) {
   IGPImage result;
   ApplyWatermark(photo, result, &w, {}, context);
   const std::string expected = "Kamera Ü · Straße · 012";
-  EXPECT_EQ(testsupport::ScanZXing(result->Pixels, int(ZXing::BarcodeFormat::QRCode)), expected);
-  EXPECT_EQ(testsupport::ScanZbar(result->Pixels, zbar::ZBAR_QRCODE), expected);
+  EXPECT_EQ(testsupport::ScanZXing(result->Pixels(), int(ZXing::BarcodeFormat::QRCode)), expected);
+  EXPECT_EQ(testsupport::ScanZbar(result->Pixels(), zbar::ZBAR_QRCODE), expected);
 
   // Names that are markup themselves go in as text: the markup holds, the name reads back.
   const QString odd = testsupport::SaveWithQt(testsupport::BlockPattern(6, 4, 50), dir.file("Tom & Jerry <1>.jpg"));
   testsupport::WriteTags(odd, {"-Model=A&B \"Pro\""});
   context.CurrentSourcePath = odd;
   ApplyWatermark(LoadImageFile(odd), result, &w, {}, context);
-  EXPECT_EQ(testsupport::ScanZXing(result->Pixels, int(ZXing::BarcodeFormat::QRCode)),
+  EXPECT_EQ(testsupport::ScanZXing(result->Pixels(), int(ZXing::BarcodeFormat::QRCode)),
             "A&B \"Pro\" · Tom & Jerry <1> · 012");
 }
 

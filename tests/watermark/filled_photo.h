@@ -6,7 +6,7 @@ namespace testsupport {
 
 inline tessella::IGPImage FilledPhoto(int width, int height, QRgb color) {
   tessella::IGPImage photo = tessella::CreateBitmap(width, height);
-  photo->Pixels.fill(color);
+  photo->Fill(color);
   return photo;
 }
 

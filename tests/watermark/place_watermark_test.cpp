@@ -210,7 +210,7 @@ TEST(PlaceWatermark, RandomPlacementStaysInsideAndRaisesOpacity) {
 TEST(PlaceWatermark, ChainRunsOnTheElementOnly) {
   IGPImage photo = FilledPhoto(60, 60, 0xFF101010);
   const TElementProcessor invert = [](const IGPImage &e) {
-    e->Pixels.fill(0xFFFFFFFF);
+    e->Fill(0xFFFFFFFF);
     return e;
   };
   TJobContext context(1);

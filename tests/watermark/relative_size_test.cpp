@@ -93,7 +93,7 @@ TEST(RelativeSize, TextBoxesTakeTheirShareOfTheChosenEdge) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " unit " << int(c.Unit));
     TWaterMarkItem w = BoxedText(c.Unit);
-    ExpectBoxShares(Compose(w, FilledPhoto(c.W, c.H, 0xFF000000))->Pixels, c.Edge);
+    ExpectBoxShares(Compose(w, FilledPhoto(c.W, c.H, 0xFF000000))->Pixels(), c.Edge);
   }
 }
 
@@ -116,7 +116,7 @@ TEST(RelativeSize, OnAResizedPhotoTheSharesAreOfThePublishedSize) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " to " << ResizeRuleText(c.Rule).toStdString());
     TWaterMarkItem w = BoxedText(c.Unit);
-    const QImage result = Compose(w, FilledPhoto(c.W, c.H, 0xFF000000), c.Rule)->Pixels;
+    const QImage result = Compose(w, FilledPhoto(c.W, c.H, 0xFF000000), c.Rule)->Pixels();
     ASSERT_EQ(result.size(), c.Published);
     ExpectBoxShares(result, c.Edge);
   }
@@ -143,7 +143,7 @@ TEST(RelativeSize, TiledPicturesKeepTheirCountAcrossPhotoSizes) {
     i.RelSize = 10;
     i.RelHMargin = 5;
     i.Scale = 1;
-    const QImage result = Compose(w, FilledPhoto(size.width(), size.height(), 0xFFFFFFFF))->Pixels;
+    const QImage result = Compose(w, FilledPhoto(size.width(), size.height(), 0xFFFFFFFF))->Pixels();
     EXPECT_EQ(RedRuns(result, true, size.height() / 2), 10);
     EXPECT_EQ(RedRuns(result, false, size.width() * 55 / 100), 7);
   }

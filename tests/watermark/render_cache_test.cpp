@@ -15,7 +15,7 @@ TRenderCache::TKey Key(const QString &text) { return TTextRenderKey{text, {}}; }
 
 IGPImage Filled(QRgb color) {
   IGPImage image = CreateBitmap(4, 2);
-  image->Pixels.fill(color);
+  image->Fill(color);
   return image;
 }
 
@@ -31,17 +31,17 @@ TEST(RenderCache, HandsOverAStartedRenderingAndForgetsAFailedOne) {
     };
   };
   cache.Prefetch(Key("ahead"), [] { return Filled(0xFF0000FFu); });
-  EXPECT_EQ(cache.Get(Key("ahead"), render(0xFFFF0000u))->Pixels.pixel(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(cache.Get(Key("ahead"), render(0xFFFF0000u))->Pixels().pixel(0, 0), 0xFF0000FFu);
   EXPECT_EQ(rendered, 0) << "the rendering started ahead was used";
   cache.Prefetch(Key("ahead"), [] { return Filled(0xFF00FF00u); }); // kept already: no new start
-  EXPECT_EQ(cache.Get(Key("ahead"), render(0xFFFF0000u))->Pixels.pixel(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(cache.Get(Key("ahead"), render(0xFFFF0000u))->Pixels().pixel(0, 0), 0xFF0000FFu);
 
-  EXPECT_EQ(cache.Get(Key("other"), render(0xFFFF0000u))->Pixels.pixel(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(cache.Get(Key("other"), render(0xFFFF0000u))->Pixels().pixel(0, 0), 0xFFFF0000u);
   EXPECT_EQ(rendered, 1);
 
   cache.Prefetch(Key("broken"), []() -> IGPImage { throw EGPError(TGPStatus::GenericError, "no font"); });
   EXPECT_THROW(cache.Get(Key("broken"), render(0xFFFF0000u)), EGPError);
-  EXPECT_EQ(cache.Get(Key("broken"), render(0xFF00FF00u))->Pixels.pixel(0, 0), 0xFF00FF00u)
+  EXPECT_EQ(cache.Get(Key("broken"), render(0xFF00FF00u))->Pixels().pixel(0, 0), 0xFF00FF00u)
       << "the failure was not kept";
 }
 

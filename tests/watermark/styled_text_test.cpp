@@ -191,9 +191,9 @@ TEST(StyledText, WideGlowMatchesItsLayeredStrokes) {
       s.OutlineA = alpha;
       s.OutlineW = width;
       const IGPImage glow = RenderStyledText("Hx", s);
-      const QImage reference = LayeredGlow("Hx", s, glow->Pixels.size());
+      const QImage reference = LayeredGlow("Hx", s, glow->Pixels().size());
       // Layers blended in 8 bits stop a few steps short of opaque; the shortcut reaches it.
-      EXPECT_LE(LargestChannelDifference(glow->Pixels, reference), 4) << "alpha " << alpha << ", width " << width;
+      EXPECT_LE(LargestChannelDifference(glow->Pixels(), reference), 4) << "alpha " << alpha << ", width " << width;
     }
 }
 
@@ -205,8 +205,8 @@ TEST(StyledText, HugeEffectWidthsStayWithinTheCanvas) {
   for (const bool glow : {false, true}) {
     s.Glow = glow;
     const IGPImage img = RenderStyledText("H", s);
-    EXPECT_EQ(img->Pixels.pixel(0, 0), 0xFF0000FFu) << "a stroke that wide covers every pixel";
-    EXPECT_EQ(img->Pixels.pixel(img->Width() - 1, img->Height() - 1), 0xFF0000FFu);
+    EXPECT_EQ(img->Pixels().pixel(0, 0), 0xFF0000FFu) << "a stroke that wide covers every pixel";
+    EXPECT_EQ(img->Pixels().pixel(img->Width() - 1, img->Height() - 1), 0xFF0000FFu);
   }
 
   TTextStyle shadow = Style();
@@ -252,7 +252,7 @@ TEST(StyledText, AHugeLineCostsNoMoreThanWhatCanShow) {
   const IGPImage huge = RenderStyledText(QString(200000, QLatin1Char('W')), Style());
   const IGPImage start = RenderStyledText(QString(500, QLatin1Char('W')), Style()); // drawn whole, past the canvas
   EXPECT_EQ(huge->Width(), 16384);
-  EXPECT_TRUE(huge->Pixels == start->Pixels) << "the same pixels as a line that also runs past the canvas";
+  EXPECT_TRUE(huge->Pixels() == start->Pixels()) << "the same pixels as a line that also runs past the canvas";
   // The child starts afresh: a forked copy of this process would inherit the font system's locks.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(DrawAHugeLineInLittleMemory(), testing::ExitedWithCode(0), "drawn 16384 wide");

@@ -8,18 +8,20 @@ namespace {
 
 TWaterMarkText StyledElement() {
   TWaterMarkText e;
-  static_cast<TWaterMarkTextStyle &>(e) = {
-      .FG = RGBToColor(1, 2, 3), .FGA = 0.5f, .BG = RGBToColor(4, 5, 6), .BGA = 0.25f, .Glow = true,
-      .Warp = true, .Gradient = RGBToColor(7, 8, 9), .GradientA = 0.75f, .GradientM = 45,
+  static_cast<TTextStyle &>(e) = {
+      .Family = "Serif", .Size = 33, .Style = 1u << fsItalic, .FG = RGBToColor(1, 2, 3), .BG = RGBToColor(4, 5, 6),
+      .Glow = true, .Warp = true, .Gradient = RGBToColor(7, 8, 9), .GradientM = 45, .GradientA = 0.75f,
       .Outline = RGBToColor(10, 11, 12), .OutlineW = 3, .OutlineA = 0.6f, .Shadow = RGBToColor(13, 14, 15),
-      .ShadowW = 5, .ShadowA = 0.4f, .Family = "Serif", .Size = 33, .Style = 1u << fsItalic};
+      .ShadowW = 5, .ShadowA = 0.4f};
+  e.FGA = 0.5f;
+  e.BGA = 0.25f;
   e.Text = "ignored";
   return e;
 }
 
 } // namespace
 
-TEST(TextStyle, FromElementTakesWhatTheRendererDrawsWithWidthsAsFloats) {
+TEST(TextStyle, FromElementTakesWhatTheRendererDrawsWith) {
   const TTextStyle expected{.Family = "Serif", .Size = 33, .Style = 1u << fsItalic, .FG = RGBToColor(1, 2, 3),
                             .BG = RGBToColor(4, 5, 6), .Glow = true, .Warp = true,
                             .Gradient = RGBToColor(7, 8, 9), .GradientM = 45, .GradientA = 0.75f,

@@ -31,7 +31,7 @@ bool ChangesThePhoto(TWaterMarkItem &watermark) {
   IGPImage result;
   TJobContext context(1);
   ApplyWatermark(photo, result, &watermark, {}, context);
-  return result->Pixels.convertToFormat(QImage::Format_ARGB32) != photo->Pixels.convertToFormat(QImage::Format_ARGB32);
+  return result->Pixels().convertToFormat(QImage::Format_ARGB32) != photo->Pixels().convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace

@@ -68,6 +68,8 @@ TWaterMarkTextStyle DistinctStyle(bool coloursSet) {
     ++n;
     if (field.Kind == sfColor)
       MemberOf<TColor>(field, style) = coloursSet ? RGBToColor(n, 2 * n, 3 * n) : kColorNone;
+    else if (field.Kind == sfWidth) // whole pixels, as the file keeps them
+      MemberOf<float>(field, style) = float(Changed(0, n));
     else
       VisitMember(field, [&](const auto &m) { style.*m.Field = Changed(m.Default, n); });
   }

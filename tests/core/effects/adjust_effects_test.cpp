@@ -1,6 +1,7 @@
 // The adjustment effects: their ranges, neutral values and what each does to known pixels.
 #include "core/base/errors.h"
 #include "core/effects/adjust_effects.h"
+#include "support/image_fixtures.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -8,14 +9,9 @@
 #include <functional>
 
 using namespace tessella;
+using testsupport::FilledImage;
 
 namespace {
-
-QImage Filled(int w, int h, QRgb argb) {
-  QImage image(w, h, QImage::Format_ARGB32);
-  image.fill(argb);
-  return image;
-}
 
 QRgb At(const QImage &image, int x, int y) {
   return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
@@ -38,7 +34,7 @@ TEST(AdjustEffects, ValuesOutsideTheirRangesFailAndLeaveTheImage) {
   };
   for (size_t i = 0; i < std::size(outside); ++i) {
     SCOPED_TRACE(i);
-    QImage image = Filled(3, 3, 0xFF123456u);
+    QImage image = FilledImage(3, 3, 0xFF123456u);
     try {
       outside[i](image);
       ADD_FAILURE() << "no error";
@@ -70,7 +66,7 @@ TEST(AdjustEffects, KnownPixels) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
-    QImage image = Filled(2, 2, c.In);
+    QImage image = FilledImage(2, 2, c.In);
     c.Apply(image);
     EXPECT_EQ(At(image, 1, 1), c.Out) << std::hex << At(image, 1, 1);
   }
@@ -78,7 +74,7 @@ TEST(AdjustEffects, KnownPixels) {
 
 TEST(AdjustEffects, TintMovesTowardTheHueAndNegativeAwayKeepingLuminance) {
   auto tinted = [](int amount) {
-    QImage image = Filled(1, 1, 0xFF808080u);
+    QImage image = FilledImage(1, 1, 0xFF808080u);
     ApplyTint(image, {0, amount});
     return At(image, 0, 0);
   };
@@ -91,9 +87,9 @@ TEST(AdjustEffects, TintMovesTowardTheHueAndNegativeAwayKeepingLuminance) {
 }
 
 TEST(AdjustEffects, BlurKeepsUniformImagesAndFadesExpandedEdges) {
-  QImage image = Filled(20, 12, 0xFF4080C0u);
+  QImage image = FilledImage(20, 12, 0xFF4080C0u);
   ApplyBlur(image, {5, false});
-  EXPECT_EQ(image, Filled(20, 12, 0xFF4080C0u));
+  EXPECT_EQ(image, FilledImage(20, 12, 0xFF4080C0u));
   ApplyBlur(image, {5, true});
   EXPECT_LT(qAlpha(At(image, 0, 0)), qAlpha(At(image, 0, 6)));
   EXPECT_LT(qAlpha(At(image, 0, 6)), 255);
@@ -105,14 +101,14 @@ TEST(AdjustEffects, BlurKeepsUniformImagesAndFadesExpandedEdges) {
 }
 
 TEST(AdjustEffects, BlurSpreadsAPointOverTheRadiusAndSharpenRaisesContrast) {
-  QImage point = Filled(15, 15, 0xFF000000u);
+  QImage point = FilledImage(15, 15, 0xFF000000u);
   reinterpret_cast<QRgb *>(point.scanLine(7))[7] = 0xFFFFFFFFu;
   QImage blurred = point;
   ApplyBlur(blurred, {3, false});
   EXPECT_GT(qRed(At(blurred, 10, 7)), 0);
   EXPECT_EQ(qRed(At(blurred, 11, 7)), 0) << "nothing beyond the radius";
   EXPECT_EQ(qRed(At(blurred, 6, 7)), qRed(At(blurred, 8, 7)));
-  QImage edge = Filled(10, 4, 0xFF606060u);
+  QImage edge = FilledImage(10, 4, 0xFF606060u);
   for (int y = 0; y < 4; ++y)
     for (int x = 5; x < 10; ++x)
       reinterpret_cast<QRgb *>(edge.scanLine(y))[x] = 0xFFA0A0A0u;

@@ -69,18 +69,18 @@ TEST_P(AutoOrientFile, TurnsTheFileUprightAndSetsTheTagToOneAfterOrWhileDecoding
 
   const IGPImage loaded = LoadImageFile(path);
   ASSERT_TRUE(loaded);
-  const QSize storedSize = loaded->Pixels.size();
+  const QSize storedSize = loaded->Pixels().size();
   const IGPImage upright = AutoOrient(loaded);
 
-  ExpectUpright(upright->Pixels);
+  ExpectUpright(upright->Pixels());
   ASSERT_TRUE(upright->GetPropertyItem(kOrientationTag));
   EXPECT_EQ(upright->GetPropertyItem(kOrientationTag)->Value[0], 1);
   // The loaded image is left as it was.
-  EXPECT_EQ(loaded->Pixels.size(), storedSize);
+  EXPECT_EQ(loaded->Pixels().size(), storedSize);
   EXPECT_EQ(loaded->GetPropertyItem(kOrientationTag)->Value[0], orientation);
 
   const IGPImage direct = LoadUprightImageFile(path);
-  EXPECT_EQ(direct->Pixels, upright->Pixels) << "decoded straight into the upright frame";
+  EXPECT_EQ(direct->Pixels(), upright->Pixels()) << "decoded straight into the upright frame";
   EXPECT_EQ(direct->GetPropertyItem(kOrientationTag)->Value[0], 1);
 }
 
@@ -93,12 +93,12 @@ TEST(AutoOrient, LeavesImagesWithoutExifAndOddValuesAlone) {
   EXPECT_EQ(AutoOrient(png), png);
   // A JPEG without the tag is not turned.
   const IGPImage untagged = LoadImageFile(SaveWithQt(BlockPattern(kCols, kRows, kSide), dir.file("untagged.jpg")));
-  ExpectUpright(AutoOrient(untagged)->Pixels);
+  ExpectUpright(AutoOrient(untagged)->Pixels());
   // Value 9 is outside the table: no turn, and the tag reads 1 afterwards.
   const QString odd = SaveWithQt(BlockPattern(kCols, kRows, kSide), dir.file("orient9.jpg"));
   WriteTags(odd, {"-Orientation#=9"});
   const IGPImage result = AutoOrient(LoadImageFile(odd));
-  ExpectUpright(result->Pixels);
+  ExpectUpright(result->Pixels());
   EXPECT_EQ(result->GetPropertyItem(kOrientationTag)->Value[0], 1);
 }
 

@@ -108,7 +108,7 @@ TEST(ReadFormats, FilesOfOtherToolsLoadWithMetadata) {
     SCOPED_TRACE(name);
     const IGPImage image = LoadUprightImageFile(dir.file(name));
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->Pixels.size(), size);
+    EXPECT_EQ(image->Pixels().size(), size);
     const TPropertyItem *make = image->GetPropertyItem(0x010F);
     ASSERT_NE(make, nullptr);
     EXPECT_TRUE(make->Value.startsWith("Maker"));
@@ -198,10 +198,10 @@ TEST(ReadFormats, HeifRotationBoxesTurnThePictureOnce) {
   const QString path = WriteFile(dir.file("phone.heic"), heic);
   const IGPImage image = LoadUprightImageFile(path);
   ASSERT_TRUE(image);
-  ASSERT_EQ(image->Pixels.size(), QSize(32, 64));
-  EXPECT_GT(image->Pixels.pixelColor(16, 4).blue() - image->Pixels.pixelColor(16, 4).red(), 150)
+  ASSERT_EQ(image->Pixels().size(), QSize(32, 64));
+  EXPECT_GT(image->Pixels().pixelColor(16, 4).blue() - image->Pixels().pixelColor(16, 4).red(), 150)
       << "turned clockwise, the left band is on top";
-  EXPECT_GT(image->Pixels.pixelColor(16, 60).red(), 200);
+  EXPECT_GT(image->Pixels().pixelColor(16, 60).red(), 200);
   const TPropertyItem *orientation = image->GetPropertyItem(0x0112);
   ASSERT_NE(orientation, nullptr);
   EXPECT_EQ(uint8_t(orientation->Value[0]), 1);
@@ -224,8 +224,8 @@ TEST(ReadFormats, SixteenBitMultiPageTiffGivesItsFirstPage) {
   ASSERT_TRUE(ExifTool({"-BitsPerSample", dir.file("pages.tif")}).contains("16"));
   const IGPImage image = LoadImageFile(dir.file("pages.tif"));
   ASSERT_TRUE(image);
-  EXPECT_EQ(image->Pixels.size(), QSize(8, 6));
-  EXPECT_TRUE(NearColor(image->Pixels.pixelColor(3, 3), Qt::red, 4));
+  EXPECT_EQ(image->Pixels().size(), QSize(8, 6));
+  EXPECT_TRUE(NearColor(image->Pixels().pixelColor(3, 3), Qt::red, 4));
 }
 
 TEST(ReadFormats, RawFilesAreDevelopedUpright) {
@@ -235,15 +235,15 @@ TEST(ReadFormats, RawFilesAreDevelopedUpright) {
   WriteFile(dir.file("side.dng"), MosaicDng(64, 32, grey, 6));
   const IGPImage flat = LoadUprightImageFile(dir.file("flat.dng"));
   ASSERT_TRUE(flat);
-  EXPECT_EQ(flat->Pixels.size(), QSize(64, 32));
-  const QColor centre = flat->Pixels.pixelColor(32, 16);
+  EXPECT_EQ(flat->Pixels().size(), QSize(64, 32));
+  const QColor centre = flat->Pixels().pixelColor(32, 16);
   EXPECT_LT(std::abs(centre.red() - centre.blue()), 24) << "a neutral grey stays neutral";
   const TPropertyItem *model = flat->GetPropertyItem(0x0110);
   ASSERT_NE(model, nullptr);
   EXPECT_TRUE(model->Value.startsWith("Test Camera"));
   const IGPImage side = LoadUprightImageFile(dir.file("side.dng"));
   ASSERT_TRUE(side);
-  EXPECT_EQ(side->Pixels.size(), QSize(32, 64));
+  EXPECT_EQ(side->Pixels().size(), QSize(32, 64));
   EXPECT_EQ(uint8_t(side->GetPropertyItem(0x0112)->Value[0]), 1);
 }
 
@@ -279,8 +279,8 @@ TEST(ReadFormats, RawPreviewIsTakenAsChosen) {
     SCOPED_TRACE(c.Name);
     const IGPImage image = DecodeRaw(c.Dng, QStringLiteral("camera.dng"), c.Mode);
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->Pixels.size(), c.Size);
-    const QColor centre = image->Pixels.pixelColor(image->Pixels.width() / 2, image->Pixels.height() / 2);
+    EXPECT_EQ(image->Pixels().size(), c.Size);
+    const QColor centre = image->Pixels().pixelColor(image->Pixels().width() / 2, image->Pixels().height() / 2);
     EXPECT_EQ(centre.red() - centre.blue() > 100, c.Red) << centre.name().toStdString();
   }
   TempDir dir;
@@ -358,7 +358,7 @@ TEST(ReadFormats, AHeifGridIsCheckedAtTheSizeItsDataDeclares) {
   const QByteArray grid = ReadFile(TestDataDir() + "/formats/grid-8x8.heic"); // one 64 x 64 tile, 8 x 8 shown
   const IGPImage good = LoadImageFile(WriteFile(dir.file("grid.heic"), grid));
   ASSERT_TRUE(good);
-  EXPECT_EQ(good->Pixels.size(), QSize(8, 8));
+  EXPECT_EQ(good->Pixels().size(), QSize(8, 8));
   QByteArray huge = grid;
   huge.replace(QByteArray("idat\0\0\0\0\0\x08\0\x08", 12), QByteArray("idat\0\0\0\0\x6a\x70\x67\x08", 12));
   ASSERT_NE(huge, grid);
@@ -371,7 +371,7 @@ TEST(ReadFormats, AHeifGridIsCheckedAtTheSizeItsDataDeclares) {
 TEST(WriteFormats, RoundTripsCarryMetadataReadBackByExiftool) {
   TempDir dir;
   const QString source = CameraJpeg(dir);
-  const QImage expected = LoadUprightImageFile(source)->Pixels;
+  const QImage expected = LoadUprightImageFile(source)->Pixels();
   for (IGPImageFormat format : kOutputFormats) {
     if (!CanWriteFormat(format) || !format->HoldsMetadata)
       continue;
@@ -385,8 +385,8 @@ TEST(WriteFormats, RoundTripsCarryMetadataReadBackByExiftool) {
     EXPECT_TRUE(Has(tags, "Display P3")) << tags.join('\n').toStdString();
     const IGPImage back = LoadUprightImageFile(path);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->Pixels.size(), QSize(32, 64));
-    EXPECT_TRUE(NearColor(back->Pixels.pixelColor(8, 8), expected.pixelColor(8, 8)));
+    EXPECT_EQ(back->Pixels().size(), QSize(32, 64));
+    EXPECT_TRUE(NearColor(back->Pixels().pixelColor(8, 8), expected.pixelColor(8, 8)));
   }
 }
 
@@ -404,7 +404,7 @@ TEST(ReadFormats, PngExifAndXmpAreReadAndWrittenBack) {
     EXPECT_TRUE(read->XmpPacket.contains("XMP rights of Ann"));
   }
   const IGPImage upright = LoadUprightImageFile(png);
-  EXPECT_EQ(upright->Pixels.size(), QSize(32, 64)) << "turned by its EXIF orientation";
+  EXPECT_EQ(upright->Pixels().size(), QSize(32, 64)) << "turned by its EXIF orientation";
 
   for (IGPImageFormat format : {&kPngFormat, &kJpegFormat}) {
     SCOPED_TRACE(format->CliName);
@@ -422,7 +422,7 @@ TEST(WriteFormats, LosslessWebpKeepsEveryPixel) {
   TempDir dir;
   auto image = std::make_shared<TGPImage>(BlockPattern(5, 3, 7).convertToFormat(QImage::Format_ARGB32));
   const QString path = Save(image, "source", OverwritingOptions(dir.file("exact"), &kWebpLosslessFormat));
-  EXPECT_EQ(LoadImageFile(path)->Pixels, image->Pixels);
+  EXPECT_EQ(LoadImageFile(path)->Pixels(), image->Pixels());
 }
 
 // What the user keeps: "Remove EXIF" keeps the colour profile; location and authorship choices.
@@ -488,6 +488,6 @@ TEST(WriteFormats, PngKeepsAlphaOnlyWhereThePictureHasIt) {
   for (const auto &c : cases) {
     const QByteArray png = EncodeOutput(std::make_shared<TGPImage>(c.Pixels), OverwritingOptions({}, &kPngFormat));
     EXPECT_EQ(png.at(25), c.ColourType);
-    EXPECT_EQ(LoadImageStream(png)->Pixels, c.Pixels);
+    EXPECT_EQ(LoadImageStream(png)->Pixels(), c.Pixels);
   }
 }

@@ -71,10 +71,10 @@ TEST(LoadImageFile, DecodesEachFormatWithItsRawFormat) {
     const IGPImage image = LoadImageFile(SaveWithQt(pattern, dir.file(c.name)));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->RawFormat, c.raw);
-    EXPECT_EQ(image->Pixels.format(), QImage::Format_ARGB32);
-    ASSERT_EQ(image->Pixels.size(), pattern.size());
+    EXPECT_EQ(image->Pixels().format(), QImage::Format_ARGB32);
+    ASSERT_EQ(image->Pixels().size(), pattern.size());
     for (int i = 0; i < 6; ++i)
-      EXPECT_TRUE(NearColor(image->Pixels.pixelColor(i % 3 * 16 + 8, i / 3 * 16 + 8), BlockColor(i)));
+      EXPECT_TRUE(NearColor(image->Pixels().pixelColor(i % 3 * 16 + 8, i / 3 * 16 + 8), BlockColor(i)));
   }
   EXPECT_FALSE(LoadImageFile(dir.file("missing.jpg")));
 }

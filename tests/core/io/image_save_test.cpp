@@ -243,7 +243,7 @@ TEST(SaveImage, OverwritesItsOwnSource) {
   ASSERT_EQ(out.Result, TSaveResult::Saved);
   EXPECT_NE(ReadFile(source), before);
   const IGPImage reread = LoadImageFile(source);
-  EXPECT_EQ(reread->Pixels.size(), image->Pixels.size());
+  EXPECT_EQ(reread->Pixels().size(), image->Pixels().size());
   ASSERT_TRUE(reread->GetPropertyItem(0x0110));
   EXPECT_EQ(reread->GetPropertyItem(0x0110)->Value, QByteArray("Model X", 8));
 }

@@ -34,10 +34,10 @@ TEST(SrgbConversion, DisplayP3PixelsMatchAnIndependentConverterAndTheProfileBeco
   ConvertToSrgb(image);
   for (int x = 0; x < 4; ++x) {
     SCOPED_TRACE(x);
-    EXPECT_LE(Distance(image.Pixels.pixel(x, 0), judge.pixel(x, 0)), 2);
+    EXPECT_LE(Distance(image.Pixels().pixel(x, 0), judge.pixel(x, 0)), 2);
   }
-  EXPECT_NE(image.Pixels.pixel(0, 0), Swatches().pixel(0, 0)) << "the pixels were not converted";
-  EXPECT_EQ(qAlpha(image.Pixels.pixel(3, 0)), 128);
+  EXPECT_NE(image.Pixels().pixel(0, 0), Swatches().pixel(0, 0)) << "the pixels were not converted";
+  EXPECT_EQ(qAlpha(image.Pixels().pixel(3, 0)), 128);
   const QColorSpace now = QColorSpace::fromIccProfile(image.IccProfile);
   EXPECT_EQ(now.primaries(), QColorSpace::Primaries::SRgb);
 }
@@ -49,7 +49,7 @@ TEST(SrgbConversion, PhotosWithoutAUsableRgbProfileAreLeftAlone) {
     TGPImage image(Swatches(), TRawFormat::Jpeg);
     image.IccProfile = profile;
     ConvertToSrgb(image);
-    EXPECT_EQ(image.Pixels, Swatches());
+    EXPECT_EQ(image.Pixels(), Swatches());
     EXPECT_EQ(image.IccProfile, profile);
   }
 }

@@ -122,7 +122,7 @@ TEST(ReadTiff, LayoutsOfOtherWritersGiveTheirPixels) {
     // What another reader makes of the file; the premultiplied alpha costs a step when it is undone.
     const QString png = dir.file(QStringLiteral("%1.png").arg(c.Name));
     Convert({path, png});
-    ExpectSamePixels(image->Pixels, QImage(png).convertToFormat(QImage::Format_ARGB32), 2);
+    ExpectSamePixels(image->Pixels(), QImage(png).convertToFormat(QImage::Format_ARGB32), 2);
   }
 }
 
@@ -138,7 +138,7 @@ TEST(ReadTiff, AbsurdSizesAndCutStripsAreRefused) {
   // The same file at a small size is read: the refusal is the size's.
   const IGPImage small = LoadImageFile(WriteFile(dir.file("small.tif"), DeclaredGreyTiff(4, 4)));
   ASSERT_TRUE(small);
-  EXPECT_EQ(small->Pixels.pixel(3, 3), qRgb(0x40, 0x40, 0x40));
+  EXPECT_EQ(small->Pixels().pixel(3, 3), qRgb(0x40, 0x40, 0x40));
   // Cut inside its uncompressed strip, it is damaged: nothing past the end is read.
   const QString cut = WriteFile(dir.file("cut.tif"), DeclaredGreyTiff(4, 4).chopped(4));
   try {
@@ -175,8 +175,8 @@ TEST(ReadTiff, TilesMayOvershootTheImageOnlyAsFarAsTheGrid) {
     }
     const IGPImage image = LoadImageFile(path);
     ASSERT_TRUE(image);
-    ASSERT_EQ(image->Pixels.size(), QSize(int(c.Width), int(c.Height)));
-    EXPECT_EQ(image->Pixels.pixel(int(c.Width) - 1, int(c.Height) - 1), qRgb(0x40, 0x40, 0x40));
+    ASSERT_EQ(image->Pixels().size(), QSize(int(c.Width), int(c.Height)));
+    EXPECT_EQ(image->Pixels().pixel(int(c.Width) - 1, int(c.Height) - 1), qRgb(0x40, 0x40, 0x40));
   }
 }
 
@@ -215,7 +215,7 @@ TEST(WriteTiff, KeepsEveryPixelAndStoresOpaquePhotosAsRgb) {
     EXPECT_EQ(ExifTool({"-s3", "-SamplesPerPixel", "-BitsPerSample", path}).split('\n', Qt::SkipEmptyParts),
               QStringList({c.Samples, QStringList(QString(c.Samples).toInt(), "8").join(' ')}));
     const QImage expected = c.Pixels.convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(LoadImageFile(path)->Pixels, expected);
+    EXPECT_EQ(LoadImageFile(path)->Pixels(), expected);
     const QString png = dir.file(QStringLiteral("%1.png").arg(c.Name));
     Convert({path, png});
     ExpectSamePixels(QImage(png).convertToFormat(QImage::Format_ARGB32), expected, 0);

@@ -1,17 +1,11 @@
 #include "core/raster/sprite_blend.h"
+#include "support/image_fixtures.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 
 using namespace tessella;
-
-namespace {
-QImage Target(int w, int h, uint32_t fill) {
-  QImage img(w, h, QImage::Format_ARGB32);
-  img.fill(fill);
-  return img;
-}
-} // namespace
+using testsupport::FilledImage;
 
 TEST(Sprite, BlendsPremultipliedPixelsOverStraightTargetsAndClips) {
   QImage picture(3, 1, QImage::Format_ARGB32_Premultiplied);
@@ -21,7 +15,7 @@ TEST(Sprite, BlendsPremultipliedPixelsOverStraightTargetsAndClips) {
   p[2] = 0xFF00FF00; // opaque green
   const TSprite sprite(picture);
 
-  QImage opaque = Target(4, 2, 0xFF0000FF);
+  QImage opaque = FilledImage(4, 2, 0xFF0000FF);
   sprite.DrawOverAll(opaque, {{1, 1}});
   const auto *row = reinterpret_cast<const uint32_t *>(opaque.constScanLine(1));
   EXPECT_EQ(row[0], 0xFF0000FFu);
@@ -30,12 +24,12 @@ TEST(Sprite, BlendsPremultipliedPixelsOverStraightTargetsAndClips) {
   EXPECT_EQ(row[3], 0xFF00FF00u);
   EXPECT_EQ(reinterpret_cast<const uint32_t *>(opaque.constScanLine(0))[1], 0xFF0000FFu);
 
-  QImage clear = Target(2, 1, 0x00000000);
+  QImage clear = FilledImage(2, 1, 0x00000000);
   sprite.DrawOverAll(clear, {{-1, 0}}); // the first pixel falls left of the target
   const auto *c = reinterpret_cast<const uint32_t *>(clear.constScanLine(0));
   EXPECT_EQ(c[0], 0x00000000u);
   EXPECT_EQ(c[1], 0xFF00FF00u);
-  QImage straight = Target(1, 1, 0x00000000);
+  QImage straight = FilledImage(1, 1, 0x00000000);
   sprite.DrawOverAll(straight, {{0, 0}});
   EXPECT_EQ(reinterpret_cast<const uint32_t *>(straight.constScanLine(0))[0], 0x80FF0000u)
       << "a half-transparent red over nothing stays straight red at half alpha";

@@ -13,7 +13,7 @@ namespace {
 
 IGPImage Opaque(int w, int h, uint32_t argb = 0xFF336699u) {
   IGPImage image = CreateBitmap(w, h);
-  image->Pixels.fill(argb);
+  image->Fill(argb);
   return image;
 }
 
@@ -207,9 +207,9 @@ TEST(AdjustItems, SharpenOutsideTheEffectRangeFailsAndTintHuesWrap) {
   }
   // Hues are angles: any hue the item declares is the same colour turn within -180..180.
   const IGPImage coloured = Coordinates(8, 8);
-  EXPECT_EQ(RunItem(tint, coloured, {{"Hue", 190}})->Pixels, RunItem(tint, coloured, {{"Hue", -170}})->Pixels);
-  EXPECT_EQ(RunItem(tint, coloured, {{"Hue", -360}})->Pixels, RunItem(tint, coloured, {{"Hue", 0}})->Pixels);
-  EXPECT_NE(RunItem(tint, coloured, {{"Hue", 90}})->Pixels, RunItem(tint, coloured, {{"Hue", 0}})->Pixels);
+  EXPECT_EQ(RunItem(tint, coloured, {{"Hue", 190}})->Pixels(), RunItem(tint, coloured, {{"Hue", -170}})->Pixels());
+  EXPECT_EQ(RunItem(tint, coloured, {{"Hue", -360}})->Pixels(), RunItem(tint, coloured, {{"Hue", 0}})->Pixels());
+  EXPECT_NE(RunItem(tint, coloured, {{"Hue", 90}})->Pixels(), RunItem(tint, coloured, {{"Hue", 0}})->Pixels());
 }
 
 TEST(AdjustItems, DefaultsLeaveNeutralItemsUnchanged) {

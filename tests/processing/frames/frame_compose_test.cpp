@@ -125,7 +125,7 @@ TEST(ComposeScalableFrame, MatchesPixelModel) {
                      c.Origin, c.ExtraW, c.ExtraH, c.Transparency);
     const IGPImage result = ComposeScalableFrame(picture, info);
     ASSERT_NE(result, picture);
-    EXPECT_EQ(result->Pixels, ReferenceScalable(picture->Pixels, info));
+    EXPECT_EQ(result->Pixels(), ReferenceScalable(picture->Pixels(), info));
   }
 }
 
@@ -182,7 +182,7 @@ TEST(ComposeScalableFrame, KeepsMetadataAndNeverChangesThePicture) {
                             20, 20, false));
   ASSERT_NE(result->GetPropertyItem(0x010F), nullptr);
   EXPECT_EQ(result->GetPropertyItem(0x010F)->Value, QByteArray("Cam", 4));
-  EXPECT_EQ(picture->Pixels, before->Pixels);
+  EXPECT_EQ(picture->Pixels(), before->Pixels());
 }
 
 TEST(ComposeScalableFrame, MissingPictureOrSkinGivesThePictureItself) {

@@ -16,7 +16,7 @@ namespace {
 
 // A description with a 60 x 60 skin beside it in skins/; extra lines go into [Make].
 QString WriteDescription(const TempDir &dir, const QString &skinLines, const QString &makeLines) {
-  WriteFile(dir.file("skins/skin.png"), EncodePng(MakeCoordinatePicture(60, 60, 7)->Pixels));
+  WriteFile(dir.file("skins/skin.png"), EncodePng(MakeCoordinatePicture(60, 60, 7)->Pixels()));
   return WriteFile(dir.file("frame.ini"),
                    ("[Info]\nver=2.1\ntitle=Test Frame\ndirection=3\n[Skin]\nfile=skins\\skin.png\n" +
                     skinLines + "[Make]\n" + makeLines)
@@ -73,7 +73,7 @@ TEST(ReadFrameDescription, DefaultsAndPairTexts) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Text);
     TempDir dir;
-    WriteFile(dir.file("skin.png"), EncodePng(MakeSolidPicture(8, 8, 0xFF000000)->Pixels));
+    WriteFile(dir.file("skin.png"), EncodePng(MakeSolidPicture(8, 8, 0xFF000000)->Pixels()));
     const QString file = WriteFile(
         dir.file("f.ini"), QByteArray("[Skin]\nfile=skin.png\n[Make]\npic_drawpt=") + c.Text);
     const auto info = ReadFrameDescription(file);
@@ -97,7 +97,7 @@ TEST(ApplyFrameDescription, FramesA400By300PictureInto440By340) {
   ASSERT_EQ(result->Height(), 340);
   EXPECT_EQ(PixelAt(result, 20, 20), CoordinatePixel(9, 0, 0));
   EXPECT_EQ(PixelAt(result, 45, 5), CoordinatePixel(7, 25, 5)); // top edge, second repetition
-  EXPECT_EQ(result->Pixels, ComposeScalableFrame(picture, *ReadFrameDescription(file))->Pixels);
+  EXPECT_EQ(result->Pixels(), ComposeScalableFrame(picture, *ReadFrameDescription(file))->Pixels());
 }
 
 TEST(ApplyFrameDescription, GivesThePictureItselfWhenThereIsNothingToFrameWith) {

@@ -23,7 +23,7 @@ TNlfFields TwentyPixelFrame() {
   return f;
 }
 
-QByteArray SkinPng() { return EncodePng(MakeCoordinatePicture(60, 60, 7)->Pixels); }
+QByteArray SkinPng() { return EncodePng(MakeCoordinatePicture(60, 60, 7)->Pixels()); }
 
 TNlf2Fields WindowFrame() {
   TNlf2Fields f;
@@ -36,7 +36,7 @@ TNlf2Fields WindowFrame() {
 QByteArray FramePng() {
   return EncodePng(MakePicture(800, 600, [](int x, int y) {
                      return QRect(100, 100, 600, 400).contains(x, y) ? 0u : 0xFFC02020u;
-                   })->Pixels);
+                   })->Pixels());
 }
 
 struct TFormat {
@@ -201,7 +201,7 @@ TEST(ApplyFrameFile, PicksTheReaderByExtension) {
     if (c.Expected.isEmpty()) {
       EXPECT_EQ(result, picture);
     } else {
-      EXPECT_EQ(result->Pixels.size(), c.Expected);
+      EXPECT_EQ(result->Pixels().size(), c.Expected);
     }
   }
 }
@@ -212,9 +212,9 @@ TEST(ApplyFixedFrameFile, PutsThePictureInTheScaledWindow) {
       WriteFile(dir.file("f.nlf2"), WriteFixedFrameFile(WindowFrame(), FramePng()));
   const IGPImage picture = MakeCoordinatePicture(1200, 800, 9);
   const IGPImage result = ApplyFixedFrameFile(picture, file);
-  ASSERT_EQ(result->Pixels.size(), QSize(1600, 1200));
+  ASSERT_EQ(result->Pixels().size(), QSize(1600, 1200));
   EXPECT_EQ(PixelAt(result, 200, 200), CoordinatePixel(9, 0, 0));
   EXPECT_EQ(PixelAt(result, 1399, 999), CoordinatePixel(9, 1199, 799));
   EXPECT_EQ(PixelAt(result, 100, 600), 0xFFC02020u);
-  EXPECT_EQ(result->Pixels, ComposeFixedFrame(picture, *ReadFixedFrameFile(file))->Pixels);
+  EXPECT_EQ(result->Pixels(), ComposeFixedFrame(picture, *ReadFixedFrameFile(file))->Pixels());
 }

@@ -25,7 +25,7 @@ constexpr uint32_t kFrameSkinColor = 0xFF2040C0u;
 // picture. Returns the description's path.
 inline QString WriteTenPixelFrame(const QString &folder, const QString &name) {
   testsupport::WriteFile(tessella::JoinPath(folder, name + ".png"),
-                         EncodePng(MakeSolidPicture(30, 30, kFrameSkinColor)->Pixels));
+                         EncodePng(MakeSolidPicture(30, 30, kFrameSkinColor)->Pixels()));
   const QByteArray pieces = "upleft=10 10\nupmid=10 10\nupright=10 10\nctleft=10 10\n"
                             "ctright=10 10\nbtleft=10 10\nbtmid=10 10\nbtright=10 10\n";
   return testsupport::WriteFile(tessella::JoinPath(folder, name + ".ini"),
@@ -41,7 +41,7 @@ inline QString WriteTenPixelBinaryFrame(const QString &folder, const QString &na
   fields.Pieces.fill({10, 10});
   return testsupport::WriteFile(
       tessella::JoinPath(folder, name + ".nlf"),
-      WriteScalableFrameFile(fields, EncodePng(MakeSolidPicture(30, 30, kFrameSkinColor)->Pixels)));
+      WriteScalableFrameFile(fields, EncodePng(MakeSolidPicture(30, 30, kFrameSkinColor)->Pixels())));
 }
 
 // Files with frame extensions that frame nothing: shorter than the header, a wrong magic text,

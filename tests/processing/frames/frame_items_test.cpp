@@ -63,7 +63,7 @@ void CheckRounded(const TRoundedCase &c) {
        {"BottomLeft", c.BottomLeft}, {"BottomRight", c.BottomRight},
        {"Transparence", c.Transparence}});
   ASSERT_TRUE(dest);
-  ASSERT_EQ(dest->Pixels.size(), QSize(c.W, c.H));
+  ASSERT_EQ(dest->Pixels().size(), QSize(c.W, c.H));
   int inside = 0, outside = 0, border = 0;
   for (int y = 0; y < c.H; ++y)
     for (int x = 0; x < c.W; ++x) {
@@ -128,7 +128,7 @@ TEST(RoundedImage, WidthZeroCutsATransparentOutlineWithoutColour) {
   }
   EXPECT_EQ(testsupport::PixelAt(dest, 2, H / 2), testsupport::PixelAt(source, 2, H / 2));
   // No pixel takes anything of the border's blue: the source's blue is 7 everywhere.
-  const QImage pixels = dest->Pixels;
+  const QImage pixels = dest->Pixels();
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       const QRgb p = pixels.pixel(x, y);
@@ -233,7 +233,7 @@ TEST_F(ScalableFrameTest, ExecuteFramesWithTheFileFoundThroughTheSearchFolders) 
       continue;
     }
     ASSERT_TRUE(dest);
-    EXPECT_EQ(dest->Pixels.size(), QSize(60, 50));
+    EXPECT_EQ(dest->Pixels().size(), QSize(60, 50));
     EXPECT_EQ(testsupport::PixelAt(dest, 0, 0), frametest::kFrameSkinColor);
     EXPECT_EQ(testsupport::PixelAt(dest, 10, 10), testsupport::PixelAt(Picture, 0, 0));
   }
@@ -245,7 +245,7 @@ TEST_F(ScalableFrameTest, BundledFrameByAbsoluteName) {
   TImageProcessFrameScalable item(nullptr);
   const IGPImage dest = Run(item, gold);
   ASSERT_TRUE(dest);
-  EXPECT_EQ(dest->Pixels.size(), QSize(80, 70));
+  EXPECT_EQ(dest->Pixels().size(), QSize(80, 70));
 }
 
 TEST(RelativeFrameName, StripsTheScalableFolderOnly) {
@@ -382,7 +382,7 @@ TEST_F(PickerTest, PreviewShowsTheSelectedFrameAndKeepsTheStoredOne) {
   };
   Item.ConfigDialog();
   ASSERT_EQ(Previews.size(), 2u);
-  EXPECT_EQ(Previews[0].first->Pixels.size(), QSize(60, 50));
+  EXPECT_EQ(Previews[0].first->Pixels().size(), QSize(60, 50));
   EXPECT_EQ(testsupport::PixelAt(Previews[0].first, 10, 10), testsupport::PixelAt(Picture, 0, 0));
   EXPECT_NE(Previews[0].second, 0u);
   EXPECT_EQ(Previews[1], std::make_pair(Picture, 0u));
@@ -396,7 +396,7 @@ TEST_F(PickerTest, PreviewShowsTheSelectedFrameAndKeepsTheStoredOne) {
   Item.GetParams()[kFrameParam].Value = "Missing.ini";
   Item.DoPreview();
   ASSERT_EQ(Previews.size(), 2u);
-  EXPECT_EQ(Previews[0].first->Pixels.size(), QSize(60, 50));
+  EXPECT_EQ(Previews[0].first->Pixels().size(), QSize(60, 50));
   EXPECT_EQ(Previews[1].first, Picture);
 }
 
@@ -410,7 +410,7 @@ TEST_F(PickerTest, PreviewOfAnEntryTheScanHasNotReportedFailsAndKeepsTheFrame) {
   Item.ConfigDialog();
   EXPECT_EQ(Frame(), "Plain.ini");
   ASSERT_EQ(Previews.size(), 1u) << "no selection: the stored frame";
-  EXPECT_EQ(Previews[0].first->Pixels.size(), QSize(60, 50));
+  EXPECT_EQ(Previews[0].first->Pixels().size(), QSize(60, 50));
 }
 
 TEST_F(PickerTest, WithoutAPickerFromTheHostNothingHappens) {

@@ -74,7 +74,7 @@ TEST(FrameScan, ReportsEveryFrameInScanOrderAndLeavesOutBrokenFiles) {
     // The 420 x 420 framed preview squeezed to 100 x 100: frame at the rim, the transparent
     // picture in the middle.
     ASSERT_TRUE(entry.Thumbnail);
-    EXPECT_EQ(entry.Thumbnail->Pixels.size(), QSize(100, 100));
+    EXPECT_EQ(entry.Thumbnail->Pixels().size(), QSize(100, 100));
     EXPECT_EQ(PixelAt(entry.Thumbnail, 0, 0), kFrameSkinColor);
     EXPECT_EQ(PixelAt(entry.Thumbnail, 99, 50), kFrameSkinColor);
     EXPECT_EQ(PixelAt(entry.Thumbnail, 50, 50), 0u);

@@ -107,7 +107,7 @@ IGPImage BareBarcode(TBarcodeType1D type, const QString &data, int width, int he
 // Whether every pixel inside the rectangle equals the bare barcode's and every other pixel
 // the source's.
 void ExpectStamped(const IGPImage &dest, const IGPImage &source, const IGPImage &barcode, QRect rect) {
-  ASSERT_EQ(dest->Pixels.size(), source->Pixels.size());
+  ASSERT_EQ(dest->Pixels().size(), source->Pixels().size());
   int wrong = 0;
   for (int y = 0; y < dest->Height(); ++y)
     for (int x = 0; x < dest->Width(); ++x) {
@@ -144,7 +144,7 @@ TEST(WidgetItems, BarcodeWithoutASourceIsTheBareBarcode) {
   TImageProcessWidgetBarCode1D item(nullptr);
   const IGPImage dest = RunItem(item, nullptr, {{"Type", "CODE128"}, {"Data", "ABC"}});
   ASSERT_TRUE(dest);
-  EXPECT_EQ(dest->Pixels.size(), QSize(300, 150));
+  EXPECT_EQ(dest->Pixels().size(), QSize(300, 150));
   EXPECT_EQ(AllPixels(dest), AllPixels(BareBarcode(btCODE128, "ABC", 300, 150)));
   EXPECT_FALSE(RunItem(item, nullptr, {{"Type", "UNSPECIFIED"}}));
 }
@@ -200,8 +200,8 @@ TEST(WidgetItems, LabelIsDrawnWhenAsked) {
       RunItem(labelled, source, {{"Type", "CODE128"}, {"Data", "ABC"}, {"HasLable", "True"}});
   EXPECT_NE(AllPixels(with), AllPixels(without));
   // The label sits in the bottom part; the top rows of bars are the same.
-  EXPECT_EQ(with->Pixels.copy(0, 0, 300, 40), without->Pixels.copy(0, 0, 300, 40));
-  EXPECT_NE(with->Pixels.copy(0, 110, 300, 40), without->Pixels.copy(0, 110, 300, 40));
+  EXPECT_EQ(with->Pixels().copy(0, 0, 300, 40), without->Pixels().copy(0, 0, 300, 40));
+  EXPECT_NE(with->Pixels().copy(0, 110, 300, 40), without->Pixels().copy(0, 110, 300, 40));
 }
 
 TEST(WidgetItems, BarcodeErrorsPassThrough) {
