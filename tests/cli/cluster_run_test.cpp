@@ -20,11 +20,11 @@ using namespace testsupport;
 namespace {
 
 // Drawn at a random place: only a seed tied to each photo gives the same outputs in every shard.
-const QByteArray kRandomWatermark =
+const QByteArray kShardWatermark =
     "[Watermark]\nLocation=9\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=<name/>\n"
     "FG=#FFFFFF\nFamily=DejaVu Sans\nSize=9\n";
 
-std::vector<QJsonObject> JsonLines(const QString &path) {
+std::vector<QJsonObject> RunFolderLines(const QString &path) {
   std::vector<QJsonObject> lines;
   for (const QByteArray &line : ReadFile(path).split('\n'))
     if (!line.trimmed().isEmpty())
@@ -39,7 +39,7 @@ struct TClusterRun : ::testing::Test {
 
   void SetUp() override {
     Env = {"TESSELLA_HOME=" + Home.path()};
-    WriteFile(Home.file("Settings/random.wmt"), kRandomWatermark);
+    WriteFile(Home.file("Settings/random.wmt"), kShardWatermark);
     // Sizes differ so that a placement drawn for one photo would show on another.
     for (int i = 0; i < 10; ++i)
       SaveWithQt(BlockPattern(6 + i % 3, 4 + i % 2, 20), Work.file(QStringLiteral("photos/p%1.jpg").arg(i, 2, 10, QChar('0'))));
@@ -65,7 +65,7 @@ struct TClusterRun : ::testing::Test {
   std::vector<QJsonObject> PhotoLines() const {
     std::vector<QJsonObject> photos;
     for (const QFileInfo &info : QDir(Run + "/reports").entryInfoList({"shard-*.jsonl"}, QDir::Files, QDir::Name))
-      for (const QJsonObject &line : JsonLines(info.filePath()))
+      for (const QJsonObject &line : RunFolderLines(info.filePath()))
         if (line["type"] == "photo")
           photos.push_back(line);
     return photos;
@@ -81,7 +81,7 @@ struct TClusterRun : ::testing::Test {
 TEST_F(TClusterRun, PlanListsThePhotosSortedWithTheirOutputsAndFreezesTheSettings) {
   const CliResult plan = Plan({"--quality", "81"});
   ASSERT_EQ(plan.exitCode, 0) << plan.err.toStdString();
-  const std::vector<QJsonObject> manifest = JsonLines(Run + "/manifest.jsonl");
+  const std::vector<QJsonObject> manifest = RunFolderLines(Run + "/manifest.jsonl");
   ASSERT_EQ(manifest.size(), 10u);
   for (int i = 0; i < 10; ++i) {
     const QString name = QStringLiteral("p%1").arg(i, 2, 10, QChar('0'));
@@ -91,7 +91,7 @@ TEST_F(TClusterRun, PlanListsThePhotosSortedWithTheirOutputsAndFreezesTheSetting
     EXPECT_EQ(manifest[i]["action"].toString(), "write");
   }
   const QJsonObject settings = QJsonDocument::fromJson(ReadFile(Run + "/settings.json")).object();
-  EXPECT_EQ(settings["watermarks"][0]["contents"].toString().toUtf8(), kRandomWatermark);
+  EXPECT_EQ(settings["watermarks"][0]["contents"].toString().toUtf8(), kShardWatermark);
   EXPECT_EQ(settings["output"]["quality"].toInt(), 81);
   EXPECT_EQ(settings["hash"].toString().size(), 64);
   EXPECT_TRUE(settings["seed"].isDouble()) << "a plan without --seed still fixes one";
@@ -104,7 +104,7 @@ TEST_F(TClusterRun, PlanListsThePhotosSortedWithTheirOutputsAndFreezesTheSetting
   EXPECT_EQ(QJsonDocument::fromJson(ReadFile(Run + "/settings.json")).object()["hash"].toString(), firstHash);
 
   // The watermark edited after the plan: the run refuses rather than write other bytes.
-  WriteFile(Home.file("Settings/random.wmt"), QByteArray(kRandomWatermark).replace("Size=9", "Size=11"));
+  WriteFile(Home.file("Settings/random.wmt"), QByteArray(kShardWatermark).replace("Size=9", "Size=11"));
   const CliResult changed = Shard("0/1");
   EXPECT_EQ(changed.exitCode, 2);
   EXPECT_TRUE(changed.err.contains("changed since the plan")) << changed.err.toStdString();
@@ -139,7 +139,7 @@ TEST_F(TClusterRun, ShardsTogetherWriteTheBytesOfOneProcessEachPhotoOnce) {
     EXPECT_EQ(count, 1) << "photo " << id;
   // Contiguous ranges: shard 0 of 3 takes the first three photos of ten.
   QList<int> first;
-  for (const QJsonObject &line : JsonLines(Run + "/reports/shard-0.jsonl"))
+  for (const QJsonObject &line : RunFolderLines(Run + "/reports/shard-0.jsonl"))
     if (line["type"] == "photo")
       first << line["id"].toInt();
   EXPECT_EQ(first, (QList<int>{0, 1, 2}));
@@ -157,7 +157,7 @@ TEST_F(TClusterRun, ARunAgainRedoesOnlyWhatItsReportDoesNotVouchFor) {
   ASSERT_EQ(Plan().exitCode, 0);
   ASSERT_EQ(Shard("0/2").exitCode, 0);
   const QString report = Run + "/reports/shard-0.jsonl";
-  const std::vector<QJsonObject> lines = JsonLines(report);
+  const std::vector<QJsonObject> lines = RunFolderLines(report);
   ASSERT_EQ(lines.size(), 6u); // start, then photos 0..4
   const QByteArray full = ReadFile(report);
 
@@ -174,7 +174,7 @@ TEST_F(TClusterRun, ARunAgainRedoesOnlyWhatItsReportDoesNotVouchFor) {
       {"reported under other settings",
        [](TClusterRun &t) {
          QByteArray text = ReadFile(t.Run + "/reports/shard-0.jsonl");
-         const QString hash = JsonLines(t.Run + "/reports/shard-0.jsonl")[1]["settings"].toString();
+         const QString hash = RunFolderLines(t.Run + "/reports/shard-0.jsonl")[1]["settings"].toString();
          WriteFile(t.Run + "/reports/shard-0.jsonl", text.replace(hash.toUtf8(), QByteArray(64, 'f')));
        },
        {0, 1, 2, 3, 4}},
