@@ -12,13 +12,16 @@ COUNT=${1:-200}
 WORK=${BENCH_DIR:-bench/out}/shards
 CLI=$PWD/build/bin/tessella-cli
 mkdir -p "$WORK/set" "$WORK/home/Settings"
+WORK=$(realpath "$WORK")
 [ -x "$CLI" ] || scripts/build.sh
-export TESSELLA_HOME=$PWD/$WORK/home
+export TESSELLA_HOME=$WORK/home
 printf '[Watermark]\nLocation=9\nOpaque=1\n[Text]\nCount=1\n[Text_0]\nEnabled=1\nText=<name/> (c) Bench\nFG=#FFFFFF\nFamily=DejaVu Sans\nSize=48\n' \
   >"$WORK/home/Settings/bench.wmt"
+# One fractal landscape, shifted for each photo (a fractal apiece takes seconds to make).
+[ -f "$WORK/base.png" ] || convert -seed 1 -size 1600x1200 plasma:fractal "$WORK/base.png"
 for ((i = 0; i < COUNT; i++)); do
   f=$(printf '%s/set/photo%04d.jpg' "$WORK" "$i")
-  [ -f "$f" ] || convert -seed $((i + 1)) -size 1600x1200 plasma:fractal -quality 90 "$f"
+  [ -f "$f" ] || convert "$WORK/base.png" -roll +$((i * 7))+$((i * 5)) -quality 90 "$f"
 done
 
 plan() { rm -rf "$WORK/run" "$WORK/out"; "$CLI" plan -o "$WORK/run" --watermark bench --seed 7 --output-dir "$WORK/out" "$WORK/set" >/dev/null; }
