@@ -1,7 +1,7 @@
 // Runs frozen by `plan` and split into shards, as a scheduler's array of tasks runs them: the
 // shards together write what one process writes, a task run again after being killed finishes
 // what is left without doing anything twice, and exit codes tell a photo's failure from the
-// storage's. `report` merges what the shards say.
+// storage's. `report` merges what the shards say, and the scripts the schedulers start run them.
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
@@ -270,4 +271,32 @@ TEST_F(TClusterRun, NulSeparatedPathsOnStdinTakeNamesWithLineBreaks) {
   EXPECT_EQ(outputs.size(), 2u);
   EXPECT_TRUE(outputs.count("x_mark.jpg"));
   EXPECT_TRUE(outputs.count("p00_mark.jpg"));
+}
+
+// The Slurm batch script and the container's entrypoint, run as their scheduler would start them
+// (Slurm's #SBATCH lines are comments to the shell): each runs the shard its index names.
+TEST_F(TClusterRun, TheDeployScriptsRunTheShardTheirSchedulerNames) {
+  ASSERT_EQ(Plan().exitCode, 0);
+  const struct {
+    const char *Script;
+    const char *Index;
+  } cases[] = {{"deploy/slurm/tessella-array.sbatch", "SLURM_ARRAY_TASK_ID=0"},
+               {"deploy/container/entrypoint.sh", "JOB_COMPLETION_INDEX=1"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Script);
+    QProcess task;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", QFileInfo(qEnvironmentVariable("TESSELLA_CLI")).absolutePath() + ":" + env.value("PATH"));
+    for (const QString &pair : Env + QStringList{"RUN=" + Run, "SHARDS=2", c.Index})
+      env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    task.setProcessEnvironment(env);
+    task.setProcessChannelMode(QProcess::MergedChannels);
+    task.start(QDir(SamplesDir()).filePath(QStringLiteral("../../") + c.Script), {});
+    ASSERT_TRUE(task.waitForFinished(120000));
+    EXPECT_EQ(task.exitCode(), 0) << task.readAll().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Run + "/reports/shard-" + QString(c.Index).section('=', 1) + ".done"));
+  }
+  const CliResult report = Cli({"report", Run});
+  EXPECT_EQ(report.exitCode, 0) << report.out.toStdString();
+  EXPECT_EQ(Outputs().size(), 10u);
 }
