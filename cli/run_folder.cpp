@@ -144,10 +144,12 @@ std::vector<QJsonObject> ReadJsonLines(const QString &path) {
   return lines;
 }
 
-std::map<int, TPhotoState> ReportedPhotos(const QString &run, const QString &settingsHash) {
+std::map<int, TPhotoState> ReportedPhotos(const QString &run, const QString &settingsHash, std::optional<int> shard) {
   std::map<int, TPhotoState> photos;
   const QDir reports(QDir(run).filePath(QStringLiteral("reports")));
-  for (const QString &name : reports.entryList({QStringLiteral("shard-*.jsonl")}, QDir::Files, QDir::Name)) {
+  const QStringList names = shard ? QStringList{QFileInfo(ShardReportFile(run, *shard)).fileName()}
+                                  : reports.entryList({QStringLiteral("shard-*.jsonl")}, QDir::Files, QDir::Name);
+  for (const QString &name : names) {
     const int shard = ShardOfReportName(name);
     for (const QJsonObject &line : ReadJsonLines(reports.filePath(name))) {
       if (line.value("type").toString() != QLatin1String("photo") || line.value("settings").toString() != settingsHash)

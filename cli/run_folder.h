@@ -52,13 +52,15 @@ std::pair<int, int> ParseShard(const QString &text);
 std::vector<QJsonObject> ReadJsonLines(const QString &path);
 
 // What the reports of a run say of each photo: the last line about it under the settings hash.
+// With a shard, only that shard's report is read (a shard's own photos are only in it).
 struct TPhotoState {
   QString Status; // written, skipped or failed
   QString Output;
   QString Error;
   int Shard = -1;
 };
-std::map<int, TPhotoState> ReportedPhotos(const QString &run, const QString &settingsHash);
+std::map<int, TPhotoState> ReportedPhotos(const QString &run, const QString &settingsHash,
+                                          std::optional<int> shard = std::nullopt);
 
 // Appends one JSON object a line to a shard's report, each line flushed to the file as soon as it
 // is written, so a process killed at any moment leaves every finished photo on record.

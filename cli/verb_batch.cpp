@@ -301,11 +301,12 @@ private:
 // and, with --output-dir, its rule. A dry run prints what each would become; a run that may not
 // replace its sources previews each file and ends the list at one whose rule names the photo
 // itself (ThrowRefusal then raises the usage error). Inputs that cannot be used are reported and
-// counted as they are reached; StopAtProblem ends the list at the first of them.
+// counted as they are reached; StopAtProblem ends the list at the first of them. Without
+// previewEach the files are given unlooked-at (a plan previews them itself, in its own order).
 class TCommandLineFiles : public IBatchFileSource {
 public:
   TCommandLineFiles(const TBatchCommand &c, const TBatchRequest &request, const QString &outputFolder,
-                    bool toOutputDir, TBatchReport &report, std::mutex &reporting)
+                    bool toOutputDir, TBatchReport &report, std::mutex &reporting, bool previewEach = true)
       : FCommand(c), FToOutputDir(toOutputDir), FReport(report), FReporting(reporting),
         FInputs(c.Paths, c.Recursive, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder},
                 {[this](const TInputProblem &problem) {
@@ -318,7 +319,7 @@ public:
                    Unreadable += ReportUndecodableNames(folder, FCommand.Recursive, FReport);
                  }},
                 c.NulSeparated) {
-    if (c.DryRun || !(c.Options.Overwrite && c.InPlace))
+    if (previewEach && (c.DryRun || !(c.Options.Overwrite && c.InPlace)))
       FPreviewer.emplace(request);
   }
 
@@ -560,6 +561,7 @@ QStringList WithoutRunFolder(const QStringList &args) {
 }
 
 // The photos of the command line in sorted order, each with what the run will do with it.
+// Raises the usage error when a rule names a photo itself.
 std::vector<TManifestEntry> PlannedPhotos(std::vector<TBatchFile> files, const TBatchRequest &request) {
   for (TBatchFile &file : files)
     file.Path = QFileInfo(file.Path).absoluteFilePath();
@@ -568,6 +570,10 @@ std::vector<TManifestEntry> PlannedPhotos(std::vector<TBatchFile> files, const T
   std::vector<TManifestEntry> entries;
   for (const TBatchFile &file : files) {
     const TOutputPreview p = previewer.Preview(file);
+    if (!SourceReplacement(p).isEmpty())
+      throw ECliUsage(QStringLiteral("the rename rule names the source \"%1\" itself: a planned run writes its "
+                                     "outputs beside or away from its photos")
+                          .arg(p.Input));
     QString action = PlannedAction(p, request.Options.Overwrite);
     QString reason = p.MarkedFrom ? OurOutputReason(*p.MarkedFrom) : p.Error;
     if (action == QLatin1String("overwrite"))
@@ -586,6 +592,10 @@ int RunPlan(const QStringList &args) {
   const QString run = parsed.Value("run");
   if (run.isEmpty())
     throw ECliUsage(QStringLiteral("name the run folder to write with -o RUN"));
+  // A task run again after replacing some sources would watermark its own outputs.
+  if (parsed.Has("in-place"))
+    throw ECliUsage(QStringLiteral("a planned run cannot replace its photos (--in-place): a task run again would "
+                                   "watermark its own outputs"));
   TSettings settings;
   settings.LoadSettings();
   TBatchCommand c = ParseBatch(args, settings, kPlanOptions);
@@ -602,11 +612,10 @@ int RunPlan(const QStringList &args) {
 
   std::mutex reporting;
   const TOutputTarget target = OutputTarget(c, report);
-  TCommandLineFiles files(c, request, target.Folder, target.ToOutputDir, report, reporting);
+  TCommandLineFiles files(c, request, target.Folder, target.ToOutputDir, report, reporting, false);
   std::vector<TBatchFile> found;
   while (std::optional<TBatchFile> file = files.Next())
     found.push_back(std::move(*file));
-  files.ThrowRefusal();
   const std::vector<TManifestEntry> entries = PlannedPhotos(std::move(found), request);
 
   QJsonObject frozen = RunSettings(c, loaded, c.Options, seed);
@@ -754,7 +763,7 @@ int RunManifestBatch(const QStringList &args) {
   writer->Append({{"type", "start"}, {"shard", shard}, {"shards", shards}, {"settings", hash},
                   {"host", QSysInfo::machineHostName()}, {"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
   const auto [first, last] = ShardRange(entries.size(), shard, shards);
-  const std::map<int, TPhotoState> reported = ReportedPhotos(run, hash);
+  const std::map<int, TPhotoState> reported = ReportedPhotos(run, hash, shard);
   int alreadyDone = 0, plannedSkips = 0, plannedFailures = 0;
   for (size_t i = first; i < last; ++i) {
     const TManifestEntry &e = entries[i];

@@ -256,6 +256,21 @@ TEST_F(TClusterRun, WrongShardsAndOptionsThePlanFixesAreRefused) {
     EXPECT_EQ(r.exitCode, 2) << c.Args.join(' ').toStdString();
     EXPECT_TRUE(r.err.contains(c.Says)) << r.err.toStdString();
   }
+  // A plan whose outputs would replace its photos: a task run again would watermark its outputs.
+  const struct {
+    QStringList Args;
+    const char *Says;
+  } plans[] = {
+      {{"--rename", "<name/><ext/>"}, "names the source"},
+      {{"--rename", "<name/><ext/>", "--overwrite", "--in-place"}, "cannot replace its photos"},
+  };
+  for (const auto &c : plans) {
+    const CliResult r = Cli(QStringList{"plan", "-o", Work.file("run2"), "--watermark", "random"} + c.Args +
+                            QStringList{Work.file("photos")});
+    EXPECT_EQ(r.exitCode, 2) << c.Args.join(' ').toStdString();
+    EXPECT_TRUE(r.err.contains(c.Says)) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Work.file("run2/manifest.jsonl")));
+  }
   EXPECT_TRUE(Outputs().empty());
 }
 
