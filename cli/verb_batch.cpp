@@ -18,10 +18,12 @@
 #include "core/config/undecodable_names.h"
 #include "core/io/atomic_file.h"
 #include "processing/chain_file.h"
+#include "watermark/element_picture.h"
 #include "version.h"
 #include "watermark/output_settings.h"
 #include "watermark/saved_watermarks.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -525,11 +527,34 @@ TChainNames ChainNames(const TBatchCommand &c, const TLoadedWatermarks &loaded) 
 // Everything that decides the bytes of a run's outputs: the watermarks' and chains' files as they
 // read, the output options, the seed and the program's version. Where the files were read from
 // goes under "plan", which the hash leaves out, so a run folder moved with its files stays valid.
+// The pictures of a watermark's image elements found where every photo finds them (not those
+// beside each photo), as hashes of their bytes: a logo replaced after the plan changes the outputs.
+QJsonArray ElementPictures(const TWaterMarkItem &watermark, TPictureLookup lookup) {
+  QJsonArray pictures;
+  for (const std::unique_ptr<TWaterMarkImage> &element : watermark.Images) {
+    if (element->Image.isEmpty())
+      continue;
+    QFile file(FindElementPicture(element->Image, lookup, QString(), QString()));
+    pictures << QJsonObject{{"name", element->Image},
+                            {"sha256", file.open(QIODevice::ReadOnly)
+                                           ? QString::fromLatin1(QCryptographicHash::hash(file.readAll(),
+                                                                                          QCryptographicHash::Sha256)
+                                                                     .toHex())
+                                           : QJsonValue(QJsonValue::Null)}};
+  }
+  return pictures;
+}
+
 QJsonObject RunSettings(const TBatchCommand &c, const TLoadedWatermarks &loaded, const TSaveOption &o, uint64_t seed) {
   QJsonArray watermarks;
-  QStringList watermarkArgs = c.Multi.isEmpty() ? QStringList{c.Watermark} : c.Multi;
-  for (const QString &arg : watermarkArgs)
-    watermarks << QJsonObject{{"multi", !c.Multi.isEmpty()}, {"contents", FileText(WatermarkArgFile(arg))}};
+  const QStringList watermarkArgs = c.Multi.isEmpty() ? QStringList{c.Watermark} : c.Multi;
+  for (qsizetype i = 0; i < watermarkArgs.size(); ++i) {
+    const TWaterMarkItem &item = loaded.Single ? *loaded.Single : *loaded.Multi[size_t(i)];
+    watermarks << QJsonObject{
+        {"multi", !c.Multi.isEmpty()},
+        {"contents", FileText(WatermarkArgFile(watermarkArgs[i]))},
+        {"pictures", ElementPictures(item, loaded.Single ? TPictureLookup::Search : TPictureLookup::Literal)}};
+  }
   const TChainNames chains = ChainNames(c, loaded);
   return QJsonObject{{"version", QLatin1String(TESSELLA_VERSION)},
           {"seed", qint64(seed)},

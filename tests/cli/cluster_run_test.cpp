@@ -104,12 +104,30 @@ TEST_F(TClusterRun, PlanListsThePhotosSortedWithTheirOutputsAndFreezesTheSetting
   ASSERT_EQ(Plan({"--quality", "81", "--seed", seed}).exitCode, 0);
   EXPECT_EQ(QJsonDocument::fromJson(ReadFile(Run + "/settings.json")).object()["hash"].toString(), firstHash);
 
-  // The watermark edited after the plan: the run refuses rather than write other bytes.
-  WriteFile(Home.file("Settings/random.wmt"), QByteArray(kShardWatermark).replace("Size=9", "Size=11"));
-  const CliResult changed = Shard("0/1");
-  EXPECT_EQ(changed.exitCode, 2);
-  EXPECT_TRUE(changed.err.contains("changed since the plan")) << changed.err.toStdString();
-  EXPECT_TRUE(Outputs().empty());
+  // What the watermark draws changed after the plan: the run refuses rather than write other bytes.
+  const QString logo = Work.file("logo.png");
+  SaveWithQt(BlockPattern(2, 2, 8), logo);
+  const QByteArray withLogo =
+      kShardWatermark + "[Image]\nCount=1\n[Image_0]\nEnabled=1\nOpaque=1\nImage=" + logo.toUtf8() + "\n";
+  const struct {
+    const char *Name;
+    std::function<void()> Change;
+  } changes[] = {
+      {"the watermark's text size",
+       [&] { WriteFile(Home.file("Settings/random.wmt"), QByteArray(withLogo).replace("Size=9", "Size=11")); }},
+      {"its logo's pixels", [&] { SaveWithQt(BlockPattern(2, 2, 9), logo); }},
+  };
+  for (const auto &c : changes) {
+    SCOPED_TRACE(c.Name);
+    WriteFile(Home.file("Settings/random.wmt"), withLogo);
+    SaveWithQt(BlockPattern(2, 2, 8), logo);
+    ASSERT_EQ(Plan().exitCode, 0);
+    c.Change();
+    const CliResult changed = Shard("0/1");
+    EXPECT_EQ(changed.exitCode, 2);
+    EXPECT_TRUE(changed.err.contains("changed since the plan")) << changed.err.toStdString();
+    EXPECT_TRUE(Outputs().empty());
+  }
 }
 
 TEST_F(TClusterRun, ShardsTogetherWriteTheBytesOfOneProcessEachPhotoOnce) {
