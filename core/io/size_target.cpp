@@ -138,7 +138,8 @@ private:
 } // namespace
 
 QImage SizeSample(const QImage &pixels) {
-  if (pixels.width() / kSampleShrink < kTileAlign || pixels.height() / kSampleShrink < kTileAlign)
+  if (pixels.width() / kSampleShrink < kTileAlign || pixels.height() / kSampleShrink < kTileAlign ||
+      pixels.depth() % 8 != 0)
     return pixels;
   const TSideTiles across = SideTiles(pixels.width());
   const TSideTiles down = SideTiles(pixels.height());
