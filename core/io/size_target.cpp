@@ -15,7 +15,7 @@ namespace {
 constexpr int kMostTiles = 5;    // tiles across and down, at most
 constexpr int kSampleShrink = 5; // the sample is a fifth of the picture's width and height
 constexpr int kTileAlign = 16;   // tiles start and end on the encoders' largest blocks
-constexpr int kMinTile = 64;     // so that the tiles' edges cost little beside their insides
+constexpr int kMinTile = 32;     // so that the tiles' edges cost little beside their insides
 // Encodes of the whole picture that settle the quality once a fitting one is known.
 constexpr int kWholeEncodes = 2;
 // How far below the best predicted quality the first whole encode may be: the prediction is
@@ -27,8 +27,9 @@ constexpr double kTypicalSlope = 0.025;
 // How much larger than the target the first prediction of the asked quality may be for that
 // quality to be tried all the same.
 constexpr double kNearEnough = 1.25;
-// After a whole encode came out larger than predicted, the next aims this much lower.
-constexpr double kRecoveryMargin = 0.97;
+// Whole encodes after the first aim this much below the target: the correction the first one
+// brought holds only near its quality.
+constexpr double kLaterMargin = 0.97;
 
 // How one side of the picture is sampled: a number of tiles of one length.
 struct TSideTiles {
@@ -163,9 +164,8 @@ QByteArray EncodeWithinSize(const TGPImage &image, int quality, qint64 maxBytes,
   QByteArray best;
   int low = 1;
   int high = quality;
-  bool missed = false;
   for (int wholeEncodes = 0; low <= high && (best.isEmpty() || wholeEncodes < kWholeEncodes); ++wholeEncodes) {
-    const double budget = missed && best.isEmpty() ? double(maxBytes) * kRecoveryMargin : double(maxBytes);
+    const double budget = double(maxBytes) * (wholeEncodes == 0 ? 1 : kLaterMargin);
     // Before any whole encode the prediction may be a fair way off: a quality it finds close
     // to fitting is tried as asked.
     const bool nearEnough = wholeEncodes == 0 && model.Predicted(high) <= double(maxBytes) * kNearEnough;
@@ -182,7 +182,6 @@ QByteArray EncodeWithinSize(const TGPImage &image, int quality, qint64 maxBytes,
       best = std::move(bytes);
       low = tried + 1;
     } else {
-      missed = true;
       high = tried - 1;
     }
   }

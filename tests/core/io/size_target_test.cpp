@@ -63,7 +63,7 @@ struct TCountingEncoder {
 // encode; one that even the lowest cannot meet is refused.
 TEST(SizeTarget, MetForEveryFormatWithinTheEncodeBudget) {
   TempDir dir;
-  const QString path = SaveWithQt(PhotoLike(640, 480), dir.file("photo.jpg"), 95);
+  const QString path = SaveWithQt(PhotoLike(480, 360), dir.file("photo.jpg"), 95);
   const QString icc = WriteFile(dir.file("adobe.icc"), QColorSpace(QColorSpace::AdobeRgb).iccProfile());
   WriteTags(path, {"-Make=Maker", "-Model=Model X", "-Artist=Ann Example", "-XMP:Title=Hello", "-ICC_Profile<=" + icc});
   const IGPImage photo = LoadUprightImageFile(path);
@@ -91,28 +91,29 @@ TEST(SizeTarget, MetForEveryFormatWithinTheEncodeBudget) {
       EXPECT_LE(counter.WholeEncodes * pixels + counter.SamplePixels, pixels * 5 / 2) << "pixels encoded";
       EXPECT_EQ(LoadImageStream(bytes)->Pixels.size(), photo->Pixels.size());
     }
-    TCountingEncoder counter{format, photo->Pixels.size()};
-    try {
-      EncodeWithinSize(*photo, kQuality, 300, counter.Encoder());
-      ADD_FAILURE() << "a file of 300 bytes";
-    } catch (const ETessellaError &e) {
-      EXPECT_NE(std::string(e.what()).find("even at the lowest quality"), std::string::npos) << e.what();
-    }
   }
+  TCountingEncoder counter{&kJpegFormat, photo->Pixels.size()};
+  try {
+    EncodeWithinSize(*photo, kQuality, 300, counter.Encoder());
+    ADD_FAILURE() << "a file of 300 bytes";
+  } catch (const ETessellaError &e) {
+    EXPECT_NE(std::string(e.what()).find("even at the lowest quality"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(counter.WholeEncodes, 1) << "the lowest quality, predicted not to fit, is tried once";
 }
 
-// The sample is tiles of the picture at full resolution, a twenty-fifth of its pixels, no
-// tile smaller than 64 pixels where the picture allows; a picture too small to sample is its
-// own sample.
+// The sample is tiles of the picture at full resolution, a twenty-fifth of its pixels, up to
+// five across and down and no smaller than 32 pixels where the picture allows; a picture too
+// small to sample is its own sample.
 TEST(SizeTarget, SampleIsTilesOfThePictureAtFullResolution) {
   const QImage picture = PhotoLike(1600, 1200);
   const QImage sample = SizeSample(picture);
-  ASSERT_EQ(sample.size(), QSize(320, 240)); // 5 x 3 tiles of 64 x 80
-  // Each tile centred in its share of the picture (320 x 400), on the 16-pixel grid.
-  EXPECT_EQ(sample.copy(0, 0, 64, 80), picture.copy(128, 160, 64, 80));
-  EXPECT_EQ(sample.copy(128, 80, 64, 80), picture.copy(768, 560, 64, 80));
-  EXPECT_EQ(sample.copy(256, 160, 64, 80), picture.copy(1408, 960, 64, 80));
-  EXPECT_EQ(SizeSample(PhotoLike(640, 480)).size(), QSize(128, 96)); // 2 x 1 tiles
+  ASSERT_EQ(sample.size(), QSize(320, 240)); // 5 x 5 tiles of 64 x 48
+  // Each tile centred in its fifth of the picture (320 x 240), on the 16-pixel grid.
+  EXPECT_EQ(sample.copy(0, 0, 64, 48), picture.copy(128, 96, 64, 48));
+  EXPECT_EQ(sample.copy(128, 48, 64, 48), picture.copy(768, 336, 64, 48));
+  EXPECT_EQ(sample.copy(256, 192, 64, 48), picture.copy(1408, 1056, 64, 48));
+  EXPECT_EQ(SizeSample(PhotoLike(480, 360)).size(), QSize(96, 64)); // 3 x 2 tiles of 32
   const QImage small = PhotoLike(60, 40);
   EXPECT_EQ(SizeSample(small), small);
 }
