@@ -399,6 +399,15 @@ TBatchOutcome RunOneFile(const QString &path, TBatchRequest request, IOverwriteQ
   return TBatchRun(request, {silent, question, errors}).Run();
 }
 
+// The size the reader may decode down to: what the resize will make of the photo, unless a
+// pre-process chain runs first, whose crops and frames given in pixels mean the whole photo.
+TResizeRule ShrinkOnLoadRule(const TCompositionChains &chains, const TJobContext &context) {
+  const TProcessChain *pre = chains.PreProcess;
+  if (pre && std::any_of(pre->begin(), pre->end(), [](const auto &item) { return item->GetEnabled(); }))
+    return {};
+  return context.Resize;
+}
+
 } // namespace
 
 void LoadAndWatermark(const QString &path, IGPImage &result, TWaterMarkItem *watermark,
@@ -410,7 +419,8 @@ void LoadAndWatermark(const QString &path, IGPImage &result, TWaterMarkItem *wat
   TMetadataReady prefetch;
   if (watermark && PixelThreadCount() > 1)
     prefetch = [&](const TGPImage &metadata) { PrefetchTextElements(*watermark, metadata, context); };
-  ApplyWatermark(LoadUprightImageFile(path, prefetch), result, watermark, chains, context);
+  ApplyWatermark(LoadUprightImageFile(path, prefetch, ShrinkOnLoadRule(chains, context)), result, watermark, chains,
+                 context);
 }
 
 void LoadAndMultiWatermark(const QString &path, IGPImage &result,
@@ -418,7 +428,8 @@ void LoadAndMultiWatermark(const QString &path, IGPImage &result,
                            const TCompositionChains &chains, TJobContext &context) {
   context.CurrentSourcePath = path;
   if (QFileInfo(path).isFile())
-    ApplyMultiWatermark(LoadUprightImageFile(path), result, watermarks, chains, context);
+    ApplyMultiWatermark(LoadUprightImageFile(path, {}, ShrinkOnLoadRule(chains, context)), result, watermarks, chains,
+                        context);
 }
 
 std::optional<size_t> FileCount(const TBatchRequest &request) {

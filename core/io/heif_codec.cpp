@@ -6,6 +6,7 @@
 #include "core/io/exif_metadata.h"
 #include "core/io/heif_derived_size.h"
 #include "core/io/load_error.h"
+#include "core/io/shrink_on_load.h"
 #include "core/raster/parallel_rows.h"
 #include "core/raster/pixel_buffer.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tessella {
@@ -133,12 +135,43 @@ THandle FirstThumbnail(const heif_image_handle *primary, heif_item_id &id) {
   return THandle(thumbnail);
 }
 
+QSize HandleSize(const heif_image_handle *handle) {
+  return {heif_image_handle_get_width(handle), heif_image_handle_get_height(handle)};
+}
+
+// The smallest stored thumbnail that shows the whole picture and covers what the rule makes
+// of it, or nothing; its item's id in `id`. Sizes are those after the items' own turns.
+THandle CoveringThumbnail(const heif_image_handle *primary, const TResizeRule &rule, heif_item_id &id) {
+  const QSize upright = HandleSize(primary);
+  const std::optional<QSize> target = ShrinkTarget(upright, rule);
+  const int count = target ? heif_image_handle_get_number_of_thumbnails(primary) : 0;
+  std::vector<heif_item_id> ids(size_t(std::max(count, 0)));
+  heif_image_handle_get_list_of_thumbnail_IDs(primary, ids.data(), count);
+  THandle best;
+  int64_t bestPixels = 0;
+  for (const heif_item_id candidate : ids) {
+    heif_image_handle *thumbnail = nullptr;
+    if (heif_image_handle_get_thumbnail(primary, candidate, &thumbnail).code != heif_error_Ok)
+      continue;
+    THandle handle(thumbnail);
+    const QSize size = HandleSize(thumbnail);
+    const int64_t pixels = int64_t(size.width()) * size.height();
+    if (SameAspect(size, upright) && CoversSize(size, *target) && (!best || pixels < bestPixels)) {
+      best = std::move(handle);
+      bestPixels = pixels;
+      id = candidate;
+    }
+  }
+  return best;
+}
+
 } // namespace
 
-IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture which) {
+IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture which, const TResizeRule &shrinkFor) {
   const TPrimary primary = OpenPrimary(bytes, name);
   heif_item_id id = 0;
-  const THandle thumbnail = which == THeifPicture::ThumbnailIfAny ? FirstThumbnail(primary.Handle.get(), id) : nullptr;
+  const THandle thumbnail = which == THeifPicture::ThumbnailIfAny ? FirstThumbnail(primary.Handle.get(), id)
+                                                                  : CoveringThumbnail(primary.Handle.get(), shrinkFor, id);
   if (!thumbnail)
     heif_context_get_primary_image_ID(primary.Context.get(), &id);
   heif_image_handle *rawHandle = thumbnail ? thumbnail.get() : primary.Handle.get();

@@ -2,6 +2,7 @@
 // HEIF files (HEIC from phones, AVIF) through libheif: decoding the primary picture upright with
 // its EXIF, XMP and ICC profile, and encoding AVIF or HEIC with them.
 #include "core/raster/gp_image.h"
+#include "core/raster/resize_rule.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,9 +16,11 @@ bool IsHeifStream(const QByteArray &bytes);
 enum class THeifPicture { Primary, ThumbnailIfAny };
 
 // The picture, already turned by the file's own rotation and mirror, with the primary picture's
-// metadata (orientation tag reset to 1). Raises EGPError naming the file for damaged or absurd
-// files.
-IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture which = THeifPicture::Primary);
+// metadata (orientation tag reset to 1). With a rule that reduces the picture to at most half
+// its size, a stored thumbnail showing the whole picture is taken instead when it covers the
+// rule's size (the smallest such). Raises EGPError naming the file for damaged or absurd files.
+IGPImage DecodeHeif(const QByteArray &bytes, const QString &name, THeifPicture which = THeifPicture::Primary,
+                    const TResizeRule &shrinkFor = {});
 
 // The primary picture's metadata as DecodeHeif gives it, without decoding the picture.
 IGPImage HeifMetadata(const QByteArray &bytes, const QString &name);

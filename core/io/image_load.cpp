@@ -14,6 +14,7 @@
 #include "core/io/library_messages.h"
 #include "core/io/png_chunks.h"
 #include "core/io/raw_decoder.h"
+#include "core/io/shrink_on_load.h"
 #include "core/io/tiff_codec.h"
 #include "core/io/webp_codec.h"
 #include "core/raster/pixel_buffer.h"
@@ -119,7 +120,17 @@ struct TLoadOptions {
   bool Upright = false;
   TMetadataReady MetadataReady;
   bool ForSmallView = false; // a stored thumbnail or preview will do, whatever its size
+  TResizeRule ShrinkFor;      // the picture may come reduced, covering this rule's size
 };
+
+// The DCT scale (in eighths) at which a JPEG still covers what the rule makes of it upright.
+int JpegShrinkScale(const TJpegHeader &header, TQuarterTurn turn, const TResizeRule &rule) {
+  const std::optional<QSize> target = ShrinkTarget(turn.TurnedSize(header.Width, header.Height), rule);
+  if (!target)
+    return kJpegFullScale;
+  const QSize stored = turn.TurnedSize(target->width(), target->height());
+  return SmallestJpegScale(header.Width, header.Height, stored);
+}
 
 // An RGB or greyscale JPEG, its metadata read first so that the pixels can be decoded straight
 // into their upright buffer when asked.
@@ -130,7 +141,7 @@ IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpeg
   if (options.MetadataReady)
     options.MetadataReady(*image);
   const TQuarterTurn turn = options.Upright ? UprightTurn(*image) : TQuarterTurn{};
-  image->SetPixels(DecodeJpeg(bytes, header, name, turn));
+  image->SetPixels(DecodeJpeg(bytes, header, name, turn, JpegShrinkScale(header, turn, options.ShrinkFor)));
   if (options.Upright)
     MarkUpright(*image);
   return image;
@@ -147,9 +158,10 @@ IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOp
   }
   // These decoders turn the picture upright themselves.
   if (raw == TRawFormat::Heif)
-    return DecodeHeif(bytes, name, options.ForSmallView ? THeifPicture::ThumbnailIfAny : THeifPicture::Primary);
+    return DecodeHeif(bytes, name, options.ForSmallView ? THeifPicture::ThumbnailIfAny : THeifPicture::Primary,
+                      options.ShrinkFor);
   if (raw == TRawFormat::CameraRaw)
-    return DecodeRaw(bytes, name, options.ForSmallView ? TRawDecode::AnyPreview : RawDecodeMode());
+    return DecodeRaw(bytes, name, options.ForSmallView ? TRawDecode::AnyPreview : RawDecodeMode(), options.ShrinkFor);
   IGPImage image;
   if (raw == TRawFormat::Bmp)
     CheckBitmapFile(bytes, name);
@@ -216,8 +228,9 @@ IGPImage LoadFile(const QString &path, const TLoadOptions &options) {
 
 IGPImage LoadImageFile(const QString &path) { return LoadFile(path, {}); }
 
-IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady) {
-  return LoadFile(path, {true, metadataReady});
+IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady,
+                              const TResizeRule &shrinkFor) {
+  return LoadFile(path, {true, metadataReady, false, shrinkFor});
 }
 
 IGPImage LoadUprightForSmallView(const QString &path) { return LoadFile(path, {true, {}, true}); }

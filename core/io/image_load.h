@@ -3,6 +3,7 @@
 // readers, metadata through the metadata adapter. The whole file is read into memory first, so
 // a later save may replace the very file that was read.
 #include "core/raster/gp_image.h"
+#include "core/raster/resize_rule.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,8 +20,14 @@ IGPImage LoadImageFile(const QString &path);
 using TMetadataReady = std::function<void(const TGPImage &metadata)>;
 
 // What AutoOrient makes of LoadImageFile's image, in one pass: a JPEG is decoded straight into
-// its upright buffer.
-IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady = {});
+// its upright buffer. With a rule that will reduce the upright photo to at most half its size,
+// the picture may come smaller, though never smaller than the rule's size: a JPEG decoded at
+// the smallest M/8 scale that covers it, a camera raw file at half size (or from its embedded
+// preview when that covers it and raw files are read by their previews), an HEIF file from a
+// stored thumbnail that covers it. Orientation, metadata and colour profile are those of the
+// full decode.
+IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadataReady = {},
+                              const TResizeRule &shrinkFor = {});
 
 // The same for a small view (a list thumbnail): an HEIF file gives its stored thumbnail and a
 // camera raw file its embedded preview, whatever their size, when they have them.

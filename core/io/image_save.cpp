@@ -9,6 +9,7 @@
 #include "core/io/jpeg_codec.h"
 #include "core/io/output_mark.h"
 #include "core/io/png_encoder.h"
+#include "core/io/size_target.h"
 #include "core/io/srgb_conversion.h"
 #include "core/io/tiff_codec.h"
 #include "core/io/webp_codec.h"
@@ -55,8 +56,15 @@ QByteArray EncodeWithQt(const QImage &pixels, IGPImageFormat format) {
   return bytes;
 }
 
-// The encoded file with the image's metadata in it (the formats that allow it).
-QByteArray Encode(const TGPImage &image, IGPImageFormat format, int quality) {
+void MakeFolder(const QString &target) {
+  const QString folder = QFileInfo(target).absolutePath();
+  if (!QDir().mkpath(folder))
+    throw ETessellaError(Tr("Cannot create the folder \"%1\"").arg(folder).toStdString());
+}
+
+} // namespace
+
+QByteArray EncodeImage(const TGPImage &image, IGPImageFormat format, int quality) {
   switch (format->Encoder) {
   case TEncoder::WebpLossy:
   case TEncoder::WebpLossless:
@@ -77,39 +85,6 @@ QByteArray Encode(const TGPImage &image, IGPImageFormat format, int quality) {
     bytes = WriteMetadata(bytes, image);
   return bytes;
 }
-
-// The highest quality up to the chosen one whose file fits into maxBytes, by bisection.
-QByteArray EncodeWithinSize(const TGPImage &image, IGPImageFormat format, int quality, qint64 maxBytes) {
-  QByteArray best = Encode(image, format, quality);
-  if (best.size() <= maxBytes)
-    return best;
-  best.clear();
-  int low = 1;
-  int high = quality - 1;
-  while (low <= high) {
-    const int mid = (low + high) / 2;
-    QByteArray bytes = Encode(image, format, mid);
-    if (bytes.size() <= maxBytes) {
-      best = std::move(bytes);
-      low = mid + 1;
-    } else {
-      high = mid - 1;
-    }
-  }
-  if (best.isEmpty())
-    throw ETessellaError(Tr("The photo does not fit into %1 bytes even at the lowest quality")
-                             .arg(maxBytes)
-                             .toStdString());
-  return best;
-}
-
-void MakeFolder(const QString &target) {
-  const QString folder = QFileInfo(target).absolutePath();
-  if (!QDir().mkpath(folder))
-    throw ETessellaError(Tr("Cannot create the folder \"%1\"").arg(folder).toStdString());
-}
-
-} // namespace
 
 void WriteOutput(const QString &path, const QByteArray &bytes) { WriteFileAtomically(path, bytes); }
 
@@ -170,8 +145,9 @@ QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options, const
   if (!CanWriteFormat(format))
     throw ETessellaError(Tr("This computer has no encoder for %1").arg(Tr(format->Caption)).toStdString());
   if (options.MaxBytes > 0 && format->HasQuality)
-    return EncodeWithinSize(*image, format, std::clamp(options.Quality, 1, 100), options.MaxBytes);
-  return Encode(*image, format, options.Quality);
+    return EncodeWithinSize(*image, std::clamp(options.Quality, 1, 100), options.MaxBytes,
+                            [format](const TGPImage &picture, int quality) { return EncodeImage(picture, format, quality); });
+  return EncodeImage(*image, format, options.Quality);
 }
 
 TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const TSaveOption &options,

@@ -58,12 +58,16 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
 // the name, creates the folder and asks the question for an image that has pixels (and may be
 // encoded already); Saved means "write it". EncodeOutput gives the output file's bytes
 // (metadata chosen first as the options say); with MaxBytes, at the highest quality up to
-// Quality whose file fits, found by bisection, and raises ETessellaError when even the lowest
-// does not fit. A watermarked output names its photo as markSource and carries the output mark
+// Quality whose file fits as a prediction from a sample of the picture finds it (two encodes of
+// the whole picture, see size_target.h), and raises ETessellaError when even the lowest does
+// not fit. A watermarked output names its photo as markSource and carries the output mark
 // (the photo's file name only when metadata is kept). WritePlannedOutput writes them atomically.
 TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, IOverwriteQuestion &question,
                         IErrorReport &errors);
 QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options, const QString &markSource = {});
+// The file of the format at a quality (for the formats that have one), with the image's
+// metadata as it is (the formats that hold it).
+QByteArray EncodeImage(const TGPImage &image, IGPImageFormat format, int quality);
 // The metadata choice the options make.
 TMetadataChoice MetadataChoiceOf(const TSaveOption &options);
 // The file the SaveAs path stands for: with the format's extension in place of its own.

@@ -73,7 +73,15 @@ bool Decode(const QByteArray &bytes, const TBandTarget &target, TErrorTrap &trap
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&decoder, TRUE);
   decoder.out_color_space = JCS_EXT_BGRA;
+  decoder.scale_num = unsigned(target.ScaleEighths);
+  decoder.scale_denom = 8;
   jpeg_start_decompress(&decoder);
+  if (int(decoder.output_width) != target.Width || int(decoder.output_height) != target.Height) {
+    std::snprintf(trap.Message, sizeof trap.Message, "the decoder gives %ux%u pixels instead of %dx%d",
+                  decoder.output_width, decoder.output_height, target.Width, target.Height);
+    jpeg_destroy_decompress(&decoder);
+    return false;
+  }
   std::array<JSAMPROW, kJpegBandRows> rows;
   const int height = int(decoder.output_height);
   while (int(decoder.output_scanline) < height) {

@@ -44,21 +44,43 @@ TJpegHeader ReadJpegHeader(const QByteArray &bytes, const QString &name) {
   return {width, height, colorspace == TJCS_CMYK || colorspace == TJCS_YCCK};
 }
 
+QSize JpegScaledSize(int width, int height, int eighths) {
+  const auto side = [eighths](int length) {
+    return int((int64_t(length) * eighths + kJpegFullScale - 1) / kJpegFullScale);
+  };
+  return {side(width), side(height)};
+}
+
+int SmallestJpegScale(int width, int height, QSize atLeast) {
+  for (int eighths = 1; eighths < kJpegFullScale; ++eighths) {
+    const QSize scaled = JpegScaledSize(width, height, eighths);
+    if (scaled.width() >= atLeast.width() && scaled.height() >= atLeast.height())
+      return eighths;
+  }
+  return kJpegFullScale;
+}
+
 QImage DecodeJpeg(const QByteArray &bytes, const TJpegHeader &header, const QString &name,
-                  TQuarterTurn turn) {
-  AdmitDecodedSize(name, header.Width, header.Height);
-  const QSize size = turn.TurnedSize(header.Width, header.Height);
+                  TQuarterTurn turn, int eighths) {
+  const QSize stored = JpegScaledSize(header.Width, header.Height, eighths);
+  const int width = stored.width();
+  const int height = stored.height();
+  AdmitDecodedSize(name, width, height);
+  const QSize size = turn.TurnedSize(width, height);
   QImage pixels = AllocatePixelBuffer(size.width(), size.height());
   TBandTarget target;
+  target.Width = width;
+  target.Height = height;
+  target.ScaleEighths = eighths;
   std::unique_ptr<uint32_t[]> band; // rows on their way to their turned places (not cleared)
   if (turn.IsNone()) {
     target.Row = [&pixels](int y) { return reinterpret_cast<uint32_t *>(pixels.scanLine(y)); };
     target.Done = [](int, int) {};
   } else {
-    band.reset(new uint32_t[size_t(header.Width) * kJpegBandRows]);
-    target.Row = [&](int y) { return band.get() + size_t(y % kJpegBandRows) * size_t(header.Width); };
+    band.reset(new uint32_t[size_t(width) * kJpegBandRows]);
+    target.Row = [&](int y) { return band.get() + size_t(y % kJpegBandRows) * size_t(width); };
     target.Done = [&](int first, int count) {
-      TurnRowsInto(band.get(), header.Width, first, count, header.Width, header.Height, turn, pixels);
+      TurnRowsInto(band.get(), width, first, count, width, height, turn, pixels);
     };
   }
   std::string message;

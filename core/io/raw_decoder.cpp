@@ -6,12 +6,15 @@
 #include "core/io/exif_metadata.h"
 #include "core/io/load_error.h"
 #include "core/io/jpeg_codec.h"
+#include "core/io/shrink_on_load.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <libraw/libraw.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace tessella {
 
@@ -65,18 +68,42 @@ QImage FromRgb(const libraw_processed_image_t &rgb, const QString &name) {
   return pixels;
 }
 
-// The embedded JPEG preview; with fullSizeOnly, only when it is as large as the developed
-// picture would be.
-QImage EmbeddedPreview(LibRaw &raw, const QString &name, bool fullSizeOnly) {
+// Which embedded preview will do: any, one as large as the developed picture would be, or one
+// showing the whole picture that covers a size (as the sensor lies).
+struct TPreviewNeed {
+  enum class TKind { Any, FullSize, Covering } Kind = TKind::Any;
+  QSize Covered;
+};
+
+bool PreviewWillDo(const LibRaw &raw, const TPreviewNeed &need) {
+  const auto &sizes = raw.imgdata.sizes;
+  const QSize preview(raw.imgdata.thumbnail.twidth, raw.imgdata.thumbnail.theight);
+  switch (need.Kind) {
+  case TPreviewNeed::TKind::Any:
+    return true;
+  case TPreviewNeed::TKind::FullSize:
+    return std::max(preview.width(), preview.height()) >= std::max(sizes.width, sizes.height);
+  case TPreviewNeed::TKind::Covering:
+    return SameAspect(preview, QSize(sizes.width, sizes.height)) && CoversSize(preview, need.Covered);
+  }
+  return false;
+}
+
+// The embedded JPEG preview when it will do.
+QImage EmbeddedPreview(LibRaw &raw, const QString &name, const TPreviewNeed &need) {
   if (raw.unpack_thumb() != LIBRAW_SUCCESS || raw.imgdata.thumbnail.tformat != LIBRAW_THUMBNAIL_JPEG)
     return {};
-  const auto &sizes = raw.imgdata.sizes;
   const auto &thumb = raw.imgdata.thumbnail;
-  if (fullSizeOnly && std::max(thumb.twidth, thumb.theight) < std::max(sizes.width, sizes.height))
+  if (!PreviewWillDo(raw, need))
     return {};
   const QByteArray jpeg(thumb.thumb, qsizetype(thumb.tlength));
   try {
-    return DecodeJpeg(jpeg, ReadJpegHeader(jpeg, name), name);
+    const TJpegHeader header = ReadJpegHeader(jpeg, name);
+    const bool covering = need.Kind == TPreviewNeed::TKind::Covering;
+    if (covering && !CoversSize({header.Width, header.Height}, need.Covered))
+      return {}; // the JPEG is smaller than its directory said
+    return DecodeJpeg(jpeg, header, name, {},
+                      covering ? SmallestJpegScale(header.Width, header.Height, need.Covered) : kJpegFullScale);
   } catch (const ETessellaError &) {
     return {}; // a damaged preview: the raw data is developed instead
   }
@@ -99,7 +126,7 @@ bool IsRawStream(const QByteArray &bytes) {
   return bytes.startsWith("FUJIFILMCCD-RAW") || (bytes.size() >= 12 && bytes.mid(4, 8) == "ftypcrx ");
 }
 
-IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode) {
+IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode, const TResizeRule &shrinkFor) {
   auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE); // large: kept off the stack
   TRawComplaint complaint;
   raw->set_dataerror_handler(DataError, &complaint);
@@ -109,17 +136,27 @@ IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode
     Check(opened, complaint, name);
   complaint = {}; // what identifying the file met does not spoil a preview; the raw data is checked below
   const auto &sizes = raw->imgdata.sizes;
-  // The sensor's samples and the developed picture are both held while developing.
+  const QSize sensor(sizes.width, sizes.height);
+  const bool sideways = (sizes.flip & 4) != 0; // LibRaw's flip: 5 and 6 are quarter turns
+  const std::optional<QSize> target = ShrinkTarget(sideways ? sensor.transposed() : sensor, shrinkFor);
+  // The sensor's samples and the developed picture are both held while developing; at half
+  // size the picture is a quarter of the sensor.
   AdmitDecodedSize(name, sizes.raw_width, sizes.raw_height);
-  AdmitDecodedSize(name, sizes.width, sizes.height);
+  AdmitDecodedSize(name, target ? (sizes.width + 1) / 2 : sizes.width, target ? (sizes.height + 1) / 2 : sizes.height);
   auto image = std::make_shared<TGPImage>(QImage(), TRawFormat::CameraRaw);
   ReadRawMetadata(bytes, *image);
   if (mode != TRawDecode::Demosaic) {
-    if (QImage preview = EmbeddedPreview(*raw, name, mode == TRawDecode::PreferPreview); !preview.isNull()) {
+    TPreviewNeed need;
+    if (mode == TRawDecode::PreferPreview)
+      need = target ? TPreviewNeed{TPreviewNeed::TKind::Covering, sideways ? target->transposed() : *target}
+                    : TPreviewNeed{TPreviewNeed::TKind::FullSize, {}};
+    if (QImage preview = EmbeddedPreview(*raw, name, need); !preview.isNull()) {
       image->SetPixels(std::move(preview)); // stored as the sensor lies: the orientation tag turns it
       return AutoOrient(image);
     }
   }
+  // Half size takes each 2 x 2 cell of the colour mosaic as one pixel: no interpolation at all.
+  raw->imgdata.params.half_size = target ? 1 : 0;
   raw->imgdata.params.use_camera_wb = 1;
   raw->imgdata.params.output_bps = 8;
   Check(raw->unpack(), complaint, name);

@@ -1,6 +1,7 @@
 #pragma once
 // Camera raw files (DNG and the makers' raw formats) through LibRaw.
 #include "core/raster/gp_image.h"
+#include "core/raster/resize_rule.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,8 +22,12 @@ TRawDecode RawDecodeMode();
 // Signatures of raw files that are not TIFF-based (TIFF-based ones are told by their extension).
 bool IsRawStream(const QByteArray &bytes);
 
-// The picture upright, with the file's metadata (orientation tag reset to 1). Raises EGPError
-// naming the file for damaged, unsupported or absurd files.
-IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode = RawDecodeMode());
+// The picture upright, with the file's metadata (orientation tag reset to 1). With a rule that
+// reduces the picture to at most half its size, the picture may come reduced while it covers
+// the rule's size: developed at half size, or with previews preferred, the embedded preview
+// when it shows the whole picture at least that large. Raises EGPError naming the file for
+// damaged, unsupported or absurd files.
+IGPImage DecodeRaw(const QByteArray &bytes, const QString &name, TRawDecode mode = RawDecodeMode(),
+                   const TResizeRule &shrinkFor = {});
 
 } // namespace tessella

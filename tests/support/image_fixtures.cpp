@@ -146,6 +146,21 @@ QStringList ReadTags(const QString &path, const QStringList &selection) {
       .split('\n', Qt::SkipEmptyParts);
 }
 
+double MeanDifference(const QImage &a, const QImage &b) {
+  if (a.size() != b.size() || a.isNull())
+    throw std::runtime_error("MeanDifference needs two pictures of one size");
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+    const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+    for (int col = 0; col < x.width(); ++col)
+      sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+             std::abs(qBlue(p[col]) - qBlue(q[col]));
+  }
+  return sum / (3.0 * x.width() * x.height());
+}
+
 bool NearColor(QColor a, QColor b, int tolerance) {
   return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
          std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;

@@ -30,6 +30,10 @@ QStringList ReadTags(const QString &path, const QStringList &selection);
 // The JPEG with the size in its frame header changed: a small file that declares a large picture.
 QByteArray WithJpegSize(QByteArray jpeg, int width, int height);
 
+// The mean absolute difference of the red, green and blue channels of two pictures of one
+// size (0 for equal pictures, up to 255).
+double MeanDifference(const QImage &a, const QImage &b);
+
 // Whether two colours differ by at most tolerance in every channel.
 bool NearColor(QColor a, QColor b, int tolerance = 40);
 

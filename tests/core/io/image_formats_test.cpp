@@ -5,6 +5,7 @@
 #include "core/io/image_save.h"
 #include "core/io/raw_decoder.h"
 #include "core/io/thumbnail.h"
+#include "core/raster/resize_rule.h"
 #include "support/address_space.h"
 #include "support/dng_fixture.h"
 #include "support/image_fixtures.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <libheif/heif.h>
 #include <QColorSpace>
+#include <QPainter>
 #include <QProcess>
 #include <cstdio>
 #include <functional>
@@ -144,8 +146,9 @@ heif_image *ToHeifImage(const QImage &picture) {
 
 // An HEIC of the picture whose rotation box turns it as EXIF orientation `orientation` would,
 // and whose EXIF also says so; written by libheif itself, as phones write theirs. A stored
-// thumbnail is made of thumbnailSource when one is given.
-QByteArray HeicWithRotationBox(const QImage &picture, heif_orientation orientation, const QImage &thumbnailSource = {}) {
+// thumbnail is made of thumbnailSource when one is given, fitting into thumbnailSide.
+QByteArray HeicWithRotationBox(const QImage &picture, heif_orientation orientation, const QImage &thumbnailSource = {},
+                               int thumbnailSide = 32) {
   heif_context *context = heif_context_alloc();
   heif_encoder *encoder = nullptr;
   EXPECT_EQ(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code, heif_error_Ok);
@@ -157,7 +160,7 @@ QByteArray HeicWithRotationBox(const QImage &picture, heif_orientation orientati
   EXPECT_EQ(heif_context_encode_image(context, image, encoder, options, &handle).code, heif_error_Ok);
   if (!thumbnailSource.isNull()) {
     heif_image *thumbnail = ToHeifImage(thumbnailSource);
-    EXPECT_EQ(heif_context_encode_thumbnail(context, thumbnail, handle, encoder, options, 32, nullptr).code,
+    EXPECT_EQ(heif_context_encode_thumbnail(context, thumbnail, handle, encoder, options, thumbnailSide, nullptr).code,
               heif_error_Ok);
     heif_image_release(thumbnail);
   }
@@ -211,6 +214,44 @@ TEST(ReadFormats, HeifRotationBoxesTurnThePictureOnce) {
   EXPECT_GT(thumbnail.pixelColor(12, 24).red() - thumbnail.pixelColor(12, 24).blue(), 100) << "the stored thumbnail";
 }
 
+// A rule that takes the picture to at most half its size may be served by a stored thumbnail
+// that covers it: upright as the picture, with the picture's metadata, and showing the same
+// as the picture reduced. A thumbnail smaller than the rule's size, or a rule keeping more than
+// half, decodes the picture itself.
+TEST(ReadFormats, HeifStoredThumbnailStandsInWhenItCoversTheRule) {
+  QImage picture(128, 64, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  painter.fillRect(0, 0, 64, 64, QColor(30, 60, 200));
+  painter.fillRect(64, 0, 64, 64, QColor(240, 200, 40));
+  painter.fillRect(32, 16, 64, 32, QColor(20, 160, 60));
+  painter.end();
+  using K = TResizeRule::TKind;
+  const struct {
+    int ThumbnailSide;
+    TResizeRule Rule;
+    QSize Size; // upright: the rotation box turns the picture a quarter
+  } cases[] = {
+      {64, {K::LongEdge, 64}, {32, 64}},   // the thumbnail, exactly the rule's size
+      {64, {K::LongEdge, 40}, {32, 64}},   // the thumbnail, larger than the rule's size
+      {64, {K::LongEdge, 65}, {64, 128}},  // more than half: the picture
+      {32, {K::LongEdge, 64}, {64, 128}},  // the thumbnail does not cover: the picture
+  };
+  TempDir dir;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(QStringLiteral("thumbnail %1, long edge %2").arg(c.ThumbnailSide).arg(c.Rule.Width).toStdString());
+    const QString path = WriteFile(dir.file("phone.heic"),
+                                   HeicWithRotationBox(picture, heif_orientation_rotate_90_cw, picture, c.ThumbnailSide));
+    const IGPImage full = LoadUprightImageFile(path);
+    const IGPImage shrunk = LoadUprightImageFile(path, {}, c.Rule);
+    ASSERT_TRUE(full && shrunk);
+    ASSERT_EQ(shrunk->Pixels().size(), c.Size);
+    EXPECT_LT(MeanDifference(shrunk->Pixels(), full->Pixels().scaled(c.Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 8.0);
+    EXPECT_EQ(shrunk->PropertyItems.size(), full->PropertyItems.size());
+    EXPECT_EQ(uint8_t(shrunk->GetPropertyItem(0x0112)->Value[0]), 1);
+    EXPECT_EQ(shrunk->IccProfile, full->IccProfile);
+  }
+}
+
 TEST(ReadFormats, SixteenBitMultiPageTiffGivesItsFirstPage) {
   TempDir dir;
   const QString red = SaveWithQt(QImage(8, 6, QImage::Format_RGB32), dir.file("first.png"));
@@ -261,27 +302,45 @@ TEST(ReadFormats, RawPreviewIsTakenAsChosen) {
     return bytes;
   };
   const QColor grey(128, 128, 128);
+  using K = TResizeRule::TKind;
+  const TResizeRule none, half{K::LongEdge, 32}, quarter{K::LongEdge, 16}, mild{K::LongEdge, 33};
   const struct {
     const char *Name;
     QByteArray Dng;
     TRawDecode Mode;
+    TResizeRule ShrinkFor;
     QSize Size;
     bool Red;
   } cases[] = {
-      {"full preview", MosaicDng(64, 32, grey, 1, jpegOf(64, 32)), TRawDecode::PreferPreview, {64, 32}, true},
-      {"full preview, turned", MosaicDng(64, 32, grey, 6, jpegOf(64, 32)), TRawDecode::PreferPreview, {32, 64}, true},
-      {"small preview", MosaicDng(64, 32, grey, 1, jpegOf(32, 16)), TRawDecode::PreferPreview, {64, 32}, false},
-      {"developed", MosaicDng(64, 32, grey, 1, jpegOf(64, 32)), TRawDecode::Demosaic, {64, 32}, false},
-      {"small preview, small view", MosaicDng(64, 32, grey, 6, jpegOf(32, 16)), TRawDecode::AnyPreview, {16, 32}, true},
-      {"no preview, small view", MosaicDng(64, 32, grey, 1), TRawDecode::AnyPreview, {64, 32}, false},
+      {"full preview", MosaicDng(64, 32, grey, 1, jpegOf(64, 32)), TRawDecode::PreferPreview, none, {64, 32}, true},
+      {"full preview, turned", MosaicDng(64, 32, grey, 6, jpegOf(64, 32)), TRawDecode::PreferPreview, none, {32, 64}, true},
+      {"small preview", MosaicDng(64, 32, grey, 1, jpegOf(32, 16)), TRawDecode::PreferPreview, none, {64, 32}, false},
+      {"developed", MosaicDng(64, 32, grey, 1, jpegOf(64, 32)), TRawDecode::Demosaic, none, {64, 32}, false},
+      {"small preview, small view", MosaicDng(64, 32, grey, 6, jpegOf(32, 16)), TRawDecode::AnyPreview, none, {16, 32}, true},
+      {"no preview, small view", MosaicDng(64, 32, grey, 1), TRawDecode::AnyPreview, none, {64, 32}, false},
+      // Wanted at most half as large: a preview that covers the size, or the mosaic at half size.
+      {"half preview covers half", MosaicDng(64, 32, grey, 1, jpegOf(32, 16)), TRawDecode::PreferPreview, half, {32, 16}, true},
+      {"half preview covers half, turned", MosaicDng(64, 32, grey, 6, jpegOf(32, 16)), TRawDecode::PreferPreview, half, {16, 32}, true},
+      {"full preview scaled to a quarter", MosaicDng(64, 32, grey, 1, jpegOf(64, 32)), TRawDecode::PreferPreview, quarter, {16, 8}, true},
+      {"preview too small for half", MosaicDng(64, 32, grey, 1, jpegOf(16, 8)), TRawDecode::PreferPreview, half, {32, 16}, false},
+      {"preview cropped to a square", MosaicDng(64, 32, grey, 1, jpegOf(32, 32)), TRawDecode::PreferPreview, half, {32, 16}, false},
+      {"developed at half size", MosaicDng(64, 32, grey, 1, jpegOf(64, 32)), TRawDecode::Demosaic, half, {32, 16}, false},
+      {"developed at half size, turned", MosaicDng(64, 32, grey, 6), TRawDecode::Demosaic, quarter, {16, 32}, false},
+      {"more than half: developed whole", MosaicDng(64, 32, grey, 1), TRawDecode::Demosaic, mild, {64, 32}, false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
-    const IGPImage image = DecodeRaw(c.Dng, QStringLiteral("camera.dng"), c.Mode);
+    const IGPImage image = DecodeRaw(c.Dng, QStringLiteral("camera.dng"), c.Mode, c.ShrinkFor);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Pixels().size(), c.Size);
     const QColor centre = image->Pixels().pixelColor(image->Pixels().width() / 2, image->Pixels().height() / 2);
     EXPECT_EQ(centre.red() - centre.blue() > 100, c.Red) << centre.name().toStdString();
+    if (!c.Red) { // developed, at any size: the same neutral grey
+      EXPECT_TRUE(NearColor(centre, DecodeRaw(c.Dng, QStringLiteral("camera.dng"))->Pixels().pixelColor(8, 8), 6))
+          << centre.name().toStdString();
+    }
+    ASSERT_NE(image->GetPropertyItem(0x0110), nullptr) << "the camera's metadata";
+    EXPECT_EQ(uint8_t(image->GetPropertyItem(0x0112)->Value[0]), 1);
   }
   TempDir dir;
   const QString listed = WriteFile(dir.file("listed.dng"), MosaicDng(64, 32, grey, 6, jpegOf(32, 16)));

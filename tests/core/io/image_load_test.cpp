@@ -1,13 +1,16 @@
 #include "core/base/errors.h"
 #include "core/io/image_load.h"
+#include "core/raster/resize_rule.h"
 #include "support/bitmap_fixture.h"
 #include "support/dng_fixture.h"
 #include "support/image_fixtures.h"
 #include "support/tiff_fixture.h"
 #include "support/test_support.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QImageWriter>
+#include <QPainter>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -54,6 +57,34 @@ QByteArray ManyScans(const QByteArray &jpeg, int count) {
   const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
   const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
   return jpeg.left(end) + jpeg.mid(lastScan, end - lastScan).repeated(count) + jpeg.mid(end);
+}
+
+// A photo-like picture of 640 x 512: coloured blocks (so that any turn shows) whose edges
+// cross the decoder's 8 x 8 blocks, a soft shade, lines and rings.
+QImage DetailedPicture() {
+  QImage image = BlockPattern(5, 4, 130).copy(0, 0, 640, 512);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient shade(0, 0, 650, 520);
+  shade.setColorAt(0, QColor(255, 255, 255, 90));
+  shade.setColorAt(1, QColor(0, 0, 0, 90));
+  painter.fillRect(image.rect(), shade);
+  painter.setPen(QPen(Qt::black, 2));
+  for (int x = 0; x < 850; x += 41)
+    painter.drawLine(x, 0, x - 200, 520);
+  painter.setPen(QPen(Qt::white, 3));
+  for (int r = 20; r < 260; r += 45)
+    painter.drawEllipse(QPoint(325, 260), r, r);
+  return image;
+}
+
+// The metadata of an image as comparable lines: each EXIF item, then XMP, IPTC and the profile.
+QStringList MetadataLines(const TGPImage &image) {
+  QStringList lines;
+  for (const TPropertyItem &item : image.PropertyItems)
+    lines << QStringLiteral("%1 %2 %3 %4").arg(item.Id).arg(item.Type).arg(item.Count).arg(item.Value.toHex());
+  lines << "xmp " + image.XmpPacket.toHex() << "iptc " + image.IptcData.toHex() << "icc " + image.IccProfile.toHex();
+  return lines;
 }
 
 } // namespace
@@ -260,4 +291,51 @@ TEST(LoadImageFile, HugeFilesAndNonFilesAreRefusedUnread) {
     }
   }
   EXPECT_EQ(LoadImageFile(dir.file("missing.jpg")), nullptr) << "a missing file is not an error";
+}
+
+// A rule that takes the photo to at most half its size lets the JPEG decoder scale by M/8: at
+// the smallest M whose picture still covers the rule's size, turned upright, with the full
+// decode's metadata and profile. Reduced further by a plain downscale, the full decode gives
+// the same picture. A rule that keeps more than half decodes the photo whole.
+TEST(LoadUprightImageFile, ShrinksAJpegToTheSmallestScaleCoveringTheRule) {
+  TempDir dir;
+  using K = TResizeRule::TKind;
+  const struct {
+    TResizeRule Rule;
+    QSize Landscape; // the size given for the landscape photo; turned for the portrait ones
+  } cases[] = {
+      {{K::LongEdge, 80}, {80, 64}},     // 1/8 of 640 x 512
+      {{K::Fit, 300, 100}, {160, 128}},  // 2/8: the box's height decides
+      {{K::ShortEdge, 190}, {240, 192}}, // 3/8
+      {{K::LongEdge, 300}, {320, 256}},  // 4/8
+      {{K::LongEdge, 320}, {320, 256}},  // 4/8: exactly half
+      {{K::LongEdge, 321}, {640, 512}},  // more than half: whole
+  };
+  const QString icc = WriteFile(dir.file("adobe.icc"), QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+  for (const int orientation : {1, 6, 8}) {
+    const QString path = SaveWithQt(DetailedPicture(), dir.file(QStringLiteral("o%1.jpg").arg(orientation)), 92);
+    WriteTags(path, {"-Orientation#=" + QString::number(orientation), "-Make=Maker", "-GPSLatitude=12.5",
+                     "-GPSLatitudeRef=N", "-XMP:Title=Hello", "-IPTC:Keywords=coast", "-ICC_Profile<=" + icc});
+    const IGPImage full = LoadUprightImageFile(path);
+    ASSERT_TRUE(full);
+    for (const auto &c : cases) {
+      SCOPED_TRACE(QStringLiteral("orientation %1, rule edge %2").arg(orientation).arg(c.Rule.Width).toStdString());
+      const IGPImage shrunk = LoadUprightImageFile(path, {}, c.Rule);
+      ASSERT_TRUE(shrunk);
+      const QSize expected = orientation == 1 ? c.Landscape : c.Landscape.transposed();
+      ASSERT_EQ(shrunk->Pixels().size(), expected);
+      const QSize target = ResizedSize(full->Pixels().size(), c.Rule);
+      EXPECT_GE(expected.width(), target.width());
+      EXPECT_GE(expected.height(), target.height());
+      if (expected == full->Pixels().size()) {
+        EXPECT_EQ(shrunk->Pixels(), full->Pixels());
+      } else {
+        const QImage reduced = full->Pixels().scaled(expected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(MeanDifference(shrunk->Pixels(), reduced), 6.0) << "a shift by one pixel makes 16";
+      }
+      EXPECT_EQ(MetadataLines(*shrunk), MetadataLines(*full));
+      EXPECT_EQ(uint8_t(shrunk->GetPropertyItem(0x0112)->Value[0]), 1);
+      EXPECT_FALSE(shrunk->IccProfile.isEmpty());
+    }
+  }
 }
