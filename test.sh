@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest. Arguments go to CMake's
-# configure step (for example -DTESSELLA_WERROR=ON, or -DTESSELLA_CTEST_PER_CASE=ON for an
+# configure step (for example -DTESSELLA_WERROR=ON, or -DTESSELLA_CTEST_SPLIT=cases for an
 # entry per test case). After ./run.sh it compiles only what the tests add.
 set -euo pipefail
 cd "$(dirname "$0")"

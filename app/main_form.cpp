@@ -153,6 +153,7 @@ void TMainForm::ConnectEditor() {
   connect(FText, &TTextPage::FontChosen, this, &TMainForm::Redraw);
   connect(FImage, &TImagePage::Changed, this, &TMainForm::Redraw);
   connect(FMulti, &TMultiPage::Changed, this, &TMainForm::Redraw);
+  connect(FOutput, &TOutputPage::ResizeChanged, this, &TMainForm::Redraw);
   for (TChainPage *chain : FChains)
     connect(chain, &TChainPage::Changed, this, &TMainForm::Redraw);
   connect(FFiles, &TFileListPanel::SelectionChanged, this, &TMainForm::Redraw);

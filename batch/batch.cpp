@@ -45,6 +45,7 @@ struct TWorkerState {
     CopyChain(request.Process, Process);
     CopyChain(request.PostProcess, PostProcess);
     Context.ImageFolder = request.ImageFolder;
+    Context.Resize = request.Options.Resize;
   }
 
   TCompositionChains Chains() {

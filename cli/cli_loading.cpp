@@ -79,9 +79,19 @@ TPrintedWarnings &TPrintedWarnings::Shared() {
 
 bool IsPathArg(const QString &name) { return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')); }
 
+namespace {
+bool NamesWatermarkFile(const QString &nameOrFile) {
+  return IsPathArg(nameOrFile) || nameOrFile.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive);
+}
+} // namespace
+
+QString WatermarkArgFile(const QString &nameOrFile) {
+  return NamesWatermarkFile(nameOrFile) ? nameOrFile : WatermarkFileName(nameOrFile);
+}
+
 std::unique_ptr<TWaterMarkItem> LoadWatermarkArg(const QString &nameOrFile) {
   auto item = std::make_unique<TWaterMarkItem>();
-  if (IsPathArg(nameOrFile) || nameOrFile.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive)) {
+  if (NamesWatermarkFile(nameOrFile)) {
     RequireFile(nameOrFile, "watermark file");
     LoadWatermarkFile(nameOrFile, QFileInfo(nameOrFile).completeBaseName(), item.get(), &TPrintedWarnings::Shared());
   } else {

@@ -11,6 +11,9 @@
 
 namespace tessella::cli {
 
+// The file a watermark argument names: the path itself, or the saved watermark's file.
+QString WatermarkArgFile(const QString &nameOrFile);
+
 // Raises ETessellaError when the named file does not exist.
 std::unique_ptr<TWaterMarkItem> LoadWatermarkArg(const QString &nameOrFile);
 

@@ -33,5 +33,8 @@ struct TCliVerbRegistrar {
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+// The run could not finish for reasons outside its photos (storage, memory, a signal): worth
+// running again (EX_TEMPFAIL).
+constexpr int kExitTempFail = 75;
 
 } // namespace tessella::cli

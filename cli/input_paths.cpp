@@ -41,18 +41,19 @@ QString SeenKey(const QString &path) { return kPathCase == Qt::CaseInsensitive ?
 
 } // namespace
 
-TInputStream::TInputStream(const QStringList &args, bool recursive, QStringList skipFolders, TInputEvents events)
+TInputStream::TInputStream(const QStringList &args, bool recursive, QStringList skipFolders, TInputEvents events,
+                           bool nulSeparated)
     : FRecursive(recursive), FSkipFolders(std::move(skipFolders)), FEvents(std::move(events)) {
   for (const QString &arg : args) {
     TArgument argument;
     if (arg == QLatin1String("-")) {
-      argument.List = std::make_unique<TListReader>(stdin, QStringLiteral("stdin"), &TPrintedWarnings::Shared());
+      argument.List = std::make_unique<TListReader>(stdin, QStringLiteral("stdin"), &TPrintedWarnings::Shared(), nulSeparated);
     } else if (IsList(arg)) {
       const QString file = arg.mid(1);
       argument.Owned = std::fopen(QFile::encodeName(file).constData(), "rbe");
       if (!argument.Owned)
         throw ECliUsage(Tr("Cannot read the list \"%1\": %2").arg(file, QString::fromLocal8Bit(std::strerror(errno))));
-      argument.List = std::make_unique<TListReader>(argument.Owned, file, &TPrintedWarnings::Shared());
+      argument.List = std::make_unique<TListReader>(argument.Owned, file, &TPrintedWarnings::Shared(), nulSeparated);
     } else {
       argument.Path = arg;
     }

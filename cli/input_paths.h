@@ -37,7 +37,9 @@ class TInputStream {
 public:
   // Opens the lists among args (raises ECliUsage when a list file cannot be read); reads
   // nothing yet. Folder scans leave out skipFolders (the run's output folders, see ScanFolder).
-  TInputStream(const QStringList &args, bool recursive, QStringList skipFolders, TInputEvents events);
+  // nulSeparated: the lists hold paths ended by NUL bytes.
+  TInputStream(const QStringList &args, bool recursive, QStringList skipFolders, TInputEvents events,
+               bool nulSeparated = false);
   ~TInputStream();
 
   // Whether an input is a list, whose length is known only once it has been read.

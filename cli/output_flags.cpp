@@ -75,7 +75,56 @@ qint64 ParseScaledNumber(const QString &option, const QString &text, const QStri
   return number * kFactors.value(match.captured(2).toLower());
 }
 
+QList<TOptionDecl> ResizeFlagDecls(const QString &when, const QString &byDefault) {
+  return {{"resize", true, false, {}, "WxH", QStringLiteral("fits the photo inside W x H pixels, keeping its aspect, %1").arg(when),
+           byDefault},
+          {"long-edge", true, false, {}, "N", "resizes the photo to N pixels on its long edge, as --resize does"},
+          {"short-edge", true, false, {}, "N", "resizes the photo to N pixels on its short edge, as --resize does"},
+          {"enlarge", false, false, {}, {}, "lets the resize enlarge a photo smaller than the size asked for",
+           "a smaller photo keeps its size"}};
+}
+
+std::optional<TResizeRule> ParsedResizeRule(const TCliArgs &parsed) {
+  QStringList given;
+  for (const char *name : {"resize", "long-edge", "short-edge"})
+    if (parsed.Has(name))
+      given << QStringLiteral("--") + QLatin1String(name);
+  if (given.size() > 1)
+    throw ECliUsage(QStringLiteral("%1 exclude each other: give one size").arg(given.join(QStringLiteral(" and "))));
+  TResizeRule rule;
+  if (parsed.Has("resize")) {
+    static const QRegularExpression box(QStringLiteral("^\\s*(\\d{1,5})\\s*[xX]\\s*(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch match = box.match(parsed.Value("resize"));
+    const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
+    if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide)
+      throw ECliUsage(QStringLiteral("--resize takes WxH, two whole numbers from 1 to %1 such as 2048x2048, not \"%2\"")
+                          .arg(kMaxImageSide)
+                          .arg(parsed.Value("resize")));
+    rule = {TResizeRule::TKind::Fit, width, height};
+  } else if (const auto longEdge = parsed.Int("long-edge", 1, kMaxImageSide)) {
+    rule = {TResizeRule::TKind::LongEdge, *longEdge};
+  } else if (const auto shortEdge = parsed.Int("short-edge", 1, kMaxImageSide)) {
+    rule = {TResizeRule::TKind::ShortEdge, *shortEdge};
+  } else {
+    return std::nullopt;
+  }
+  rule.Enlarge = parsed.Has("enlarge");
+  return rule;
+}
+
+void ApplyResizeFlags(const TCliArgs &parsed, TResizeRule &rule) {
+  if (const std::optional<TResizeRule> given = ParsedResizeRule(parsed)) {
+    rule = *given;
+  } else if (parsed.Has("enlarge")) {
+    if (!rule.IsSet())
+      throw ECliUsage(QStringLiteral("--enlarge needs a size: --resize, --long-edge or --short-edge"));
+    rule.Enlarge = true;
+  }
+}
+
 void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options) {
+  ApplyResizeFlags(parsed, options.Resize);
   if (const IGPImageFormat format = ParsedFormat(parsed))
     options.Format = format;
   if (parsed.Has("max-size")) {

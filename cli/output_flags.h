@@ -1,8 +1,11 @@
 #pragma once
-// The output options that batch and convert share: the format names, a target file size and
-// the metadata the user keeps.
+// The output options that batch and convert share: the format names, a target file size, the
+// metadata the user keeps, and the size the photo is published at (compose shares that too).
 #include "cli/cli_args.h"
 #include "core/io/image_save.h"
+#include "core/raster/resize_rule.h"
+
+#include <optional>
 
 namespace tessella::cli {
 
@@ -22,8 +25,20 @@ IGPImageFormat ParsedFormat(const TCliArgs &parsed);
 QList<TOptionDecl> OutputFlagDecls();
 
 // Reads --format, --max-size, --strip-gps, --keep-copyright, --to-srgb and --raw-preview into the options
-// (and the process-wide raw rendering). Raises ECliUsage for a bad value.
+// (and the process-wide raw rendering), and the resize options into its rule (ApplyResizeFlags).
+// Raises ECliUsage for a bad value.
 void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options);
+
+// --resize WxH, --long-edge N, --short-edge N and --enlarge, for a verb's option list: `when` says
+// where the verb resizes, `byDefault` what it does without them.
+QList<TOptionDecl> ResizeFlagDecls(const QString &when, const QString &byDefault);
+
+// The rule a size option gives (with --enlarge when given), nullopt without one. Raises
+// ECliUsage for a bad value and for two size options at once.
+std::optional<TResizeRule> ParsedResizeRule(const TCliArgs &parsed);
+// The resize options over the rule given (a watermark's own): a size option replaces it, and
+// --enlarge alone lets it enlarge. Raises ECliUsage as above and for --enlarge without a rule.
+void ApplyResizeFlags(const TCliArgs &parsed, TResizeRule &rule);
 
 // "300k", "2M", "4G", "50000": a whole number with k, M or G for 1000, 1000000 or 1000000000 (as
 // file sizes are shown) and an optional B; raises ECliUsage naming the option and the examples

@@ -6,6 +6,7 @@
 #include "cli/cli_loading.h"
 #include "cli/cli_verb.h"
 #include "cli/output_flags.h"
+#include "cli/run_folder.h"
 #include "cli/input_paths.h"
 #include "cli/load_limits.h"
 #include "cli/interrupt_signals.h"
@@ -15,18 +16,33 @@
 #include "core/config/folders.h"
 #include "core/config/settings.h"
 #include "core/config/undecodable_names.h"
+#include "core/io/atomic_file.h"
 #include "processing/chain_file.h"
+#include "watermark/element_picture.h"
+#include "version.h"
 #include "watermark/output_settings.h"
 #include "watermark/saved_watermarks.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSysInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <optional>
 
 namespace tessella::cli {
@@ -74,9 +90,34 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
      "error, width, height, milliseconds}, then {type:\"summary\", processed, skipped, failed, seconds}; a dry run "
      "prints {type:\"plan\", input, output, action, error}"},
     {"quiet", false, false, {}, {}, "prints errors and warnings only"},
+    {"null", false, false, "0", {}, "lists (\"-\", @FILE) hold paths ended by NUL bytes, as find -print0 writes them"},
+    {"manifest", true, false, {}, "RUN", "runs the photos of a folder `plan` wrote, with its settings (no inputs "
+     "or output options then); a re-run skips the photos its reports show written under the same settings"},
+    {"shard", true, false, {}, "K/N|auto/N",
+     "with --manifest: the K-th (from 0) of N contiguous ranges of its photos; auto takes K from "
+     "JOB_COMPLETION_INDEX, SLURM_ARRAY_TASK_ID or AWS_BATCH_JOB_ARRAY_INDEX", "all of them"},
     MaxPixelsOption(),
     MemoryLimitOption(),
-} + OutputFlagDecls();
+} + OutputFlagDecls() +
+    ResizeFlagDecls("after the pre-process chain and before the watermark, so that the watermark's relative sizes "
+                    "and margins refer to the resized photo",
+                    "the watermark's Resize, else full size");
+
+// plan takes the batch's options, but -o names the run folder ("--output-dir" stays as it is).
+QList<TOptionDecl> PlanOptions() {
+  QList<TOptionDecl> options{{"run", true, false, "o", "RUN", "the run folder to write: manifest.jsonl, settings.json "
+                              "and reports/"}};
+  for (TOptionDecl option : kOptions) {
+    static const QStringList notPlanned{"dry-run", "json", "manifest", "shard", "jobs", "stop-on-error", "quiet"};
+    if (notPlanned.contains(option.Name))
+      continue;
+    if (option.Name == QLatin1String("output-dir"))
+      option.ShortName.clear();
+    options << option;
+  }
+  return options;
+}
+const QList<TOptionDecl> kPlanOptions = PlanOptions();
 
 struct TBatchCommand {
   QStringList Paths;
@@ -93,6 +134,7 @@ struct TBatchCommand {
   int64_t MemoryLimit = 0;
   std::optional<uint64_t> Seed;
   bool Quiet = false, Json = false, DryRun = false, StopOnError = false, IncludeMarked = false;
+  bool NulSeparated = false;
 };
 
 // Output options default to the settings file's, as the window would use them.
@@ -116,8 +158,8 @@ QString StartupWatermark(const TSettings &settings) {
   return name;
 }
 
-TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
-  const TCliArgs parsed(args, kOptions);
+TBatchCommand ParseBatch(const QStringList &args, TSettings &settings, const QList<TOptionDecl> &decls = kOptions) {
+  const TCliArgs parsed(args, decls);
   parsed.RequirePositional(1, INT_MAX, QStringLiteral("batch ") + QLatin1String(kUsage));
   if (parsed.Has("watermark") && parsed.Has("multi"))
     throw ECliUsage(QStringLiteral("--watermark and --multi exclude each other"));
@@ -134,7 +176,8 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
   c.Options = DefaultOptions(settings);
   if (c.Watermark.isEmpty() && c.Multi.isEmpty())
     c.Watermark = StartupWatermark(settings);
-  ParsedFormat(parsed); // a wrong name is refused before the watermark is loaded
+  ParsedFormat(parsed); // a wrong name or size is refused before the watermark is loaded
+  ParsedResizeRule(parsed);
   c.Jobs = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
   c.MemoryLimit = MemoryLimit(parsed);
   ApplyMaxPixels(parsed);
@@ -148,12 +191,13 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings) {
   c.DryRun = parsed.Has("dry-run");
   c.StopOnError = parsed.Has("stop-on-error");
   c.IncludeMarked = parsed.Has("include-marked");
+  c.NulSeparated = parsed.Has("null");
   return c;
 }
 
 // The command line's flags over whatever the options hold so far.
-void ApplyCommandLineFlags(const QStringList &args, TSaveOption &options) {
-  const TCliArgs parsed(args, kOptions);
+void ApplyCommandLineFlags(const QStringList &args, TSaveOption &options, const QList<TOptionDecl> &decls = kOptions) {
+  const TCliArgs parsed(args, decls);
   ApplyOutputFlags(parsed, options);
   options.Quality = parsed.Int("quality", 1, 100).value_or(options.Quality);
   if (parsed.Has("strip-exif"))
@@ -263,11 +307,12 @@ private:
 // and, with --output-dir, its rule. A dry run prints what each would become; a run that may not
 // replace its sources previews each file and ends the list at one whose rule names the photo
 // itself (ThrowRefusal then raises the usage error). Inputs that cannot be used are reported and
-// counted as they are reached; StopAtProblem ends the list at the first of them.
+// counted as they are reached; StopAtProblem ends the list at the first of them. Without
+// previewEach the files are given unlooked-at (a plan previews them itself, in its own order).
 class TCommandLineFiles : public IBatchFileSource {
 public:
   TCommandLineFiles(const TBatchCommand &c, const TBatchRequest &request, const QString &outputFolder,
-                    bool toOutputDir, TBatchReport &report, std::mutex &reporting)
+                    bool toOutputDir, TBatchReport &report, std::mutex &reporting, bool previewEach = true)
       : FCommand(c), FToOutputDir(toOutputDir), FReport(report), FReporting(reporting),
         FInputs(c.Paths, c.Recursive, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder},
                 {[this](const TInputProblem &problem) {
@@ -278,8 +323,9 @@ public:
                  [this](const QString &folder) {
                    const std::lock_guard lock(FReporting);
                    Unreadable += ReportUndecodableNames(folder, FCommand.Recursive, FReport);
-                 }}) {
-    if (c.DryRun || !(c.Options.Overwrite && c.InPlace))
+                 }},
+                c.NulSeparated) {
+    if (previewEach && (c.DryRun || !(c.Options.Overwrite && c.InPlace)))
       FPreviewer.emplace(request);
   }
 
@@ -372,7 +418,32 @@ TLoadedWatermarks LoadWatermarks(const TBatchCommand &c, TBatchRequest &request)
   return loaded;
 }
 
+// Where the outputs go: with --output-dir (unless the rule names a folder), the folder itself;
+// else the rule's fixed folder, if any. Folder scans leave it out.
+struct TOutputTarget {
+  bool ToOutputDir = false;
+  QString Folder;
+};
+TOutputTarget OutputTarget(const TBatchCommand &c, TBatchReport &report) {
+  const bool toOutputDir = !c.OutputDir.isEmpty() && !RuleHasFolder(c.Options.RenameMask);
+  if (!c.OutputDir.isEmpty() && !toOutputDir)
+    report.Notice(QStringLiteral("the rename rule \"%1\" names a folder: it wins over --output-dir")
+                      .arg(c.Options.RenameMask));
+  return {toOutputDir,
+          toOutputDir ? QFileInfo(c.OutputDir).absoluteFilePath() : StaticOutputFolder(c.Options.RenameMask)};
+}
+
+int RunManifestBatch(const QStringList &args);
+
 int RunBatch(const QStringList &args) {
+  if (TCliArgs(args, kOptions).Has("manifest")) {
+    try {
+      return RunManifestBatch(args);
+    } catch (const std::bad_alloc &) {
+      std::fputs("tessella-cli batch: out of memory; run the shard again\n", stderr);
+      return kExitTempFail;
+    }
+  }
   TSettings settings;
   settings.LoadSettings();
   TBatchCommand c = ParseBatch(args, settings);
@@ -391,13 +462,9 @@ int RunBatch(const QStringList &args) {
   request.StopOnError = c.StopOnError;
   request.IncludeMarked = c.IncludeMarked;
 
-  const bool toOutputDir = !c.OutputDir.isEmpty() && !RuleHasFolder(c.Options.RenameMask);
-  const QString outputFolder = toOutputDir ? QFileInfo(c.OutputDir).absoluteFilePath() : StaticOutputFolder(c.Options.RenameMask);
-  if (!c.OutputDir.isEmpty() && !toOutputDir)
-    report.Notice(QStringLiteral("the rename rule \"%1\" names a folder: it wins over --output-dir")
-                      .arg(c.Options.RenameMask));
   std::mutex reporting;
-  TCommandLineFiles files(c, request, outputFolder, toOutputDir, report, reporting);
+  const TOutputTarget target = OutputTarget(c, report);
+  TCommandLineFiles files(c, request, target.Folder, target.ToOutputDir, report, reporting);
   if (c.DryRun) {
     while (files.Next()) {
     }
@@ -413,7 +480,7 @@ int RunBatch(const QStringList &args) {
     while (const std::optional<TBatchFile> file = files.Next()) {
       request.Files << file->Path;
       request.FileKeys << file->Key;
-      if (toOutputDir)
+      if (target.ToOutputDir)
         request.RenameRules << file->RenameRule;
     }
     files.ThrowRefusal();
@@ -442,6 +509,355 @@ int RunBatch(const QStringList &args) {
   return outcome.Failed || files.FailedInputs ? kExitFailure : kExitOk;
 }
 
+// A file's text, for the settings a run is frozen with; null when there is no such file.
+QJsonValue FileText(const QString &path) {
+  QFile file(path);
+  if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    return QJsonValue::Null;
+  return QString::fromUtf8(file.readAll());
+}
+
+// The chain files the run uses, as LoadWatermarks picks them.
+struct TChainNames {
+  QString Pre, Process, Post;
+};
+TChainNames ChainNames(const TBatchCommand &c, const TLoadedWatermarks &loaded) {
+  const TWaterMarkItem *single = loaded.Single.get();
+  auto file = [](const QString &name) { return name.isEmpty() ? QString() : ResolveChainFile(name); };
+  return {file(c.HasPre || !single ? c.Pre : single->PreProcess), file(c.Process),
+          file(c.HasPost || !single ? c.Post : single->PostProcess)};
+}
+
+// Everything that decides the bytes of a run's outputs: the watermarks' and chains' files as they
+// read, the output options, the seed and the program's version. Where the files were read from
+// goes under "plan", which the hash leaves out, so a run folder moved with its files stays valid.
+// The pictures of a watermark's image elements found where every photo finds them (not those
+// beside each photo), as hashes of their bytes: a logo replaced after the plan changes the outputs.
+QJsonArray ElementPictures(const TWaterMarkItem &watermark, TPictureLookup lookup) {
+  QJsonArray pictures;
+  for (const std::unique_ptr<TWaterMarkImage> &element : watermark.Images) {
+    if (element->Image.isEmpty())
+      continue;
+    QFile file(FindElementPicture(element->Image, lookup, QString(), QString()));
+    pictures << QJsonObject{{"name", element->Image},
+                            {"sha256", file.open(QIODevice::ReadOnly)
+                                           ? QString::fromLatin1(QCryptographicHash::hash(file.readAll(),
+                                                                                          QCryptographicHash::Sha256)
+                                                                     .toHex())
+                                           : QJsonValue(QJsonValue::Null)}};
+  }
+  return pictures;
+}
+
+QJsonObject RunSettings(const TBatchCommand &c, const TLoadedWatermarks &loaded, const TSaveOption &o, uint64_t seed) {
+  QJsonArray watermarks;
+  const QStringList watermarkArgs = c.Multi.isEmpty() ? QStringList{c.Watermark} : c.Multi;
+  for (qsizetype i = 0; i < watermarkArgs.size(); ++i) {
+    const TWaterMarkItem &item = loaded.Single ? *loaded.Single : *loaded.Multi[size_t(i)];
+    watermarks << QJsonObject{
+        {"multi", !c.Multi.isEmpty()},
+        {"contents", FileText(WatermarkArgFile(watermarkArgs[i]))},
+        {"pictures", ElementPictures(item, loaded.Single ? TPictureLookup::Search : TPictureLookup::Literal)}};
+  }
+  const TChainNames chains = ChainNames(c, loaded);
+  return QJsonObject{{"version", QLatin1String(TESSELLA_VERSION)},
+          {"seed", qint64(seed)},
+          {"watermarks", watermarks},
+          {"chains", QJsonObject{{"pre", FileText(chains.Pre)}, {"process", FileText(chains.Process)},
+                                 {"post", FileText(chains.Post)}}},
+          {"output", QJsonObject{{"format", QLatin1String(o.Format->CliName)},
+                                 {"quality", o.Quality},
+                                 {"keepExif", o.KeepExif},
+                                 {"stripGps", o.StripGps},
+                                 {"keepCopyright", o.KeepCopyright},
+                                 {"toSrgb", o.ToSrgb},
+                                 {"maxBytes", o.MaxBytes},
+                                 {"rename", o.RenameMask}}}};
+}
+
+// The plan's arguments without the run folder, to be read again by every shard.
+QStringList WithoutRunFolder(const QStringList &args) {
+  QStringList kept;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--"))
+      return kept + args.mid(i);
+    if (args[i] == QLatin1String("-o") || args[i] == QLatin1String("--run"))
+      ++i;
+    else if (!args[i].startsWith(QLatin1String("--run=")))
+      kept << args[i];
+  }
+  return kept;
+}
+
+// The photos of the command line in sorted order, each with what the run will do with it.
+// Raises the usage error when a rule names a photo itself.
+std::vector<TManifestEntry> PlannedPhotos(std::vector<TBatchFile> files, const TBatchRequest &request) {
+  for (TBatchFile &file : files)
+    file.Path = QFileInfo(file.Path).absoluteFilePath();
+  std::sort(files.begin(), files.end(), [](const TBatchFile &a, const TBatchFile &b) { return a.Path < b.Path; });
+  TOutputPreviewer previewer(request);
+  std::vector<TManifestEntry> entries;
+  for (const TBatchFile &file : files) {
+    const TOutputPreview p = previewer.Preview(file);
+    if (!SourceReplacement(p).isEmpty())
+      throw ECliUsage(QStringLiteral("the rename rule names the source \"%1\" itself: a planned run writes its "
+                                     "outputs beside or away from its photos")
+                          .arg(p.Input));
+    QString action = PlannedAction(p, request.Options.Overwrite);
+    QString reason = p.MarkedFrom ? OurOutputReason(*p.MarkedFrom) : p.Error;
+    if (action == QLatin1String("overwrite"))
+      action = QStringLiteral("write");
+    else if (action == QLatin1String("skip") && reason.isEmpty())
+      reason = p.InputExists ? QStringLiteral("the output exists (plan with --overwrite to replace it)")
+                             : QStringLiteral("no such file");
+    entries.push_back({int(entries.size()), p.Input, p.Output.isEmpty() ? QString() : QFileInfo(p.Output).absoluteFilePath(),
+                       action, reason});
+  }
+  return entries;
+}
+
+int RunPlan(const QStringList &args) {
+  const TCliArgs parsed(args, kPlanOptions);
+  const QString run = parsed.Value("run");
+  if (run.isEmpty())
+    throw ECliUsage(QStringLiteral("name the run folder to write with -o RUN"));
+  // A task run again after replacing some sources would watermark its own outputs.
+  if (parsed.Has("in-place"))
+    throw ECliUsage(QStringLiteral("a planned run cannot replace its photos (--in-place): a task run again would "
+                                   "watermark its own outputs"));
+  TSettings settings;
+  settings.LoadSettings();
+  TBatchCommand c = ParseBatch(args, settings, kPlanOptions);
+  TTerminalProgress progress(true);
+  TBatchReport report(false, false, progress);
+  TBatchRequest request;
+  const TLoadedWatermarks loaded = LoadWatermarks(c, request);
+  if (loaded.Single)
+    TakeOutputSettings(*loaded.Single, c.Options);
+  ApplyCommandLineFlags(args, c.Options, kPlanOptions);
+  request.Options = c.Options;
+  request.IncludeMarked = c.IncludeMarked;
+  const uint64_t seed = c.Seed.value_or(QRandomGenerator::system()->bounded(uint32_t(INT_MAX)));
+
+  std::mutex reporting;
+  const TOutputTarget target = OutputTarget(c, report);
+  TCommandLineFiles files(c, request, target.Folder, target.ToOutputDir, report, reporting, false);
+  std::vector<TBatchFile> found;
+  while (std::optional<TBatchFile> file = files.Next())
+    found.push_back(std::move(*file));
+  const std::vector<TManifestEntry> entries = PlannedPhotos(std::move(found), request);
+
+  QJsonObject frozen = RunSettings(c, loaded, c.Options, seed);
+  frozen.insert("plan", QJsonObject{{"arguments", QJsonArray::fromStringList(WithoutRunFolder(args))},
+                                    {"directory", QDir::currentPath()},
+                                    {"created", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                                    {"photos", qint64(entries.size())}});
+  WriteRunFolder(run, entries, frozen);
+  int toWrite = 0, toFail = 0;
+  for (const TManifestEntry &e : entries) {
+    toWrite += e.Action == QLatin1String("write");
+    toFail += e.Action == QLatin1String("fail");
+    if (e.Action == QLatin1String("fail"))
+      report.Error(QStringLiteral("%1: %2").arg(e.Source, e.Reason));
+  }
+  std::printf("%s\n", QStringLiteral("planned %1 photos in %2: %3 to write, %4 to skip, %5 failing; settings %6")
+                          .arg(entries.size())
+                          .arg(run)
+                          .arg(toWrite)
+                          .arg(qsizetype(entries.size()) - toWrite - toFail)
+                          .arg(toFail)
+                          .arg(ReadSettings(run).value("hash").toString())
+                          .toUtf8()
+                          .constData());
+  return files.FailedInputs || toFail ? kExitFailure : kExitOk;
+}
+
+// Whether a file can be written where the output goes: a failure there is the storage's, not the
+// photo's.
+bool OutputStorageWritable(const QString &output) {
+  const QString folder = QFileInfo(output).absolutePath();
+  if (!QDir().mkpath(folder))
+    return false;
+  QTemporaryFile probe(folder + QStringLiteral("/.tessella-probe-XXXXXX"));
+  return probe.open();
+}
+
+QJsonObject PhotoLine(const TManifestEntry &e, const QString &status, const QString &error, const QString &hash) {
+  QJsonObject line{{"type", "photo"}, {"id", e.Id},         {"source", e.Source},
+                   {"output", e.Output}, {"status", status}, {"settings", hash},
+                   {"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+  if (!error.isEmpty())
+    line.insert("error", error);
+  return line;
+}
+
+// Each photo the engine reports goes to the shard's report and to the command line's; a failure
+// whose output folder cannot be written marks the run as the storage's failure.
+class TShardLog : public IBatchFileLog {
+public:
+  TShardLog(TBatchReport &report, TShardReportWriter &writer, const QString &hash) : FReport(report), FWriter(writer), FHash(hash) {}
+  void Expect(const TManifestEntry &entry) { FEntries.emplace(entry.Source, entry); }
+  void Record(const TManifestEntry &e, const QString &status, const QString &error) {
+    const std::lock_guard lock(FLock);
+    if (!FWriter.Append(PhotoLine(e, status, error, FHash)))
+      StorageFailed = true;
+  }
+  void FileDone(const TBatchFileResult &result) override {
+    static const QString statuses[] = {QStringLiteral("written"), QStringLiteral("skipped"), QStringLiteral("failed")};
+    {
+      const std::lock_guard lock(FLock);
+      FReport.FileDone(result);
+    }
+    const auto it = FEntries.find(result.Input);
+    TManifestEntry entry = it != FEntries.end() ? it->second : TManifestEntry{-1, result.Input, result.Output, {}, {}};
+    Record(entry, statuses[int(result.Status)], result.Error);
+    if (result.Status == TBatchFileStatus::Failed && !OutputStorageWritable(entry.Output))
+      StorageFailed = true;
+  }
+  std::atomic<bool> StorageFailed = false;
+
+private:
+  TBatchReport &FReport;
+  TShardReportWriter &FWriter;
+  QString FHash;
+  std::mutex FLock;
+  std::map<QString, TManifestEntry> FEntries;
+};
+
+int RunManifestBatch(const QStringList &args) {
+  const TCliArgs parsed(args, kOptions);
+  static const QStringList ownOptions{"manifest", "shard", "jobs", "quiet", "json", "memory-limit", "max-pixels"};
+  for (const TOptionDecl &option : kOptions)
+    if (parsed.Has(option.Name) && !ownOptions.contains(option.Name))
+      throw ECliUsage(QStringLiteral("--%1 comes from the plan: give it to `tessella-cli plan`").arg(option.Name));
+  if (!parsed.Positional().isEmpty())
+    throw ECliUsage(QStringLiteral("--manifest takes no inputs: the plan names them"));
+  const QString run = parsed.Value("manifest");
+  const auto [shard, shards] = parsed.Has("shard") ? ParseShard(parsed.Value("shard")) : std::pair{0, 1};
+  ApplyMaxPixels(parsed);
+  TTerminalProgress progress(parsed.Has("quiet") || parsed.Has("json"));
+  TBatchReport report(parsed.Has("json"), parsed.Has("quiet"), progress);
+
+  // The run folder lies on shared storage: not reading it is the storage's failure, worth a retry.
+  QJsonObject frozen;
+  std::vector<TManifestEntry> entries;
+  try {
+    frozen = ReadSettings(run);
+    entries = ReadManifest(run);
+  } catch (const ETessellaError &e) {
+    report.Error(QString::fromUtf8(e.what()));
+    return kExitTempFail;
+  }
+  const QString hash = frozen.value("hash").toString();
+  const uint64_t seed = uint64_t(frozen.value("seed").toInteger());
+  const QJsonObject plan = frozen.value("plan").toObject();
+  QStringList planArgs;
+  for (const QJsonValue &arg : plan.value("arguments").toArray())
+    planArgs << arg.toString();
+
+  // Names and relative paths in the plan's arguments mean what they meant where it was made.
+  const QString here = QDir::currentPath();
+  QDir::setCurrent(plan.value("directory").toString());
+  TSettings settings;
+  settings.LoadSettings();
+  TBatchCommand c = ParseBatch(planArgs, settings, kPlanOptions);
+  TBatchRequest request;
+  const TLoadedWatermarks loaded = LoadWatermarks(c, request);
+  if (loaded.Single)
+    TakeOutputSettings(*loaded.Single, c.Options);
+  ApplyCommandLineFlags(planArgs, c.Options, kPlanOptions);
+  const QString nowHash = SettingsHash(RunSettings(c, loaded, c.Options, seed));
+  QDir::setCurrent(here);
+  if (nowHash != hash)
+    throw ECliUsage(QStringLiteral("the watermark, a chain or the program changed since the plan in \"%1\" was made "
+                                   "(settings %2, now %3): plan the run again")
+                        .arg(run, hash.left(12), nowHash.left(12)));
+
+  c.Options.Overwrite = true; // every output is planned: one there now is an earlier attempt's
+  request.Options = c.Options;
+  request.Workers = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
+  request.MemoryLimit = MemoryLimit(parsed);
+  request.Seed = seed;
+  request.StopOnError = false;
+  request.IncludeMarked = true; // the plan has already left our outputs out
+
+  std::optional<TShardReportWriter> writer;
+  try {
+    writer.emplace(ShardReportFile(run, shard));
+  } catch (const ETessellaError &e) {
+    report.Error(QString::fromUtf8(e.what()));
+    return kExitTempFail;
+  }
+  TShardLog log(report, *writer, hash);
+  writer->Append({{"type", "start"}, {"shard", shard}, {"shards", shards}, {"settings", hash},
+                  {"host", QSysInfo::machineHostName()}, {"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
+  const auto [first, last] = ShardRange(entries.size(), shard, shards);
+  const std::map<int, TPhotoState> reported = ReportedPhotos(run, hash, shard);
+  int alreadyDone = 0, plannedSkips = 0, plannedFailures = 0;
+  for (size_t i = first; i < last; ++i) {
+    const TManifestEntry &e = entries[i];
+    const auto done = reported.find(e.Id);
+    if (e.Action != QLatin1String("write")) {
+      const bool fails = e.Action == QLatin1String("fail");
+      plannedFailures += fails;
+      plannedSkips += !fails;
+      log.Record(e, fails ? QStringLiteral("failed") : QStringLiteral("skipped"), e.Reason);
+    } else if (done != reported.end() && done->second.Status == QLatin1String("written") && QFileInfo::exists(e.Output)) {
+      ++alreadyDone;
+    } else {
+      request.Files << e.Source;
+      request.FileKeys << QString::number(e.Id);
+      request.RenameRules << e.Output;
+      log.Expect(e);
+    }
+  }
+  if (alreadyDone)
+    report.Notice(QStringLiteral("%1 photos of shard %2 were written by an earlier attempt").arg(alreadyDone).arg(shard));
+
+  TBatchQuestion question(progress);
+  TReportedWarnings errors(report);
+  QElapsedTimer timer;
+  timer.start();
+  const TInterruptCatcher interrupts;
+  const TBatchHosts hosts{progress, question, errors, &log};
+  TBatchOutcome outcome;
+  if (!request.Files.isEmpty())
+    outcome = loaded.Single ? BatchWatermarkFiles(request, hosts) : BatchMultiWatermarkFiles(request, hosts);
+  const double seconds = timer.elapsed() / 1000.0;
+  report.Summary({outcome.Processed, outcome.Skipped + plannedSkips + alreadyDone, outcome.Failed + plannedFailures, seconds});
+  if (const int signal = InterruptSignal()) {
+    report.Error(QStringLiteral("%1: stopped after the photo in progress; run the shard again to finish it")
+                     .arg(QLatin1String(strsignal(signal))));
+    return kExitTempFail;
+  }
+  if (log.StorageFailed) {
+    report.Error(QStringLiteral("the outputs or the report could not be written: run the shard again once the storage "
+                                "works"));
+    return kExitTempFail;
+  }
+  WriteFileAtomically(ShardDoneFile(run, shard),
+                      QJsonDocument(QJsonObject{{"shard", shard},
+                                                {"shards", shards},
+                                                {"settings", hash},
+                                                {"written", outcome.Processed},
+                                                {"skipped", outcome.Skipped + plannedSkips},
+                                                {"failed", outcome.Failed + plannedFailures},
+                                                {"alreadyDone", alreadyDone},
+                                                {"seconds", seconds},
+                                                {"finished", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}})
+                          .toJson(QJsonDocument::Compact));
+  return outcome.Failed || plannedFailures ? kExitFailure : kExitOk;
+}
+
+const TCliVerbRegistrar kPlanRegistrar{
+    {"plan", "-o RUN [BATCH OPTIONS] PATH...",
+     "freezes a batch into a run folder for many processes: the photos in sorted order with their outputs "
+     "(manifest.jsonl) and every setting that decides the bytes, with its hash (settings.json)",
+     RunPlan, kPlanOptions, "plan -o /shared/runs/trip --watermark showcase --output-dir /shared/web -r /shared/trip",
+     "Then run `tessella-cli batch --manifest RUN --shard K/N` for K from 0 to N-1, anywhere RUN and the photos are "
+     "seen at the same paths, and `tessella-cli report RUN` to follow it. Exit status: 0 when the plan was "
+     "written with nothing failing, 1 when an input is missing or a photo will fail, 2 for wrong arguments."}};
+
 const TCliVerbRegistrar kRegistrar{{"batch", kUsage,
                                     "watermarks image files and folders and saves them by the rename rule; files "
                                     "run in the order given, folders in sorted name order",
@@ -449,7 +865,11 @@ const TCliVerbRegistrar kRegistrar{{"batch", kUsage,
                                     "--watermark showcase --quality 92 -o web -r ~/Pictures/trip",
                                     "Exit status: 0 when every file was written or skipped, 1 when an input is "
                                     "missing or a file failed (the run goes on unless --stop-on-error), 2 for "
-                                    "wrong arguments, 128+N when signal N stopped the run."}};
+                                    "wrong arguments, 128+N when signal N stopped the run. With --manifest: 0 when the shard's photos were "
+                                    "all written or skipped as planned, 1 when photos failed for their own reasons "
+                                    "(retrying will not help), 2 for wrong arguments or settings changed since the "
+                                    "plan, 75 when the run could not finish for reasons outside the photos (the "
+                                    "storage could not be written, a signal): run the shard again."}};
 
 } // namespace
 

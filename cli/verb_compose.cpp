@@ -5,6 +5,7 @@
 #include "cli/cli_verb.h"
 #include "cli/item_image_io.h"
 #include "cli/load_limits.h"
+#include "cli/output_flags.h"
 #include "core/base/errors.h"
 #include "core/io/image_load.h"
 #include "processing/chain_problems.h"
@@ -18,9 +19,10 @@ namespace tessella::cli {
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "compose --watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--seed N] [--overwrite] IN OUT");
+    "compose --watermark NAME|FILE.wmt [--pre A.ipa] [--process B.ipa] [--post C.ipa] [--long-edge N] [--seed N] "
+    "[--overwrite] IN OUT");
 
-const QList<TOptionDecl> kOptions = {
+const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
     {"watermark", true, false, {}, "NAME|FILE.wmt", "the watermark: a saved one by name, or a .wmt file by its path"},
     {"pre", true, false, {}, "CHAIN", "pre-process chain: a name in the Settings folder or a path", "none"},
     {"process", true, false, {}, "CHAIN", "chain run between the pre-process chain and the watermark", "none"},
@@ -28,7 +30,9 @@ const QList<TOptionDecl> kOptions = {
     {"seed", true, false, {}, "N", "makes random placement repeatable", "a new seed each run"},
     {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it and fail"},
     MaxPixelsOption(),
-};
+} + ResizeFlagDecls("after the pre-process chain and before the watermark, so that the watermark's relative sizes "
+                    "and margins refer to the resized photo",
+                    "the watermark's Resize, else full size");
 
 struct TComposeRequest {
   QString Watermark, Pre, Process, Post, Input, Output;
@@ -42,6 +46,7 @@ TComposeRequest ParseCompose(const QStringList &args) {
   if (!parsed.Has("watermark"))
     throw ECliUsage(QStringLiteral("usage: tessella-cli ") + kUsage);
   ApplyMaxPixels(parsed);
+  ParsedResizeRule(parsed); // a wrong size is refused before anything is loaded
   return {parsed.Value("watermark"), parsed.Value("pre"),         parsed.Value("process"),
           parsed.Value("post"),      parsed.Positional()[0],       parsed.Positional()[1],
           parsed.Int("seed", 0, std::numeric_limits<int>::max()), parsed.Has("overwrite")};
@@ -74,6 +79,8 @@ int RunCompose(const QStringList &args) {
   TJobContext context(StreamSeed(seed, QFileInfo(request.Input).fileName().toUtf8().toStdString()));
   context.CurrentSourcePath = request.Input;
   context.Warnings = &TPrintedWarnings::Shared();
+  context.Resize = watermark->Resize;
+  ApplyResizeFlags(TCliArgs(args, kOptions), context.Resize);
   IGPImage result;
   NamingInput(request.Input,
               [&] { ApplyWatermark(photo, result, watermark.get(), {pre.get(), process.get(), post.get()}, context); });
@@ -81,8 +88,8 @@ int RunCompose(const QStringList &args) {
   return kExitOk;
 }
 
-const TCliVerbRegistrar kRegistrar{{"compose", "--watermark NAME|FILE.wmt [--pre CHAIN] [--process CHAIN] [--post CHAIN] [--seed N] [--overwrite] IN OUT",
-                                    "watermarks one photo and saves it (format by OUT's extension, metadata kept; an existing OUT only with --overwrite)",
+const TCliVerbRegistrar kRegistrar{{"compose", "--watermark NAME|FILE.wmt [--pre CHAIN] [--process CHAIN] [--post CHAIN] [--long-edge N] [--seed N] [--overwrite] IN OUT",
+                                    "watermarks one photo, resized when asked, and saves it (format by OUT's extension, metadata kept; an existing OUT only with --overwrite)",
                                     RunCompose, kOptions, "--watermark showcase photo.jpg marked.jpg"}};
 
 } // namespace

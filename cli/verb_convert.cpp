@@ -1,5 +1,5 @@
-// tessella-cli convert IN OUT: loads a photo, turns it upright and writes it with the output
-// options.
+// tessella-cli convert IN OUT: loads a photo, turns it upright, resizes it when asked and writes
+// it with the output options.
 #include "cli/cli_args.h"
 #include "cli/cli_saving.h"
 #include "cli/cli_verb.h"
@@ -8,6 +8,7 @@
 #include "core/base/errors.h"
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
+#include "core/raster/resample.h"
 
 namespace tessella::cli {
 
@@ -23,7 +24,7 @@ const QList<TOptionDecl> kOptions =
         {"overwrite", false, false, {}, {}, "replaces an existing OUT", "ask on a terminal, else keep it and fail"},
         MaxPixelsOption(),
     } +
-    OutputFlagDecls();
+    OutputFlagDecls() + ResizeFlagDecls("after turning it upright", "full size");
 
 struct TConvertRequest {
   QString Input;
@@ -53,13 +54,13 @@ int RunConvert(const QStringList &args) {
   if (!image)
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
   const TSaveOutcome output = PlanVerbOutput(request.Input, request.Options);
-  WriteVerbImage(output, AutoOrient(image), request.Options);
+  WriteVerbImage(output, ResizedImage(AutoOrient(image), request.Options.Resize), request.Options);
   return kExitOk;
 }
 
 const TCliVerbRegistrar kRegistrar{{"convert", "IN OUT [OPTIONS]",
-                                    "turns a photo upright and writes it in the format of OUT's extension, or the "
-                                    "chosen one (an existing OUT only with --overwrite)",
+                                    "turns a photo upright (and resizes it when asked) and writes it in the format of "
+                                    "OUT's extension, or the chosen one (an existing OUT only with --overwrite)",
                                     RunConvert, kOptions, "photo.jpg upright.png"}};
 
 } // namespace

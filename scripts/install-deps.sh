@@ -2,7 +2,8 @@
 # Installs the Debian packages that one or more roles need:
 #   run      building and running the two programs (./run.sh)
 #   test     building and running every test (./test.sh): run, plus the scanners, exiftool,
-#            ImageMagick and libheif's tools that make and judge the fixtures, and ccache
+#            ImageMagick and libheif's tools that make and judge the fixtures, ccache, and
+#            Slurm with munge for the test that runs a job array on this machine
 #   bench    the benchmarks: test, plus the peer tools they time and Xvfb for screenshots
 #   package  making the Debian package (./package.sh): run, plus the packaging tools
 # With no role, run. Idempotent: when everything is present it only checks and returns.
@@ -20,6 +21,7 @@ TEST=(
   libgtest-dev libzxing-dev libzbar-dev zbar-tools libdmtx-dev
   libimage-exiftool-perl imagemagick libheif-examples
   desktop-file-utils appstream file
+  slurm-wlm munge
 )
 BENCH=(
   "${TEST[@]}" libbenchmark-dev

@@ -6,6 +6,7 @@
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
 #include "core/io/library_messages.h"
+#include "core/raster/resample.h"
 #include "core/raster/sample_bitmap.h"
 #include "macros/exif_capture.h"
 #include "macros/exif_store.h"
@@ -31,6 +32,14 @@ constexpr int64_t kMaxPicturePixels = int64_t(1) << 26; // 64 MP, as the largest
 void RunOptionalChain(IGPImage &image, TProcessChain *chain, TJobContext &context) {
   if (chain)
     RunChain(image, chain, &context.Random);
+}
+
+// The photo at the size it is published at, resized after the pre-process chain and before the
+// watermark, so that relative sizes and margins refer to the published photo. It keeps its
+// metadata and colour profile.
+void ResizeForOutput(IGPImage &photo, const TResizeRule &rule) {
+  if (rule.IsSet())
+    photo = ResizedImage(photo, rule);
 }
 
 // Places an element image, through the process chain when the element asks for it.
@@ -251,6 +260,7 @@ TPreparedPhoto PreparePhoto(const IGPImage &photo, TProcessChain *preProcess, TJ
   }
   prepared.Image = AutoOrient(photo);
   RunOptionalChain(prepared.Image, preProcess, context);
+  ResizeForOutput(prepared.Image, context.Resize);
   return prepared;
 }
 

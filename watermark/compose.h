@@ -1,8 +1,8 @@
 #pragma once
-// Composing watermarks onto a photo: the upright turn, the pre-process chain, the image
-// elements (located, tinted) below the text elements (macros expanded, styled text or a
-// widget), each optionally through the process chain, then the post-process chain. The batch
-// and the preview go through exactly these steps.
+// Composing watermarks onto a photo: the upright turn, the pre-process chain, the resize to the
+// published size (the context's rule), the image elements (located, tinted) below the text
+// elements (macros expanded, styled text or a widget), each optionally through the process
+// chain, then the post-process chain. The batch and the preview go through exactly these steps.
 #include "core/raster/gp_image.h"
 #include "processing/process_chain.h"
 #include "macros/exif_store.h"
@@ -42,7 +42,8 @@ void ApplyMultiWatermark(IGPImage &&photo, IGPImage &result,
                          const std::vector<TWaterMarkItem *> &watermarks,
                          const TCompositionChains &chains, TJobContext &context);
 
-// A photo turned upright and run through the pre-process chain, with the EXIF its macros read
+// A photo turned upright, run through the pre-process chain and resized by the context's rule,
+// with the EXIF its macros read
 // (captured before any of that): what every watermark setting starts from. A preview keeps it
 // while only watermark settings change.
 struct TPreparedPhoto {

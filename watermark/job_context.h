@@ -6,6 +6,7 @@
 #include "core/base/error_report.h"
 #include "core/base/random_source.h"
 #include "core/raster/gp_image.h"
+#include "core/raster/resize_rule.h"
 #include "watermark/render_cache.h"
 #include "watermark/watermark_item.h"
 
@@ -26,6 +27,8 @@ struct TJobContext {
   TRandomSource Random;
   TRenderCache Renders;
   IErrorReport *Warnings = nullptr; // told of what the composition leaves out (a missing picture)
+  TResizeRule Resize;               // the size the photo is published at: applied after the
+                                    // pre-process chain, so the watermark is measured on it
 
   TJobContext() = default;
   explicit TJobContext(uint64_t seed) : Random(seed) {}

@@ -10,6 +10,7 @@ void TakeOutputSettings(const TOutputSettings &settings, TSaveOption &options) {
   options.KeepCopyright = settings.KeepCopyright;
   options.ToSrgb = settings.ToSrgb;
   options.MaxBytes = qint64(settings.MaxKilobytes) * 1000;
+  options.Resize = settings.Resize;
   if (!settings.RenameRule.trimmed().isEmpty())
     options.RenameMask = settings.RenameRule;
 }

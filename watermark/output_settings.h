@@ -1,9 +1,10 @@
 #pragma once
-// The output settings a watermark saves and the window's output page shows: format, quality,
-// target size, metadata choices, conversion to sRGB and the rename rule. A watermark, the output
+// The output settings a watermark saves and the window's output page shows: the photo's size,
+// format, quality, target file size, metadata choices, conversion to sRGB and the rename rule. A watermark, the output
 // page's values and a batch's save options all take them from here, converted in one place.
 #include "core/io/image_format.h"
 #include "core/io/image_save.h"
+#include "core/raster/resize_rule.h"
 
 #include <QString>
 
@@ -18,6 +19,7 @@ struct TOutputSettings {
   bool ToSrgb = false;        // pixels converted from their profile to sRGB
   int MaxKilobytes = 0;       // the largest output file in kB (1000 bytes); 0: no limit
   QString RenameRule;
+  TResizeRule Resize;         // the size the photo is published at; none keeps its own
 };
 
 // The settings as save options; a blank rule leaves the options' rename mask as it was.

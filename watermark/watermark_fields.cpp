@@ -41,6 +41,7 @@ std::span<const TItemField> WatermarkFields() {
       {"KeepCopyright", ifValue,    I<bool>{&V::KeepCopyright, false},          {},           ifwUnlessDefault},
       {"ToSrgb",      ifValue,      I<bool>{&V::ToSrgb, false},                 {},           ifwUnlessDefault},
       {"MaxKilobytes", ifValue,     I<int>{&V::MaxKilobytes, 0},                {0, 1000000}, ifwUnlessDefault},
+      {"Resize",      ifResize,     I<TResizeRule>{&V::Resize},                 {},           ifwUnlessDefault},
   };
   return kFields;
 }
@@ -62,6 +63,8 @@ template <typename T> QString ItemValueText(const TItemField &field, const T &va
     return value == wmtImage ? QStringLiteral("1") : QStringLiteral("0");
   else if constexpr (std::is_same_v<T, IGPImageFormat>)
     return value ? QString::fromLatin1(value->FileName) : QStringLiteral("JPG"); // read as JPEG
+  else if constexpr (std::is_same_v<T, TResizeRule>)
+    return ResizeRuleText(value);
   else if (field.Kind == ifChain)
     return QFileInfo(NormalizeSeparators(value)).fileName();
   else

@@ -20,6 +20,7 @@ enum TItemFieldKind {
   ifCatalog,    // the drawing mode: 0 text, 1 image; any other number leaves the mode as it was
   ifLocation,   // an anchor's ordinal; one outside the anchors reads as the default
   ifFormat,     // an output format's file name; an unknown one reads as JPEG
+  ifResize,     // a resize rule in its text form ("long 2048"); an unreadable one reads as none
 };
 
 // A member of the item and the value of a missing key.
@@ -29,7 +30,8 @@ template <typename T> struct TItemMember {
 };
 
 using TItemMemberRef = std::variant<TItemMember<bool>, TItemMember<int>, TItemMember<float>, TItemMember<QString>,
-                                    TItemMember<TWaterMarkType>, TItemMember<TPosType>, TItemMember<IGPImageFormat>>;
+                                    TItemMember<TWaterMarkType>, TItemMember<TPosType>, TItemMember<IGPImageFormat>,
+                                    TItemMember<TResizeRule>>;
 
 // Whether the writer puts the key in every file, or only where its value is not the default:
 // choices added after the first file layout, so that files without them keep exactly their keys.

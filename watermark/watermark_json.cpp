@@ -98,7 +98,7 @@ QJsonObject TextToJson(const TWaterMarkText &e) {
 }
 
 // The item's own fields as the [Watermark] table lists them; the drawing mode and the anchor as
-// their numbers, the chains with their folders.
+// their numbers, the chains with their folders, the resize rule in its text form when set.
 void AddItemFields(QJsonObject &o, const TWaterMarkItemValues &item) {
   for (const TItemField &field : WatermarkFields()) {
     const QString key = QString::fromLatin1(field.Key);
@@ -107,6 +107,10 @@ void AddItemFields(QJsonObject &o, const TWaterMarkItemValues &item) {
       using T = std::decay_t<decltype(value)>;
       if constexpr (std::is_same_v<T, IGPImageFormat>)
         o[key] = QString::fromLatin1(FormatName(value));
+      else if constexpr (std::is_same_v<T, TResizeRule>) {
+        if (value.IsSet()) // as the file, only when set
+          o[key] = ResizeRuleText(value);
+      }
       else if constexpr (std::is_enum_v<T>)
         o[key] = int(value);
       else

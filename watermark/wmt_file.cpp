@@ -74,6 +74,12 @@ public:
     if (FIni.ValueExists(FSection, Key(key)))
       value = TextToStyle(Str(key, {}));
   }
+  TResizeRule ResizeRule(const char *key, const TResizeRule &def) const {
+    if (const std::optional<TResizeRule> rule = ParseResizeRule(Str(key, ResizeRuleText(def))))
+      return *rule;
+    Unreadable(key, Tr("no resize"));
+    return def;
+  }
   TPosType Location(TPosType def) const {
     const int v = Int("Location", def);
     if (v >= ptTopLeft && v <= ptNone)
@@ -141,6 +147,8 @@ void ReadItemField(const TSectionIO &io, const TItemField &field, TWaterMarkItem
       value = io.Location(member.Default);
     else if constexpr (std::is_same_v<T, IGPImageFormat>)
       value = TextToFormat(io.Str(field.Key, QString::fromLatin1(member.Default->FileName)));
+    else if constexpr (std::is_same_v<T, TResizeRule>)
+      value = io.ResizeRule(field.Key, member.Default);
     else {
       value = member.Default;
       io.Read(field.Key, value);

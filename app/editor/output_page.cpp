@@ -6,6 +6,7 @@
 #include "core/config/settings.h"
 #include "ui_output_page.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace tessella::app {
@@ -25,6 +26,15 @@ TOutputPage::TOutputPage(TMacroMenu &macros, QWidget *parent)
   connect(ui->chkOutputExif, &QCheckBox::toggled, ui->chkKeepCopyright, &QWidget::setEnabled);
   connect(ui->trackbarJPEGQ, &QSlider::valueChanged, ui->lblJPEGQValue,
           [this](int value) { ui->lblJPEGQValue->setNum(value); });
+  // The entries of the size list are the rule's kinds in order.
+  connect(ui->cbbResizeKind, &QComboBox::currentIndexChanged, this, [this] {
+    ShowResizeKind();
+    emit ResizeChanged();
+  });
+  connect(ui->edResizeWidth, &QSpinBox::valueChanged, this, &TOutputPage::ResizeChanged);
+  connect(ui->edResizeHeight, &QSpinBox::valueChanged, this, &TOutputPage::ResizeChanged);
+  connect(ui->chkResizeEnlarge, &QCheckBox::toggled, this, &TOutputPage::ResizeChanged);
+  ShowResizeKind();
   // The Macro button opens the menu from its face, its arrow or its context menu; so does the
   // rule's own context menu.
   macros.SetDefaultEdit(ui->edOutputRenameRule);
@@ -54,6 +64,10 @@ TOutputValues TOutputPage::Values() const {
   v.RenameRule = ui->edOutputRenameRule->text();
   const auto *format = static_cast<IGPImageFormat>(ui->cbbOutputFormat->currentData().value<const void *>());
   v.Format = format ? format : &kJpegFormat;
+  const auto kind = TResizeRule::TKind(std::max(0, ui->cbbResizeKind->currentIndex()));
+  if (kind != TResizeRule::TKind::None)
+    v.Resize = {kind, ui->edResizeWidth->value(), kind == TResizeRule::TKind::Fit ? ui->edResizeHeight->value() : 0,
+                ui->chkResizeEnlarge->isChecked()};
   return v;
 }
 
@@ -69,6 +83,25 @@ void TOutputPage::ShowValues(const TOutputValues &v) {
   ui->edOutputRenameRule->setText(v.RenameRule.isEmpty() ? DefaultRenameMask() : v.RenameRule);
   const int entry = ui->cbbOutputFormat->findData(QVariant::fromValue(static_cast<const void *>(v.Format)));
   ui->cbbOutputFormat->setCurrentIndex(std::max(entry, 0));
+  // Without a rule the numbers stay as they were, for when a size is chosen again.
+  const QSignalBlocker kind(ui->cbbResizeKind), width(ui->edResizeWidth), height(ui->edResizeHeight),
+      enlarge(ui->chkResizeEnlarge);
+  ui->cbbResizeKind->setCurrentIndex(int(v.Resize.Kind));
+  if (v.Resize.IsSet())
+    ui->edResizeWidth->setValue(v.Resize.Width);
+  if (v.Resize.Kind == TResizeRule::TKind::Fit)
+    ui->edResizeHeight->setValue(v.Resize.Height);
+  ui->chkResizeEnlarge->setChecked(v.Resize.Enlarge);
+  ShowResizeKind();
+}
+
+void TOutputPage::ShowResizeKind() {
+  const auto kind = TResizeRule::TKind(std::max(0, ui->cbbResizeKind->currentIndex()));
+  const bool fit = kind == TResizeRule::TKind::Fit;
+  ui->edResizeWidth->setEnabled(kind != TResizeRule::TKind::None);
+  ui->chkResizeEnlarge->setEnabled(kind != TResizeRule::TKind::None);
+  ui->lblResizeBy->setVisible(fit);
+  ui->edResizeHeight->setVisible(fit);
 }
 
 bool TOutputPage::RegisterInFileManagers() const { return ui->chkRegToWLPG->isChecked(); }

@@ -1,7 +1,7 @@
 #pragma once
-// The output page: EXIF removal, overwriting, JPEG quality, output format, the rename rule with
-// its macro menu, whether a batch stops at its first failure, and the file-manager registration
-// switch.
+// The output page: EXIF removal, overwriting, the size photos are published at, JPEG quality,
+// output format, the rename rule with its macro menu, whether a batch stops at its first failure,
+// and the file-manager registration switch.
 #include "watermark/output_settings.h"
 
 #include <QWidget>
@@ -39,9 +39,13 @@ public:
 signals:
   // The user ticked or unticked the file-manager switch.
   void RegisterInFileManagersClicked(bool on);
+  // The user changed the size photos are published at (what the preview shows).
+  void ResizeChanged();
 
 private:
   void OpenMacros(const QPoint &globalPosition);
+  // The size controls a kind of resize uses: none for full size, the height only to fit a box.
+  void ShowResizeKind();
   Ui::TOutputPage *ui;
   TMacroMenu &FMacros;
 };

@@ -23,7 +23,8 @@ QString PhotoKey(const QString &file) {
          QString::number(info.lastModified().toMSecsSinceEpoch());
 }
 
-// What a pre-processed photo depends on besides the photo: the enabled items and their values.
+// What a pre-processed photo depends on besides the photo and the size it is resized to: the
+// enabled items and their values.
 QString ChainKey(const TProcessChain &chain) {
   QString key;
   for (const auto &item : chain) {
@@ -108,7 +109,8 @@ TPreviewResult TPreviewRenderer::Render(TPreviewRequest &request) {
     context.CurrentSourcePath = request.File;
     context.ImageFolder = request.ImageFolder;
     context.LastPlacement = {};
-    const QString preparedKey = ChainKey(request.PreProcess);
+    context.Resize = request.Watermark.Resize; // the output page's, in every drawing mode
+    const QString preparedKey = ChainKey(request.PreProcess) + QLatin1Char('\n') + ResizeRuleText(context.Resize);
     if (cache.PreparedKey != preparedKey || !cache.Prepared.Image) {
       cache.Prepared = PreparePhoto(cache.Photo, &request.PreProcess, context, request.Mode != wmtMulti);
       cache.PreparedKey = preparedKey;

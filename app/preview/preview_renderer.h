@@ -1,6 +1,6 @@
 #pragma once
 // Renders previews on a thread of its own: the photo as the batch would write it, with the
-// watermark and chains of the request. A newer request supersedes an older one; the result of a
+// watermark and chains of the request, at the size the watermark's output settings give it. A newer request supersedes an older one; the result of a
 // superseded request is never delivered. The decoded photo and its pre-processed image are kept
 // while only the watermark, the effects or the post-process chain change, so a slider drag
 // redraws without decoding again.

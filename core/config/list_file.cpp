@@ -65,8 +65,8 @@ std::vector<TListEntry> ReadListFile(const QString &file, IErrorReport *problems
   return ParseListText(QString::fromUtf8(in.readAll()), file, problems);
 }
 
-TListReader::TListReader(std::FILE *in, QString source, IErrorReport *problems)
-    : FIn(in), FSource(std::move(source)), FProblems(problems) {}
+TListReader::TListReader(std::FILE *in, QString source, IErrorReport *problems, bool nulSeparated)
+    : FIn(in), FSource(std::move(source)), FProblems(problems), FNulSeparated(nulSeparated) {}
 
 // The next line without its line break; false at the end of the input.
 bool TListReader::ReadLine(QByteArray &line, bool &tooLong) {
@@ -75,9 +75,12 @@ bool TListReader::ReadLine(QByteArray &line, bool &tooLong) {
   bool any = false;
   for (int c; (c = getc_unlocked(FIn)) != EOF;) {
     any = true;
-    if (c == '\n')
+    if (FNulSeparated) {
+      if (c == '\0')
+        return true;
+    } else if (c == '\n') {
       return true;
-    if (c == '\r') {
+    } else if (c == '\r') {
       const int next = getc_unlocked(FIn);
       if (next != '\n' && next != EOF)
         ungetc(next, FIn);
@@ -109,6 +112,11 @@ std::optional<TListEntry> TListReader::Next() {
       continue;
     }
     QString line = QString::fromUtf8(bytes);
+    if (FNulSeparated) {
+      if (line.isEmpty())
+        continue;
+      return TListEntry{QFileInfo(line).fileName(), line};
+    }
     if (FLine == 1 && line.startsWith(kByteOrderMark))
       line.remove(0, 1);
     if (std::optional<TListEntry> entry = EntryOfLine(line, FLine, FSource, FProblems))

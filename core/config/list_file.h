@@ -30,10 +30,11 @@ std::vector<TListEntry> ReadListFile(const QString &file, IErrorReport *problems
 // A list read one line at a time as its lines arrive (a pipe's as well as a file's): it holds no
 // more of the list than the line being read, and gives each entry as soon as its line has ended.
 // Lines end in "\n", "\r\n" or "\r"; a line longer than kMaxLineBytes is reported and skipped.
+// A NUL-separated list (find -print0) holds paths ended by NUL bytes, each taken as it stands.
 class TListReader {
 public:
   // Reads from in, which stays open; source names the list in reports.
-  TListReader(std::FILE *in, QString source, IErrorReport *problems = nullptr);
+  TListReader(std::FILE *in, QString source, IErrorReport *problems = nullptr, bool nulSeparated = false);
   // The next entry, or nothing at the end of the list. Raises ETessellaError naming the list
   // when reading fails.
   std::optional<TListEntry> Next();
@@ -45,6 +46,7 @@ private:
   std::FILE *FIn;
   QString FSource;
   IErrorReport *FProblems;
+  bool FNulSeparated;
   int FLine = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "core/io/metadata_choice.h"
 #include "core/io/overwrite_question.h"
 #include "core/raster/gp_image.h"
+#include "core/raster/resize_rule.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +25,8 @@ struct TSaveOption {
   QString SaveAs;         // the output path, filled per file from RenameMask
   QString RenameMask;     // the rename rule with macros
   bool KeepExtension = false; // SaveAs already ends in an extension of Format: it is written as named
+  TResizeRule Resize;     // the size the photo is published at; the composition applies it after
+                          // the pre-process chain, before the watermark (saving does not)
 };
 
 enum class TSaveResult {

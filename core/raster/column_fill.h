@@ -2,7 +2,8 @@
 // Filling and stroking long paths (a line of text, its outline) in groups of figures that
 // share no pixel column. The antialiasing rasterizer slows down more than linearly with the
 // number of edges on a scan line; a closed figure adds nothing to the pixels outside its own
-// columns, so the groups, filled one after the other, give exactly the pixels of one fill.
+// columns, so the groups, filled one after the other, give exactly the pixels of one fill. A
+// group of touching figures as wide as the line is filled in bands of columns.
 #include <QBrush>
 #include <QPainter>
 #include <QPainterPath>

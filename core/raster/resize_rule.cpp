@@ -1,5 +1,8 @@
 #include "core/raster/resize_rule.h"
 
+#include "core/raster/gp_image.h"
+
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +36,50 @@ QSize ResizedSize(QSize upright, const TResizeRule &rule) {
     return upright;
   const auto side = [scale](int length) { return std::max(1, int(std::lround(length * scale))); };
   return {side(upright.width()), side(upright.height())};
+}
+
+QString ResizeRuleText(const TResizeRule &rule) {
+  QString text;
+  switch (rule.Kind) {
+  case TResizeRule::TKind::None:
+    return text;
+  case TResizeRule::TKind::Fit:
+    text = QStringLiteral("fit %1x%2").arg(rule.Width).arg(rule.Height);
+    break;
+  case TResizeRule::TKind::LongEdge:
+    text = QStringLiteral("long %1").arg(rule.Width);
+    break;
+  case TResizeRule::TKind::ShortEdge:
+    text = QStringLiteral("short %1").arg(rule.Width);
+    break;
+  }
+  return rule.Enlarge ? text + QStringLiteral(" enlarge") : text;
+}
+
+std::optional<TResizeRule> ParseResizeRule(const QString &text) {
+  if (text.trimmed().isEmpty())
+    return TResizeRule{};
+  static const QRegularExpression form(
+      QStringLiteral("^\\s*(?:fit\\s+(\\d{1,5})\\s*x\\s*(\\d{1,5})|(long|short)\\s+(\\d{1,5}))(\\s+enlarge)?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = form.match(text);
+  if (!match.hasMatch())
+    return std::nullopt;
+  TResizeRule rule;
+  rule.Enlarge = match.hasCaptured(5);
+  if (match.hasCaptured(1)) {
+    rule.Kind = TResizeRule::TKind::Fit;
+    rule.Width = match.captured(1).toInt();
+    rule.Height = match.captured(2).toInt();
+  } else {
+    rule.Kind = match.captured(3).compare(QLatin1String("long"), Qt::CaseInsensitive) == 0 ? TResizeRule::TKind::LongEdge
+                                                                                          : TResizeRule::TKind::ShortEdge;
+    rule.Width = match.captured(4).toInt();
+  }
+  const auto valid = [](int side) { return side >= 1 && side <= kMaxImageSide; };
+  if (!valid(rule.Width) || (rule.Kind == TResizeRule::TKind::Fit && !valid(rule.Height)))
+    return std::nullopt;
+  return rule;
 }
 
 } // namespace tessella

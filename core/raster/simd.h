@@ -8,3 +8,12 @@
 #else
 #define TESSELLA_SSE2 0
 #endif
+
+// The AVX2 paths, taken at run time on processors that have AVX2 (the build itself assumes
+// SSE2 only). They do the bulk of a row; the SSE2 and scalar paths do what is left.
+#if TESSELLA_SSE2 && defined(__x86_64__) && defined(__GNUC__)
+#define TESSELLA_AVX2 1
+#include <immintrin.h>
+#else
+#define TESSELLA_AVX2 0
+#endif

@@ -113,6 +113,10 @@ std::vector<TControlCase> TextCases() {
       Slider("trackbarJPEGQ", 42),
       Edit("edOutputRenameRule", "<name/>-rt<ext/>"),
       Entry("cbbOutputFormat", 1),
+      Entry("cbbResizeKind", 1),
+      Spin("edResizeWidth", 1600),
+      Spin("edResizeHeight", 900),
+      Check("chkResizeEnlarge"),
   };
   cases.insert(cases.end(), style.begin(), style.end());
   return cases;

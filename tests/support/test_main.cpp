@@ -14,7 +14,11 @@ using TTestApplication = QGuiApplication;
 int main(int argc, char **argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("TESSELLA_HOME", TESSELLA_TEST_HOME, 0);
-  setenv("TESSELLA_CLI", TESSELLA_TEST_CLI, 0);
+  // The build's program runs through its fork server, unless the environment names a program.
+  if (!getenv("TESSELLA_CLI")) {
+    setenv("TESSELLA_CLI", TESSELLA_TEST_CLI, 1);
+    setenv("TESSELLA_CLI_SERVER", TESSELLA_TEST_CLI_SERVER, 0);
+  }
   TTestApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/cli_fork_client.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@ CliResult RunCliProcess(const QStringList &args, const QByteArray &stdinData, co
     const int eq = pair.indexOf('=');
     env.insert(pair.left(eq), pair.mid(eq + 1));
   }
+  if (std::optional<CliResult> forked = RunCliForked(args, stdinData, env.toStringList(), addressSpace))
+    return *forked;
   process.setProcessEnvironment(env);
   if (addressSpace > 0)
     process.setChildProcessModifier([addressSpace] {

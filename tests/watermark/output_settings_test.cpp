@@ -7,13 +7,14 @@
 using namespace tessella;
 using testsupport::TempDir;
 
-// A watermark's saved output settings become a batch's save options: every choice, the target
-// size in bytes of 1000 per kB, and the rule unless it is blank.
+// A watermark's saved output settings become a batch's save options: every choice, the size
+// the photo is published at, the target size in bytes of 1000 per kB, and the rule unless it is
+// blank.
 TEST(OutputSettings, AWatermarksSettingsBecomeTheSaveOptions) {
   TempDir dir;
   const QString path = testsupport::WriteFile(dir.file("web.wmt"),
                                               "[Watermark]\nFormat=WEBP\nQuality=62\nKeepExif=0\nStripGps=1\n"
-                                              "KeepCopyright=1\nToSrgb=1\nMaxKilobytes=300\n");
+                                              "KeepCopyright=1\nToSrgb=1\nMaxKilobytes=300\nResize=fit 1600x1200 enlarge\n");
   const struct {
     const char *Rule;
     const char *Mask; // what the options hold after
@@ -34,6 +35,7 @@ TEST(OutputSettings, AWatermarksSettingsBecomeTheSaveOptions) {
     EXPECT_TRUE(options.KeepCopyright);
     EXPECT_TRUE(options.ToSrgb);
     EXPECT_EQ(options.MaxBytes, 300000);
+    EXPECT_EQ(options.Resize, (TResizeRule{TResizeRule::TKind::Fit, 1600, 1200, true}));
     EXPECT_EQ(options.RenameMask, row.Mask);
     EXPECT_TRUE(options.Overwrite) << "a watermark holds no overwrite choice";
   }

@@ -12,8 +12,9 @@ using testsupport::FilledPhoto;
 
 namespace {
 
-IGPImage Compose(TWaterMarkItem &w, const IGPImage &photo) {
+IGPImage Compose(TWaterMarkItem &w, const IGPImage &photo, const TResizeRule &resize = {}) {
   TJobContext context(1);
+  context.Resize = resize;
   IGPImage result;
   ApplyWatermark(photo, result, &w, {}, context);
   return result;
@@ -47,6 +48,35 @@ int RedRuns(const QImage &image, bool alongRow, int at) {
   return runs;
 }
 
+// A text in a red box, 40 % of the unit's edge wide, at the bottom right with margins of 2 %
+// and 3 % of that edge.
+TWaterMarkItem BoxedText(TSizeUnit unit) {
+  TWaterMarkItem w;
+  TWaterMarkText &t = w.AddText();
+  t.Enabled = true;
+  t.Text = QString::fromUtf8("© 2026 Jane Doe");
+  t.Family = "DejaVu Sans";
+  t.Size = 12;
+  t.FG = RGBToColor(0, 0, 0);
+  t.BG = RGBToColor(255, 0, 0);
+  t.Location = ptBottomRight;
+  t.SizeUnit = unit;
+  t.RelSize = 40;
+  t.RelHMargin = 2;
+  t.RelVMargin = 3;
+  return w;
+}
+
+// The box and its margins on the composed photo, as shares of the given edge, to a pixel.
+void ExpectBoxShares(const QImage &result, double edge) {
+  const QRect box = RedBox(result);
+  EXPECT_NEAR(box.width(), 0.40 * edge, 1.0);
+  EXPECT_NEAR(result.width() - 1 - box.right(), 0.02 * edge, 1.0);
+  EXPECT_NEAR(result.height() - 1 - box.bottom(), 0.03 * edge, 1.0);
+  // The font was chosen for the width: the box keeps the text's own proportions.
+  EXPECT_NEAR(double(box.height()) / box.width(), 0.1, 0.05);
+}
+
 } // namespace
 
 // A text's box (its background) is RelSize percent of the chosen edge wide, and its margins
@@ -62,26 +92,33 @@ TEST(RelativeSize, TextBoxesTakeTheirShareOfTheChosenEdge) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " unit " << int(c.Unit));
-    TWaterMarkItem w;
-    TWaterMarkText &t = w.AddText();
-    t.Enabled = true;
-    t.Text = QString::fromUtf8("© 2026 Jane Doe");
-    t.Family = "DejaVu Sans";
-    t.Size = 12;
-    t.FG = RGBToColor(0, 0, 0);
-    t.BG = RGBToColor(255, 0, 0);
-    t.Location = ptBottomRight;
-    t.SizeUnit = c.Unit;
-    t.RelSize = 40;
-    t.RelHMargin = 2;
-    t.RelVMargin = 3;
-    const IGPImage result = Compose(w, FilledPhoto(c.W, c.H, 0xFF000000));
-    const QRect box = RedBox(result->Pixels());
-    EXPECT_NEAR(box.width(), 0.40 * c.Edge, 1.0);
-    EXPECT_NEAR(c.W - 1 - box.right(), 0.02 * c.Edge, 1.0);
-    EXPECT_NEAR(c.H - 1 - box.bottom(), 0.03 * c.Edge, 1.0);
-    // The font was chosen for the width: the box keeps the text's own proportions.
-    EXPECT_NEAR(double(box.height()) / box.width(), 0.1, 0.05);
+    TWaterMarkItem w = BoxedText(c.Unit);
+    ExpectBoxShares(Compose(w, FilledPhoto(c.W, c.H, 0xFF000000))->Pixels(), c.Edge);
+  }
+}
+
+// A photo resized for publishing is resized before the watermark: the shares are of the
+// published photo's edge, not of the photo as loaded.
+TEST(RelativeSize, OnAResizedPhotoTheSharesAreOfThePublishedSize) {
+  using K = TResizeRule::TKind;
+  const struct {
+    int W, H;
+    TResizeRule Rule;
+    TSizeUnit Unit;
+    QSize Published;
+    double Edge;
+  } cases[] = {
+      {6000, 4000, {K::LongEdge, 1500}, suWidth, {1500, 1000}, 1500},
+      {4000, 6000, {K::Fit, 900, 900}, suShortEdge, {600, 900}, 600},
+      {1200, 800, {K::ShortEdge, 1600, 0, true}, suLongEdge, {2400, 1600}, 2400},
+      {1200, 800, {K::ShortEdge, 1600}, suLongEdge, {1200, 800}, 1200}, // never enlarged unasked
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " to " << ResizeRuleText(c.Rule).toStdString());
+    TWaterMarkItem w = BoxedText(c.Unit);
+    const QImage result = Compose(w, FilledPhoto(c.W, c.H, 0xFF000000), c.Rule)->Pixels();
+    ASSERT_EQ(result.size(), c.Published);
+    ExpectBoxShares(result, c.Edge);
   }
 }
 

@@ -57,6 +57,7 @@ int Changed(int v, int n) { return v + 100 + n; }
 float Changed(float v, int n) { return v + 0.25f * n; }
 QString Changed(const QString &, int n) { return QString("Family %1").arg(n); }
 TGPFontStyle Changed(TGPFontStyle v, int) { return v ^ ((1u << fsItalic) | (1u << fsStrikeout)); }
+TResizeRule Changed(const TResizeRule &, int n) { return {TResizeRule::TKind::Fit, 1000 + n, 700 + n, true}; }
 
 // A style whose every field differs from what a section without the key reads, so a field the
 // writer or the reader leaves out comes back different. Its colours are all set or all None.
@@ -91,6 +92,7 @@ TEST(WmtFile, MissingFileLoadsEveryItemDefault) {
       {"KeepExif", "1"},    {"Quality", "75"},        {"Format", "JPEG"},  {"PreProcess", ""},
       {"Process", ""},      {"PostProcess", ""},      {"RenameRule", "<name/>_mark<ext/>"},
       {"StripGps", "0"},    {"KeepCopyright", "0"},   {"ToSrgb", "0"},     {"MaxKilobytes", "0"},
+      {"Resize", ""},
   };
   const std::span<const TItemField> fields = WatermarkFields();
   ASSERT_EQ(fields.size(), std::size(expected));
@@ -318,12 +320,13 @@ TEST(WmtFile, SaveOverALargerFileLeavesOnlyTheNewElementSections) {
 TEST(WmtFile, ForeignNoneWordAndBadValuesFallBack) {
   TempDir dir;
   const QString path = WriteFile(dir.file("foreign.wmt"),
-                                 "[Watermark]\nLocation=77\nQuality=high\nAngle=abc\n"
+                                 "[Watermark]\nLocation=77\nQuality=high\nAngle=abc\nResize=long 0\n"
                                  "[Text]\nCount=1\n[Text_0]\nFG=Aucun\nBG=#000000\nBGA=1\n");
   const TWaterMarkItem item = Load(path);
   EXPECT_EQ(item.Location, ptCenter) << "an ordinal outside the anchors reads as the default";
   EXPECT_EQ(item.Quality, 75);
   EXPECT_EQ(item.Angle, 0.0f);
+  EXPECT_FALSE(item.Resize.IsSet()) << "a size of 0 pixels reads as no resize";
   ASSERT_EQ(item.Texts.size(), 1u);
   EXPECT_EQ(item.Texts[0]->FG, kColorNone) << "another language's None does not parse as digits";
   EXPECT_EQ(item.Texts[0]->BG, RGBToColor(0, 0, 0));
@@ -488,19 +491,23 @@ TEST(WmtFile, RelativeSizesInheritAndRoundTrip) {
 // The output choices are written only when made, and come back as they were.
 TEST(WmtFile, OutputChoicesAreWrittenOnlyWhenMade) {
   TempDir dir;
-  TWaterMarkItem item = Load(WriteFile(dir.file("web.wmt"), "[Watermark]\nStripGps=1\nMaxKilobytes=300\n"));
+  TWaterMarkItem item =
+      Load(WriteFile(dir.file("web.wmt"), "[Watermark]\nStripGps=1\nMaxKilobytes=300\nResize= Long  2048\n"));
   EXPECT_TRUE(item.StripGps);
   EXPECT_FALSE(item.KeepCopyright);
   EXPECT_FALSE(item.ToSrgb);
   EXPECT_EQ(item.MaxKilobytes, 300);
+  EXPECT_EQ(item.Resize, (TResizeRule{TResizeRule::TKind::LongEdge, 2048}));
   item.ToSrgb = true;
   const QString saved = Save(dir, item);
   const TIniFile ini(saved);
   EXPECT_EQ(ini.ReadString("Watermark", "StripGps", {}), "1");
   EXPECT_EQ(ini.ReadString("Watermark", "ToSrgb", {}), "1");
   EXPECT_EQ(ini.ReadString("Watermark", "MaxKilobytes", {}), "300");
+  EXPECT_EQ(ini.ReadString("Watermark", "Resize", {}), "long 2048");
   EXPECT_FALSE(ini.ValueExists("Watermark", "KeepCopyright"));
   const TWaterMarkItem back = Load(saved);
   EXPECT_TRUE(back.StripGps && back.ToSrgb && !back.KeepCopyright);
   EXPECT_EQ(back.MaxKilobytes, 300);
+  EXPECT_EQ(back.Resize, item.Resize);
 }

@@ -20,6 +20,17 @@ QPainterPath TextLine(Qt::FillRule rule) {
   return path;
 }
 
+// Letters drawn into each other: one group as wide as the canvas, filled in bands.
+QPainterPath TouchingLetters(Qt::FillRule rule) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(40);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, -9);
+  QPainterPath path;
+  path.addText(2.6, 44.6, font, QString(28, QLatin1Char('W')) + QStringLiteral("&@%"));
+  path.setFillRule(rule);
+  return path;
+}
+
 QImage Canvas() {
   QImage image(840, 64, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < image.height(); ++y)
@@ -44,6 +55,7 @@ const QTransform kMoves[] = {QTransform(), QTransform::fromTranslate(0.37, 5.5),
 } // namespace
 
 TEST(ColumnFillTest, GroupsAreSeparateWordsAndKeepOverlapsTogether) {
+  EXPECT_EQ(ColumnGroups(TouchingLetters(Qt::WindingFill), QTransform()).size(), 1u);
   const std::vector<QPainterPath> groups = ColumnGroups(TextLine(Qt::OddEvenFill), QTransform());
   EXPECT_GT(groups.size(), 5u);
   const QPainterPath &squares = groups.back();
@@ -59,16 +71,16 @@ TEST(ColumnFillTest, FillGivesTheSamePixelsAsOneFill) {
   gradient.setColorAt(1, QColor(40, 90, 200, 160));
   for (Qt::FillRule rule : {Qt::OddEvenFill, Qt::WindingFill})
     for (const QBrush &brush : {QBrush(QColor(20, 200, 90, 140)), QBrush(gradient)})
-      for (const QTransform &move : kMoves) {
-        const QPainterPath path = TextLine(rule);
-        EXPECT_EQ(Painted(move, [&](QPainter &p) { FillPathByColumns(p, path, brush); }),
-                  Painted(move, [&](QPainter &p) { p.fillPath(path, brush); }))
-            << "rule " << rule << ", transform " << move.type();
-      }
+      for (const QTransform &move : kMoves)
+        for (const QPainterPath &path : {TextLine(rule), TouchingLetters(rule)}) {
+          EXPECT_EQ(Painted(move, [&](QPainter &p) { FillPathByColumns(p, path, brush); }),
+                    Painted(move, [&](QPainter &p) { p.fillPath(path, brush); }))
+              << "rule " << rule << ", transform " << move.type() << ", width " << path.boundingRect().width();
+        }
 }
 
 TEST(ColumnFillTest, StrokeGivesTheSamePixelsAsOneStroke) {
-  const QPainterPath path = TextLine(Qt::OddEvenFill);
+  for (const QPainterPath &path : {TextLine(Qt::OddEvenFill), TouchingLetters(Qt::OddEvenFill)})
   for (double width : {0.0, 1.2, 2.4, 3.6})
     for (Qt::PenJoinStyle join : {Qt::RoundJoin, Qt::MiterJoin})
       for (const QTransform &move : kMoves) {

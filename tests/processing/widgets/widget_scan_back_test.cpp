@@ -40,7 +40,7 @@ TEST(WidgetScanBack, StampedBarcodesAreReadFromARealPhoto) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const TCase &c = cases[i];
     SCOPED_TRACE(testing::Message() << i << " " << c.Type);
-    const QString out = dir.file(QStringLiteral("out%1.png").arg(i));
+    const QString out = dir.file(QStringLiteral("out%1.bmp").arg(i)); // quick to write and read
     const QRect r = c.Rect;
     const auto result = testsupport::RunCli(
         {"item", "BarCode", "--param", QStringLiteral("Type=%1").arg(c.Type), "--param",
