@@ -724,32 +724,26 @@ private:
   std::map<QString, TManifestEntry> FEntries;
 };
 
-int RunManifestBatch(const QStringList &args) {
-  const TCliArgs parsed(args, kOptions);
+// Only the options of a shard's own run may be given: every other one comes from the plan.
+void CheckShardOptions(const TCliArgs &parsed) {
   static const QStringList ownOptions{"manifest", "shard", "jobs", "quiet", "json", "memory-limit", "max-pixels"};
   for (const TOptionDecl &option : kOptions)
     if (parsed.Has(option.Name) && !ownOptions.contains(option.Name))
       throw ECliUsage(QStringLiteral("--%1 comes from the plan: give it to `tessella-cli plan`").arg(option.Name));
   if (!parsed.Positional().isEmpty())
     throw ECliUsage(QStringLiteral("--manifest takes no inputs: the plan names them"));
-  const QString run = parsed.Value("manifest");
-  const auto [shard, shards] = parsed.Has("shard") ? ParseShard(parsed.Value("shard")) : std::pair{0, 1};
-  ApplyMaxPixels(parsed);
-  TTerminalProgress progress(parsed.Has("quiet") || parsed.Has("json"));
-  TBatchReport report(parsed.Has("json"), parsed.Has("quiet"), progress);
+}
 
-  // The run folder lies on shared storage: not reading it is the storage's failure, worth a retry.
-  QJsonObject frozen;
-  std::vector<TManifestEntry> entries;
-  try {
-    frozen = ReadSettings(run);
-    entries = ReadManifest(run);
-  } catch (const ETessellaError &e) {
-    report.Error(QString::fromUtf8(e.what()));
-    return kExitTempFail;
-  }
+// The batch a plan froze, parsed again from its arguments; what it loaded stays alive with it.
+struct TReplayedPlan {
+  TBatchCommand Command;
+  TLoadedWatermarks Loaded;
+};
+
+// Reads the plan's batch again and fills the request's watermarks and chains. The settings must
+// still hash as they did when the plan was made, or the shard would write other bytes.
+TReplayedPlan ReplayPlan(const QString &run, const QJsonObject &frozen, uint64_t seed, TBatchRequest &request) {
   const QString hash = frozen.value("hash").toString();
-  const uint64_t seed = uint64_t(frozen.value("seed").toInteger());
   const QJsonObject plan = frozen.value("plan").toObject();
   QStringList planArgs;
   for (const QJsonValue &arg : plan.value("arguments").toArray())
@@ -760,50 +754,41 @@ int RunManifestBatch(const QStringList &args) {
   QDir::setCurrent(plan.value("directory").toString());
   TSettings settings;
   settings.LoadSettings();
-  TBatchCommand c = ParseBatch(planArgs, settings, kPlanOptions);
-  TBatchRequest request;
-  const TLoadedWatermarks loaded = LoadWatermarks(c, request);
-  if (loaded.Single)
-    TakeOutputSettings(*loaded.Single, c.Options);
+  TReplayedPlan replayed{ParseBatch(planArgs, settings, kPlanOptions), {}};
+  TBatchCommand &c = replayed.Command;
+  replayed.Loaded = LoadWatermarks(c, request);
+  if (replayed.Loaded.Single)
+    TakeOutputSettings(*replayed.Loaded.Single, c.Options);
   ApplyCommandLineFlags(planArgs, c.Options, kPlanOptions);
-  const QString nowHash = SettingsHash(RunSettings(c, loaded, c.Options, seed));
+  const QString nowHash = SettingsHash(RunSettings(c, replayed.Loaded, c.Options, seed));
   QDir::setCurrent(here);
   if (nowHash != hash)
     throw ECliUsage(QStringLiteral("the watermark, a chain or the program changed since the plan in \"%1\" was made "
                                    "(settings %2, now %3): plan the run again")
                         .arg(run, hash.left(12), nowHash.left(12)));
+  return replayed;
+}
 
-  c.Options.Overwrite = true; // every output is planned: one there now is an earlier attempt's
-  request.Options = c.Options;
-  request.Workers = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
-  request.MemoryLimit = MemoryLimit(parsed);
-  request.Seed = seed;
-  request.StopOnError = false;
-  request.IncludeMarked = true; // the plan has already left our outputs out
+// What a shard leaves to the engine and what it settles itself.
+struct TShardCounts {
+  int AlreadyDone = 0, PlannedSkips = 0, PlannedFailures = 0;
+};
 
-  std::optional<TShardReportWriter> writer;
-  try {
-    writer.emplace(ShardReportFile(run, shard));
-  } catch (const ETessellaError &e) {
-    report.Error(QString::fromUtf8(e.what()));
-    return kExitTempFail;
-  }
-  TShardLog log(report, *writer, hash);
-  writer->Append({{"type", "start"}, {"shard", shard}, {"shards", shards}, {"settings", hash},
-                  {"host", QSysInfo::machineHostName()}, {"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
-  const auto [first, last] = ShardRange(entries.size(), shard, shards);
-  const std::map<int, TPhotoState> reported = ReportedPhotos(run, hash, shard);
-  int alreadyDone = 0, plannedSkips = 0, plannedFailures = 0;
-  for (size_t i = first; i < last; ++i) {
+// The photos of the shard: planned skips and failures are reported at once, photos an earlier
+// attempt wrote stay as they are, and the rest go into the request with their planned outputs.
+TShardCounts QueueShardPhotos(const std::vector<TManifestEntry> &entries, std::pair<size_t, size_t> range,
+                              const std::map<int, TPhotoState> &reported, TShardLog &log, TBatchRequest &request) {
+  TShardCounts counts;
+  for (size_t i = range.first; i < range.second; ++i) {
     const TManifestEntry &e = entries[i];
     const auto done = reported.find(e.Id);
     if (e.Action != QLatin1String("write")) {
       const bool fails = e.Action == QLatin1String("fail");
-      plannedFailures += fails;
-      plannedSkips += !fails;
+      counts.PlannedFailures += fails;
+      counts.PlannedSkips += !fails;
       log.Record(e, fails ? QStringLiteral("failed") : QStringLiteral("skipped"), e.Reason);
     } else if (done != reported.end() && done->second.Status == QLatin1String("written") && QFileInfo::exists(e.Output)) {
-      ++alreadyDone;
+      ++counts.AlreadyDone;
     } else {
       request.Files << e.Source;
       request.FileKeys << QString::number(e.Id);
@@ -811,20 +796,20 @@ int RunManifestBatch(const QStringList &args) {
       log.Expect(e);
     }
   }
-  if (alreadyDone)
-    report.Notice(QStringLiteral("%1 photos of shard %2 were written by an earlier attempt").arg(alreadyDone).arg(shard));
+  return counts;
+}
 
-  TBatchQuestion question(progress);
-  TReportedWarnings errors(report);
-  QElapsedTimer timer;
-  timer.start();
-  const TInterruptCatcher interrupts;
-  const TBatchHosts hosts{progress, question, errors, &log};
-  TBatchOutcome outcome;
-  if (!request.Files.isEmpty())
-    outcome = loaded.Single ? BatchWatermarkFiles(request, hosts) : BatchMultiWatermarkFiles(request, hosts);
-  const double seconds = timer.elapsed() / 1000.0;
-  report.Summary({outcome.Processed, outcome.Skipped + plannedSkips + alreadyDone, outcome.Failed + plannedFailures, seconds});
+// One shard of a run folder, as the command line names it.
+struct TShard {
+  QString Run;
+  int Index = 0, Count = 1;
+  QString Hash; // of the plan's settings
+};
+
+// The shard's exit status: an interrupted shard or one whose storage failed asks for a retry;
+// otherwise its done file records what it did.
+int FinishShard(const TShard &shard, const TBatchOutcome &outcome, const TShardCounts &counts, double seconds,
+                const TShardLog &log, TBatchReport &report) {
   if (const int signal = InterruptSignal()) {
     report.Error(QStringLiteral("%1: stopped after the photo in progress; run the shard again to finish it")
                      .arg(QLatin1String(strsignal(signal))));
@@ -835,18 +820,82 @@ int RunManifestBatch(const QStringList &args) {
                                 "works"));
     return kExitTempFail;
   }
-  WriteFileAtomically(ShardDoneFile(run, shard),
-                      QJsonDocument(QJsonObject{{"shard", shard},
-                                                {"shards", shards},
-                                                {"settings", hash},
+  WriteFileAtomically(ShardDoneFile(shard.Run, shard.Index),
+                      QJsonDocument(QJsonObject{{"shard", shard.Index},
+                                                {"shards", shard.Count},
+                                                {"settings", shard.Hash},
                                                 {"written", outcome.Processed},
-                                                {"skipped", outcome.Skipped + plannedSkips},
-                                                {"failed", outcome.Failed + plannedFailures},
-                                                {"alreadyDone", alreadyDone},
+                                                {"skipped", outcome.Skipped + counts.PlannedSkips},
+                                                {"failed", outcome.Failed + counts.PlannedFailures},
+                                                {"alreadyDone", counts.AlreadyDone},
                                                 {"seconds", seconds},
                                                 {"finished", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}})
                           .toJson(QJsonDocument::Compact));
-  return outcome.Failed || plannedFailures ? kExitFailure : kExitOk;
+  return outcome.Failed || counts.PlannedFailures ? kExitFailure : kExitOk;
+}
+
+int RunManifestBatch(const QStringList &args) {
+  const TCliArgs parsed(args, kOptions);
+  CheckShardOptions(parsed);
+  TShard shard{parsed.Value("manifest")};
+  std::tie(shard.Index, shard.Count) = parsed.Has("shard") ? ParseShard(parsed.Value("shard")) : std::pair{0, 1};
+  ApplyMaxPixels(parsed);
+  TTerminalProgress progress(parsed.Has("quiet") || parsed.Has("json"));
+  TBatchReport report(parsed.Has("json"), parsed.Has("quiet"), progress);
+
+  // The run folder lies on shared storage: not reading it is the storage's failure, worth a retry.
+  QJsonObject frozen;
+  std::vector<TManifestEntry> entries;
+  try {
+    frozen = ReadSettings(shard.Run);
+    entries = ReadManifest(shard.Run);
+  } catch (const ETessellaError &e) {
+    report.Error(QString::fromUtf8(e.what()));
+    return kExitTempFail;
+  }
+  shard.Hash = frozen.value("hash").toString();
+  const uint64_t seed = uint64_t(frozen.value("seed").toInteger());
+  TBatchRequest request;
+  TReplayedPlan replayed = ReplayPlan(shard.Run, frozen, seed, request);
+  TBatchCommand &c = replayed.Command;
+  c.Options.Overwrite = true; // every output is planned: one there now is an earlier attempt's
+  request.Options = c.Options;
+  request.Workers = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
+  request.MemoryLimit = MemoryLimit(parsed);
+  request.Seed = seed;
+  request.StopOnError = false;
+  request.IncludeMarked = true; // the plan has already left our outputs out
+
+  std::optional<TShardReportWriter> writer;
+  try {
+    writer.emplace(ShardReportFile(shard.Run, shard.Index));
+  } catch (const ETessellaError &e) {
+    report.Error(QString::fromUtf8(e.what()));
+    return kExitTempFail;
+  }
+  TShardLog log(report, *writer, shard.Hash);
+  writer->Append({{"type", "start"}, {"shard", shard.Index}, {"shards", shard.Count}, {"settings", shard.Hash},
+                  {"host", QSysInfo::machineHostName()}, {"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
+  const TShardCounts counts = QueueShardPhotos(entries, ShardRange(entries.size(), shard.Index, shard.Count),
+                                               ReportedPhotos(shard.Run, shard.Hash, shard.Index), log, request);
+  if (counts.AlreadyDone)
+    report.Notice(QStringLiteral("%1 photos of shard %2 were written by an earlier attempt")
+                      .arg(counts.AlreadyDone)
+                      .arg(shard.Index));
+
+  TBatchQuestion question(progress);
+  TReportedWarnings errors(report);
+  QElapsedTimer timer;
+  timer.start();
+  const TInterruptCatcher interrupts;
+  const TBatchHosts hosts{progress, question, errors, &log};
+  TBatchOutcome outcome;
+  if (!request.Files.isEmpty())
+    outcome = replayed.Loaded.Single ? BatchWatermarkFiles(request, hosts) : BatchMultiWatermarkFiles(request, hosts);
+  const double seconds = timer.elapsed() / 1000.0;
+  report.Summary({outcome.Processed, outcome.Skipped + counts.PlannedSkips + counts.AlreadyDone,
+                  outcome.Failed + counts.PlannedFailures, seconds});
+  return FinishShard(shard, outcome, counts, seconds, log, report);
 }
 
 const TCliVerbRegistrar kPlanRegistrar{

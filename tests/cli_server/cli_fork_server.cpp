@@ -30,21 +30,14 @@ struct TRequest {
 
 // Reads the length and the three descriptors, then the text.
 bool ReceiveRequest(TRequest &request) {
-  uint64_t length = 0;
-  char control[CMSG_SPACE(sizeof(int) * kStreamCount)] = {};
-  iovec part{&length, sizeof length};
-  msghdr message{};
-  message.msg_iov = &part;
-  message.msg_iovlen = 1;
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
-  if (::recvmsg(kSocket, &message, MSG_CMSG_CLOEXEC) != ssize_t(sizeof length))
+  TRequestHead head;
+  if (::recvmsg(kSocket, &head.Message, MSG_CMSG_CLOEXEC) != ssize_t(sizeof head.Length))
     return false;
-  const cmsghdr *header = CMSG_FIRSTHDR(&message);
+  const cmsghdr *header = CMSG_FIRSTHDR(&head.Message);
   if (!header || header->cmsg_type != SCM_RIGHTS)
     return false;
   std::memcpy(request.Streams, CMSG_DATA(header), sizeof request.Streams);
-  std::string text(length, '\0');
+  std::string text(head.Length, '\0');
   if (!ReadAll(kSocket, text.data(), text.size()))
     return false;
   const std::vector<std::string> fields = SplitFields(text);

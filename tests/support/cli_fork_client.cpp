@@ -114,20 +114,14 @@ private:
   }
 
   bool SendRequest(const std::string &text, const int (&streams)[kStreamCount]) {
-    uint64_t length = text.size();
-    char control[CMSG_SPACE(sizeof streams)] = {};
-    iovec part{&length, sizeof length};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr *header = CMSG_FIRSTHDR(&message);
+    TRequestHead head;
+    head.Length = text.size();
+    cmsghdr *header = CMSG_FIRSTHDR(&head.Message);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
     header->cmsg_len = CMSG_LEN(sizeof streams);
     std::memcpy(CMSG_DATA(header), streams, sizeof streams);
-    return ::sendmsg(FSocket, &message, MSG_NOSIGNAL) == ssize_t(sizeof length) &&
+    return ::sendmsg(FSocket, &head.Message, MSG_NOSIGNAL) == ssize_t(sizeof head.Length) &&
            SendAll(FSocket, text.data(), text.size());
   }
 

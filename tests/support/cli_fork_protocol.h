@@ -16,11 +16,11 @@ namespace testsupport::forkserver {
 
 constexpr int kStreamCount = 3;
 
-// Sends on a socket; a server that has gone is an error, not a signal.
-inline bool SendAll(int fd, const void *data, size_t size) {
-  const char *p = static_cast<const char *>(data);
+// Moves all size bytes at p through move(p, n), which sends or reads up to n of them; false
+// when the other end has gone or an error other than an interruption comes.
+template <typename Byte, typename Move> bool MoveAll(Byte *p, size_t size, Move move) {
   while (size > 0) {
-    const ssize_t n = ::send(fd, p, size, MSG_NOSIGNAL);
+    const ssize_t n = move(p, size);
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)
@@ -31,19 +31,33 @@ inline bool SendAll(int fd, const void *data, size_t size) {
   return true;
 }
 
-inline bool ReadAll(int fd, void *data, size_t size) {
-  char *p = static_cast<char *>(data);
-  while (size > 0) {
-    const ssize_t n = ::read(fd, p, size);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    p += n;
-    size -= size_t(n);
-  }
-  return true;
+// Sends on a socket; a server that has gone is an error, not a signal.
+inline bool SendAll(int fd, const void *data, size_t size) {
+  return MoveAll(static_cast<const char *>(data), size,
+                 [fd](const char *p, size_t n) { return ::send(fd, p, n, MSG_NOSIGNAL); });
 }
+
+inline bool ReadAll(int fd, void *data, size_t size) {
+  return MoveAll(static_cast<char *>(data), size, [fd](char *p, size_t n) { return ::read(fd, p, n); });
+}
+
+// The first part of a request: the length of its text, with room for the three descriptors
+// sent beside it.
+struct TRequestHead {
+  uint64_t Length = 0;
+  alignas(cmsghdr) char Control[CMSG_SPACE(sizeof(int) * kStreamCount)] = {};
+  iovec Part{&Length, sizeof Length};
+  msghdr Message{};
+
+  TRequestHead() {
+    Message.msg_iov = &Part;
+    Message.msg_iovlen = 1;
+    Message.msg_control = Control;
+    Message.msg_controllen = sizeof Control;
+  }
+  TRequestHead(const TRequestHead &) = delete; // the message points into the object itself
+  TRequestHead &operator=(const TRequestHead &) = delete;
+};
 
 // The request's text from its fields.
 inline std::string JoinFields(const std::vector<std::string> &fields) {
