@@ -7,4 +7,5 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh test
 scripts/build.sh -DTESSELLA_BUILD_TESTS=ON "$@"
 cd "${BUILD_DIR:-build}"
-ctest --output-on-failure -j "$(nproc)"
+# One slot more than the cores: the scheduler test mostly waits for its daemons.
+ctest --output-on-failure -j "$(($(nproc) + 1))"
