@@ -123,3 +123,20 @@ TEST(CliResize, BadSizesAreUsageErrors) {
     EXPECT_FALSE(QFile::exists(out));
   }
 }
+
+// A photo reduced for a small output may be decoded at a reduced scale, but not when a
+// pre-process chain runs first: its crop, given in pixels, takes the top-left block of the
+// whole photo, not most of a reduced one.
+TEST(CliResize, APreProcessChainSeesTheWholePhoto) {
+  const TResizeFixture f;
+  const QString big = SaveWithQt(BlockPattern(2, 2, 600), f.Dir.file("big.jpg"));
+  ASSERT_EQ(RunCli({"chain", "new", "crop.ipa", "Crop Image"}, {}, f.Env).exitCode, 0); // 300 x 300 at 0,0
+  const CliResult r = RunCli({"batch", "--watermark", f.Dir.file("plain.wmt"), "--pre", "crop.ipa", "--long-edge",
+                              "100", "-o", f.Dir.file("out"), big},
+                             {}, f.Env);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QImage out(f.Dir.file("out/big_mark.jpg"));
+  ASSERT_EQ(out.size(), QSize(100, 100));
+  for (const QPoint at : {QPoint(5, 5), QPoint(94, 5), QPoint(5, 94), QPoint(94, 94)})
+    EXPECT_TRUE(NearColor(out.pixelColor(at), BlockColor(0), 12)) << at.x() << "," << at.y();
+}
