@@ -180,9 +180,10 @@ IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOp
 
 // Every pixel's fourth byte is zero: the file never used it.
 bool FourthByteUnused(const QImage &pixels) {
+  const int width = pixels.width();
   for (int y = 0; y < pixels.height(); ++y) {
     const auto *line = reinterpret_cast<const uint32_t *>(pixels.constScanLine(y));
-    for (int x = 0; x < pixels.width(); ++x)
+    for (int x = 0; x < width; ++x)
       if (line[x] >> 24)
         return false;
   }
