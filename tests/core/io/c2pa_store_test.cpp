@@ -70,7 +70,10 @@ TEST(C2paStore, OutputsLeaveItOutUnlessKeptAndKeepItByteForByte) {
     EXPECT_EQ(FindC2paStore(kept).Jumbf, store);
     if (format == &kJpegFormat) {
       EXPECT_TRUE(kept.contains(segments)) << "the photo's own segments";
-      const QString path = WriteFile(dir.file("kept.jpg"), kept);
+    }
+    // exiftool reads the store where JPEG and PNG keep it (it knows no other format's place).
+    if (format == &kJpegFormat || format == &kPngFormat) {
+      const QString path = WriteFile(dir.file(QStringLiteral("kept%1").arg(FormatExtension(format))), kept);
       EXPECT_TRUE(ExifTool({"-a", "-JUMBF:all", path}).contains("urn:uuid:0c0d-active"));
     }
   }
