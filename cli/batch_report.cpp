@@ -60,18 +60,19 @@ void TBatchReport::PrintFileJson(const TBatchFileResult &r) {
              {"error", r.Error},
              {"width", r.Width},
              {"height", r.Height},
-             {"milliseconds", std::round(r.Milliseconds * 10) / 10}});
+             {"milliseconds", std::round(r.Milliseconds * 10) / 10},
+             {"c2pa", r.C2pa.isEmpty() ? QJsonValue() : QJsonValue(r.C2pa)}});
 }
 
 void TBatchReport::InputFailed(const QString &path, const QString &reason) {
-  FileDone({path, {}, TBatchFileStatus::Failed, reason, 0, 0, 0});
+  FileDone({path, {}, TBatchFileStatus::Failed, reason, 0, 0, 0, {}});
 }
 
 void TBatchReport::NameNotDecodable(const QString &shownPath) {
   const QString reason = QStringLiteral("the name is not valid UTF-8");
   Error(QStringLiteral("skipped \"%1\": %2").arg(shownPath, reason));
   if (FJson)
-    PrintFileJson({shownPath, {}, TBatchFileStatus::Skipped, reason, 0, 0, 0});
+    PrintFileJson({shownPath, {}, TBatchFileStatus::Skipped, reason, 0, 0, 0, {}});
 }
 
 void TBatchReport::Summary(const TRunCounts &c) {

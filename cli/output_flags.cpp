@@ -1,8 +1,10 @@
 #include "cli/output_flags.h"
 
 #include "core/io/raw_decoder.h"
+#include "core/io/rights_metadata.h"
 
 #include <QHash>
+#include <map>
 #include <QRegularExpression>
 
 namespace tessella::cli {
@@ -26,6 +28,45 @@ QStringList QualityFormatNames() {
 QString ListedWithAnd(QStringList names) {
   const QString last = names.isEmpty() ? QString() : names.takeLast();
   return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// What each rights option writes, for its help line.
+const char *RightsOptionHelp(const TRightsField &field) {
+  static const std::map<std::string, const char *> kHelp = {
+      {"creator", "the creator written into the metadata (XMP dc:creator, IPTC By-line, EXIF Artist)"},
+      {"copyright-notice", "the copyright notice (XMP dc:rights, IPTC Copyright Notice, EXIF Copyright)"},
+      {"credit", "the credit line (XMP photoshop:Credit, IPTC Credit)"},
+      {"web-statement", "the address of the rights statement (XMP xmpRights:WebStatement)"},
+      {"licensor-url", "the address where the photo can be licensed (XMP plus:Licensor)"},
+      {"usage-terms", "the terms of use (XMP xmpRights:UsageTerms)"},
+  };
+  const auto help = kHelp.find(field.Option);
+  return help == kHelp.end() ? "" : help->second;
+}
+
+// "allowed, prohibited-aimltraining, ...": the data-mining codes as the option takes them.
+QString DataMiningNames() {
+  QStringList names;
+  for (const TDataMiningChoice &choice : DataMiningChoices())
+    names << QString::fromLatin1(choice.Code).mid(4).toLower();
+  return names.join(QStringLiteral(", "));
+}
+
+QList<TOptionDecl> RightsFlagDecls() {
+  QList<TOptionDecl> decls;
+  for (const TRightsField &field : RightsFields()) {
+    if (field.Member == &TRights::DataMining)
+      decls.append({field.Option, true, false, {}, "CODE",
+                    QStringLiteral("whether the photo may be mined for AI training (XMP plus:DataMining): %1 "
+                                   "(any case, DMI- optional)")
+                        .arg(DataMiningNames()),
+                    "the watermark's, else none"});
+    else
+      decls.append({field.Option, true, false, {}, "TEXT",
+                    QString::fromLatin1(RightsOptionHelp(field)) + QStringLiteral("; macros such as <YYYY/> expand per photo"),
+                    "the watermark's, else none"});
+  }
+  return decls;
 }
 
 } // namespace
@@ -53,7 +94,7 @@ IGPImageFormat ParsedFormat(const TCliArgs &parsed) {
 }
 
 QList<TOptionDecl> OutputFlagDecls() {
-  return {{"max-size", true, false, {}, "SIZE",
+  return QList<TOptionDecl>{{"max-size", true, false, {}, "SIZE",
            QStringLiteral("the largest file to write (300k, 2M, 50000 bytes): the highest quality that fits, for %1")
                .arg(ListedWithAnd(QualityFormatNames())),
            "no limit"},
@@ -62,7 +103,11 @@ QList<TOptionDecl> OutputFlagDecls() {
           {"to-srgb", false, false, {}, {}, "converts the pixels from their embedded colour profile to sRGB, for the web",
            "colours kept in their profile"},
           {"raw-preview", false, false, {}, {}, "reads camera raw files by their full-size embedded preview",
-           "full development at the camera's white balance"}};
+           "full development at the camera's white balance"},
+          {"keep-c2pa", false, false, {}, {},
+           "keeps a photo's C2PA Content Credentials in its output (they no longer match: sign the output again)",
+           "removed, with a warning"}} +
+         RightsFlagDecls();
 }
 
 qint64 ParseScaledNumber(const QString &option, const QString &text, const QString &examples) {
@@ -136,6 +181,17 @@ void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options) {
   options.StripGps = options.StripGps || parsed.Has("strip-gps");
   options.KeepCopyright = options.KeepCopyright || parsed.Has("keep-copyright");
   options.ToSrgb = options.ToSrgb || parsed.Has("to-srgb");
+  options.KeepC2pa = options.KeepC2pa || parsed.Has("keep-c2pa");
+  for (const TRightsField &field : RightsFields())
+    if (parsed.Has(field.Option))
+      options.Rights.*field.Member = parsed.Value(field.Option);
+  if (parsed.Has("data-mining")) {
+    const std::optional<QString> code = DataMiningCode(parsed.Value("data-mining"));
+    if (!code)
+      throw ECliUsage(QStringLiteral("--data-mining takes one of %1, not \"%2\"")
+                          .arg(DataMiningNames(), parsed.Value("data-mining")));
+    options.Rights.DataMining = *code;
+  }
   if (parsed.Has("raw-preview"))
     SetRawDecode(TRawDecode::PreferPreview);
 }

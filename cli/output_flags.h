@@ -24,7 +24,8 @@ IGPImageFormat ParsedFormat(const TCliArgs &parsed);
 // The options below, for a verb's option list.
 QList<TOptionDecl> OutputFlagDecls();
 
-// Reads --format, --max-size, --strip-gps, --keep-copyright, --to-srgb and --raw-preview into the options
+// Reads --format, --max-size, --strip-gps, --keep-copyright, --to-srgb, --raw-preview, --keep-c2pa
+// and the rights options (over the watermark's rights) into the options
 // (and the process-wide raw rendering), and the resize options into its rule (ApplyResizeFlags).
 // Raises ECliUsage for a bad value.
 void ApplyOutputFlags(const TCliArgs &parsed, TSaveOption &options);

@@ -560,19 +560,29 @@ QJsonObject RunSettings(const TBatchCommand &c, const TLoadedWatermarks &loaded,
         {"pictures", ElementPictures(item, loaded.Single ? TPictureLookup::Search : TPictureLookup::Literal)}};
   }
   const TChainNames chains = ChainNames(c, loaded);
+  QJsonObject output{{"format", QLatin1String(o.Format->CliName)},
+                     {"quality", o.Quality},
+                     {"keepExif", o.KeepExif},
+                     {"stripGps", o.StripGps},
+                     {"keepCopyright", o.KeepCopyright},
+                     {"toSrgb", o.ToSrgb},
+                     {"maxBytes", o.MaxBytes},
+                     {"rename", o.RenameMask}};
+  // Added only when used, so that the settings of earlier runs read (and hash) as they did.
+  if (o.KeepC2pa)
+    output.insert("keepC2pa", true);
+  QJsonObject rights;
+  for (const TRightsField &field : RightsFields())
+    if (!(o.Rights.*field.Member).isEmpty())
+      rights.insert(QLatin1String(field.Key), o.Rights.*field.Member);
+  if (!rights.isEmpty())
+    output.insert("rights", rights);
   return QJsonObject{{"version", QLatin1String(TESSELLA_VERSION)},
           {"seed", qint64(seed)},
           {"watermarks", watermarks},
           {"chains", QJsonObject{{"pre", FileText(chains.Pre)}, {"process", FileText(chains.Process)},
                                  {"post", FileText(chains.Post)}}},
-          {"output", QJsonObject{{"format", QLatin1String(o.Format->CliName)},
-                                 {"quality", o.Quality},
-                                 {"keepExif", o.KeepExif},
-                                 {"stripGps", o.StripGps},
-                                 {"keepCopyright", o.KeepCopyright},
-                                 {"toSrgb", o.ToSrgb},
-                                 {"maxBytes", o.MaxBytes},
-                                 {"rename", o.RenameMask}}}};
+          {"output", output}};
 }
 
 // The plan's arguments without the run folder, to be read again by every shard.

@@ -42,6 +42,14 @@ std::span<const TItemField> WatermarkFields() {
       {"ToSrgb",      ifValue,      I<bool>{&V::ToSrgb, false},                 {},           ifwUnlessDefault},
       {"MaxKilobytes", ifValue,     I<int>{&V::MaxKilobytes, 0},                {0, 1000000}, ifwUnlessDefault},
       {"Resize",      ifResize,     I<TResizeRule>{&V::Resize},                 {},           ifwUnlessDefault},
+      // The rights block (rights_metadata.h names the same keys)
+      {"Creator",     ifValue,      I<QString>{&V::Creator},                    {},           ifwUnlessDefault},
+      {"CopyrightNotice", ifValue,  I<QString>{&V::CopyrightNotice},            {},           ifwUnlessDefault},
+      {"CreditLine",  ifValue,      I<QString>{&V::CreditLine},                 {},           ifwUnlessDefault},
+      {"WebStatement", ifValue,     I<QString>{&V::WebStatement},               {},           ifwUnlessDefault},
+      {"LicensorUrl", ifValue,      I<QString>{&V::LicensorUrl},                {},           ifwUnlessDefault},
+      {"UsageTerms",  ifValue,      I<QString>{&V::UsageTerms},                 {},           ifwUnlessDefault},
+      {"DataMining",  ifValue,      I<QString>{&V::DataMining},                 {},           ifwUnlessDefault},
   };
   return kFields;
 }
