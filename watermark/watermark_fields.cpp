@@ -13,6 +13,7 @@ namespace {
 using V = TWaterMarkItemValues;
 template <typename T> using I = TItemMember<T>;
 constexpr TValueLimits kPixelShift{-65535, 65535};
+constexpr TValueLimits kTileGap{0, 65535};
 } // namespace
 
 std::span<const TItemField> WatermarkFields() {
@@ -42,6 +43,8 @@ std::span<const TItemField> WatermarkFields() {
       {"ToSrgb",      ifValue,      I<bool>{&V::ToSrgb, false},                 {},           ifwUnlessDefault},
       {"MaxKilobytes", ifValue,     I<int>{&V::MaxKilobytes, 0},                {0, 1000000}, ifwUnlessDefault},
       {"Resize",      ifResize,     I<TResizeRule>{&V::Resize},                 {},           ifwUnlessDefault},
+      {"TileHGap",    ifValue,      I<int>{&V::TileHGap, 0},                    kTileGap,     ifwUnlessDefault},
+      {"TileVGap",    ifValue,      I<int>{&V::TileVGap, 0},                    kTileGap,     ifwUnlessDefault},
   };
   return kFields;
 }
