@@ -20,7 +20,7 @@ TEST=(
   "${RUN[@]}" ccache
   libgtest-dev libzxing-dev libzbar-dev zbar-tools libdmtx-dev
   libimage-exiftool-perl imagemagick libheif-examples
-  desktop-file-utils appstream file man-db groff-base
+  desktop-file-utils appstream file man-db groff-base zsh fish
   slurm-wlm munge
 )
 BENCH=(

@@ -89,7 +89,8 @@ TEST(ReferenceFiles, BashCompletionOffersWhatTheTablesHold) {
   }
 }
 
-// zsh and fish get every option of every verb from the same tables; each script parses.
+// zsh and fish get every option of every verb from the same tables; each script parses, and fish
+// completes as the tables say.
 TEST(ReferenceFiles, ZshAndFishCompletionListEveryOption) {
   const QString folder = CliFolder() + "/../completion/";
   const QString zsh = QString::fromUtf8(ReadFile(folder + "_tessella-cli"));
@@ -111,13 +112,21 @@ TEST(ReferenceFiles, ZshAndFishCompletionListEveryOption) {
     EXPECT_GT(options, 1);
   }
   for (const auto &[shell, file] : {std::pair{"zsh", "_tessella-cli"}, std::pair{"fish", "tessella-cli.fish"}}) {
-    if (QStandardPaths::findExecutable(shell).isEmpty())
-      continue; // the text checks above still hold
+    ASSERT_FALSE(QStandardPaths::findExecutable(shell).isEmpty()) << shell << " (scripts/install-deps.sh test)";
     QProcess check;
     check.start(shell, {"-n", folder + file});
     check.waitForFinished();
     EXPECT_EQ(check.exitCode(), 0) << shell << ": " << check.readAllStandardError().toStdString();
   }
+  TempDir home;
+  WriteFile(home.file("Settings/holiday.wmt"), "[Watermark]\n");
+  const TShellRun completed =
+      Bash(QStringLiteral("fish -c \"source '%1tessella-cli.fish'; complete -C 'tessella-cli batch --format '; "
+                          "complete -C 'tessella-cli batch --watermark '; complete -C 'tessella-cli batch --upd'\"")
+               .arg(folder),
+           home.path(), {"TESSELLA_HOME=" + home.path()});
+  for (const char *word : {"jpg\t", "tif\t", "webp-lossless\t", "holiday\t", "--update\t"})
+    EXPECT_TRUE(completed.Out.contains(word)) << word << " in " << completed.Out.toStdString();
 }
 
 // The manual page renders without a warning and holds every verb, option, exit status, the
