@@ -521,6 +521,8 @@ int RunBatch(const QStringList &args) {
   if (loaded.Single)
     TakeOutputSettings(*loaded.Single, c.Options); // as selecting it in the window does
   ApplyCommandLineFlags(args, c.Options);
+  if (c.Existing != TExistingOutputs::Ask)
+    c.Options.Overwrite = false; // the settings file's Overwrite gives way: each output is decided as asked
   request.Options = c.Options;
   request.Workers = c.Jobs;
   request.MemoryLimit = c.MemoryLimit;

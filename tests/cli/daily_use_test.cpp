@@ -103,6 +103,19 @@ TEST_F(DailyUse, UpdateAndSkipExisting) {
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(Replaced(out), c.replaced);
   }
+  // The settings file's Overwrite gives way to --update and --skip-existing.
+  WriteFile(Home.file("tessella.ini"), "[Output]\nOverwrite=1\n");
+  for (const char *flag : {"--update", "--skip-existing"}) {
+    WriteFile(out, kOld.toByteArray());
+    Age(photo, -100);
+    Age(out, -10);
+    EXPECT_EQ(Batch({flag, "--rename", "<name/>_w", photo}).exitCode, 0);
+    EXPECT_FALSE(Replaced(out)) << flag;
+  }
+  WriteFile(out, kOld.toByteArray());
+  EXPECT_EQ(Batch({"--rename", "<name/>_w", photo}).exitCode, 0);
+  EXPECT_TRUE(Replaced(out)); // the saved Overwrite itself
+  QFile::remove(Home.file("tessella.ini"));
   // A dry run says what --update would do.
   WriteFile(out, kOld.toByteArray());
   Age(photo, -10);
