@@ -373,7 +373,9 @@ private:
       Log(job, TBatchFileStatus::Skipped);
     }
     FOutcome.LastSourcePath = job.Path;
-    FHosts.Progress.FileDone({index + 1, FTotal ? *FTotal : IBatchProgress::kUnknownTotal, job.Path, job.SaveAs});
+    // The output as written, with its format's extension, once the file has been planned.
+    FHosts.Progress.FileDone({index + 1, FTotal ? *FTotal : IBatchProgress::kUnknownTotal, job.Path,
+                              job.Plan.Path.isEmpty() ? job.SaveAs : job.Plan.Path});
     return !FHosts.Progress.HasUserCancelled();
   }
 

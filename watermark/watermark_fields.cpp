@@ -13,6 +13,7 @@ namespace {
 using V = TWaterMarkItemValues;
 template <typename T> using I = TItemMember<T>;
 constexpr TValueLimits kPixelShift{-65535, 65535};
+constexpr TValueLimits kTileGap{0, 65535};
 } // namespace
 
 std::span<const TItemField> WatermarkFields() {
@@ -50,6 +51,8 @@ std::span<const TItemField> WatermarkFields() {
       {"LicensorUrl", ifValue,      I<QString>{&V::LicensorUrl},                {},           ifwUnlessDefault},
       {"UsageTerms",  ifValue,      I<QString>{&V::UsageTerms},                 {},           ifwUnlessDefault},
       {"DataMining",  ifValue,      I<QString>{&V::DataMining},                 {},           ifwUnlessDefault},
+      {"TileHGap",    ifValue,      I<int>{&V::TileHGap, 0},                    kTileGap,     ifwUnlessDefault},
+      {"TileVGap",    ifValue,      I<int>{&V::TileVGap, 0},                    kTileGap,     ifwUnlessDefault},
   };
   return kFields;
 }

@@ -43,6 +43,8 @@ void AddPlacement(QJsonObject &o, const TWaterMarkPlacement &p) {
   o[QStringLiteral("VMargin")] = p.VMargin;
   o[QStringLiteral("HOffset")] = p.HOffset;
   o[QStringLiteral("VOffset")] = p.VOffset;
+  o[QStringLiteral("TileHGap")] = p.TileHGap;
+  o[QStringLiteral("TileVGap")] = p.TileVGap;
   o[QStringLiteral("Angle")] = Num(p.Angle);
   o[QStringLiteral("Opaque")] = Num(p.Opaque);
   o[QStringLiteral("Scale")] = Num(p.Scale);

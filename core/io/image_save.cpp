@@ -135,7 +135,7 @@ TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, I
   MakeFolder(target);
   const bool exists = QFileInfo::exists(path);
   if (!options.Overwrite && exists &&
-      !question.AskOverwrite(FillFormat(Tr("File \"%s\" exists! Overwrite it?"), {path}), path))
+      !question.AskOverwriteOf(FillFormat(Tr("File \"%s\" exists! Overwrite it?"), {path}), path, sourcePath))
     return {TSaveResult::Declined, path};
   return {TSaveResult::Saved, path, options.Overwrite || exists};
 }

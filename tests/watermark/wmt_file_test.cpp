@@ -95,6 +95,7 @@ TEST(WmtFile, MissingFileLoadsEveryItemDefault) {
       {"StripGps", "0"},    {"KeepCopyright", "0"},   {"ToSrgb", "0"},     {"MaxKilobytes", "0"},
       {"Resize", ""},       {"Creator", ""},          {"CopyrightNotice", ""}, {"CreditLine", ""},
       {"WebStatement", ""}, {"LicensorUrl", ""},      {"UsageTerms", ""},  {"DataMining", ""},
+      {"TileHGap", "0"},    {"TileVGap", "0"},
   };
   const std::span<const TItemField> fields = WatermarkFields();
   ASSERT_EQ(fields.size(), std::size(expected));
@@ -183,8 +184,8 @@ TEST(WmtFile, EachDeclaredLimitIsAPassFailPair) {
             << warnings.Messages().join('\n').toStdString();
       }
   }
-  EXPECT_EQ(checked, 16) << "the keys with a range: placement, scale, opacity, angle, strokes, size, "
-                            "relative sizes and the file size target";
+  EXPECT_EQ(checked, 20) << "the keys with a range: placement, scale, opacity, angle, strokes, size, "
+                            "relative sizes, the file size target and the tile gaps";
 }
 
 TEST(WmtFile, ElementsInheritFromTheItemAndFromEachOther) {
