@@ -28,6 +28,10 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/resources/man/tessella.1 ${CMAKE_SOURCE_DIR}/resources/man/tessella-cli.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The package's copyright statement, where Debian's tools and users look for it.
+string(SUBSTRING "${TESSELLA_BUILD_TIME}" 0 4 TESSELLA_COPYRIGHT_YEAR)
+configure_file(${CMAKE_SOURCE_DIR}/resources/package/copyright.in ${CMAKE_BINARY_DIR}/generated/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/generated/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessella)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/completion/tessella-cli
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
@@ -46,4 +50,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TESSELLA_WEB_SITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found by the library scan: the text font, the TIFF reader of Qt.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-image-formats-plugins")
+# The About box's links open in the desktop's browser and mail program through xdg-open; Qt's
+# translations make its own dialogs speak the user's language, and a platform theme gives it
+# the desktop's own file and colour dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n, qt6-gtk-platformtheme | qt6-xdgdesktopportal-platformtheme")
 include(CPack)

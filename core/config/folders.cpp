@@ -90,6 +90,11 @@ void InitFolders() {
   InitTranslation(layout.LocaleFolder);
 }
 
+QStringList WithUserResources(const QString &folder) {
+  const TAppFolders &f = AppFolders();
+  return WithUserResourcesFirst({folder}, f.ResourcesFolder, f.UserResourcesFolder);
+}
+
 void SetFrameFolders(const QString &scalable, const QString &fixed) {
   gFolders.ScalableFramesFolder = scalable;
   gFolders.FixedFramesFolder = fixed;

@@ -39,6 +39,11 @@ void InitFolders();
 
 // Replaces the Scalable and Fixed frames folders (from the settings file); call InitFolders
 // afterwards to rebuild the search list.
+// The folder preceded by its twin in the user's Resources when it lies in the bundled Resources
+// of an installed copy (the user's own frames, widgets and pictures beside the bundled ones);
+// the folder alone otherwise.
+QStringList WithUserResources(const QString &folder);
+
 void SetFrameFolders(const QString &scalable, const QString &fixed);
 
 const TAppFolders &AppFolders();

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <algorithm>
 
 namespace tessella {
@@ -15,6 +16,27 @@ const QString kOutput = QStringLiteral("Output");
 
 QString FileOrDefault(const QString &fileName) {
   return fileName.isEmpty() ? AppFolders().SettingsFile : fileName;
+}
+
+// The folders a portable copy stores relative to its program folder, so that the copy keeps
+// them when it is moved.
+bool IsProgramRelative(TSettingIndex index) {
+  return !AppFolders().Installed &&
+         (index == siLastFolder || index == siFrameScalePath || index == siFrameFixedPath);
+}
+
+QString StoredFolder(const QString &folder) {
+  const QDir program(AppFolders().ProgramFolder);
+  const QString relative = program.relativeFilePath(QDir::cleanPath(folder));
+  const bool inside = !folder.isEmpty() && QDir::isAbsolutePath(folder) && relative != QLatin1String("..") &&
+                      !relative.startsWith(QLatin1String("../"));
+  return inside ? (relative.isEmpty() ? QStringLiteral(".") : relative) : folder;
+}
+
+QString ReadFolder(const QString &stored) {
+  if (stored.isEmpty() || QDir::isAbsolutePath(stored))
+    return stored;
+  return QDir::cleanPath(QDir(AppFolders().ProgramFolder).filePath(stored));
 }
 } // namespace
 
@@ -36,6 +58,7 @@ TSettings::TSettings() {
       item(sitString, kApplication, "FrameScalePath", f.ScalableFramesFolder),
       item(sitString, kApplication, "FrameFixedPath", f.FixedFramesFolder),
       item(sitBoolean, kOutput, "StopAtFirstFailure", false),
+      item(sitString, kApplication, "Splitters", QString()),
   };
 }
 
@@ -51,7 +74,11 @@ void TSettings::LoadSettings(const QString &fileName) {
     case sitBoolean: it.ItemValue = ini.ReadBool(s, k, it.ItemDefault.toBool()); break;
     case sitInteger: it.ItemValue = ini.ReadInteger(s, k, it.ItemDefault.toInt()); break;
     case sitFloat: it.ItemValue = ini.ReadFloat(s, k, it.ItemDefault.toDouble()); break;
-    case sitString: it.ItemValue = ini.ReadString(s, k, it.ItemDefault.toString()); break;
+    case sitString:
+      it.ItemValue = ini.ReadString(s, k, it.ItemDefault.toString());
+      if (IsProgramRelative(TSettingIndex(&it - Items.data())))
+        it.ItemValue = ReadFolder(it.ItemValue.toString());
+      break;
     case sitDate: {
       const QDate d = QDate::fromString(ini.ReadString(s, k, {}), Qt::ISODate);
       it.ItemValue = d.isValid() ? QVariant(d) : it.ItemDefault;
@@ -81,7 +108,11 @@ bool TSettings::SaveSettings(const QString &fileName) const {
     case sitBoolean: ini.WriteBool(s, k, it.ItemValue.toBool()); break;
     case sitInteger: ini.WriteInteger(s, k, it.ItemValue.toInt()); break;
     case sitFloat: ini.WriteFloat(s, k, it.ItemValue.toDouble()); break;
-    case sitString: ini.WriteString(s, k, it.ItemValue.toString()); break;
+    case sitString:
+      ini.WriteString(s, k,
+                      IsProgramRelative(TSettingIndex(&it - Items.data())) ? StoredFolder(it.ItemValue.toString())
+                                                                          : it.ItemValue.toString());
+      break;
     case sitDate: ini.WriteString(s, k, it.ItemValue.toDate().toString(Qt::ISODate)); break;
     case sitDateTime: ini.WriteString(s, k, it.ItemValue.toDateTime().toString(Qt::ISODate)); break;
     case sitBinary: break;
