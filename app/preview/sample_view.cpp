@@ -45,6 +45,10 @@ QPointF TSampleView::PicturePoint(QPointF viewportPoint) const {
   return scale > 0 ? (viewportPoint - rect.topLeft()) / scale : QPointF();
 }
 
+QPointF TSampleView::ViewportPoint(QPointF picturePoint) const {
+  return ImageRect().topLeft() + picturePoint * ShownScale();
+}
+
 // Texts are drawn over images and later elements over earlier ones, so the search runs from
 // the last drawn; a tiled pattern, which covers everything, is found only where nothing else is.
 std::optional<TPlacedElement> TSampleView::ElementAt(QPointF viewportPoint) const {

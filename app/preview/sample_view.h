@@ -46,6 +46,8 @@ public:
   // The elements of the shown picture, for picking them up.
   void SetElements(std::vector<TPlacedElement> elements);
   const std::vector<TPlacedElement> &Elements() const { return FElements; }
+  // Where a point of the picture shows in the viewport.
+  QPointF ViewportPoint(QPointF picturePoint) const;
   // The element drawn topmost at a viewport point.
   std::optional<TPlacedElement> ElementAt(QPointF viewportPoint) const;
   // Shown beside the pointer while an element is dragged (its new position, in its unit).
