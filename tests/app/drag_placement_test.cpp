@@ -16,8 +16,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 using namespace tessella;
 using namespace tessella::apptest;
@@ -130,10 +132,19 @@ TEST_F(DragFixture, AClickSelectsTheElementAndPanningMovesNothing) {
   OpenWith(QStringLiteral("px"));
   ASSERT_EQ(Form->Binding().WatermarkDrawMode, wmtText);
   const TWaterMarkImage logo = *Form->Watermark().Images[0];
-  // The logo's corner away from the text, which is drawn over it.
+  // A point of the logo where no text is drawn over it.
   const QRectF logoBox = Placed(false).Box;
-  ASSERT_FALSE(Placed(true).Box.contains(logoBox.bottomRight() - QPointF(4, 4)));
-  Drag(logoBox.bottomRight() - QPointF(4, 4), {0, 0});
+  std::optional<QPointF> corner;
+  for (const QPointF at : {logoBox.center(), logoBox.topRight() + QPointF(-4, 4), logoBox.topLeft() + QPointF(4, 4),
+                           logoBox.bottomRight() - QPointF(4, 4)}) {
+    const auto hit = View().ElementAt(View().ViewportPoint(at).toPoint());
+    if (hit && !hit->Text && !corner)
+      corner = at;
+  }
+  ASSERT_TRUE(corner.has_value());
+  QSignalSpy clicked(&View(), &app::TSampleView::ElementClicked);
+  Drag(*corner, {0, 0});
+  ASSERT_EQ(clicked.size(), 1);
   EXPECT_EQ(Form->Binding().WatermarkDrawMode, wmtImage) << "the image page shows the logo";
   EXPECT_EQ(Form->ImageIndex(), 0);
   EXPECT_EQ(Form->Watermark().Images[0]->Location, logo.Location);
