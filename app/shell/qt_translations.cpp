@@ -18,23 +18,24 @@ QStringList RequestedLanguages() {
       languages << language;
     break;
   }
+  languages.removeDuplicates(); // the messages set-up may have copied the locale's language over
   return languages;
 }
 
-QString InstallQtTranslations(QCoreApplication &application) {
+QTranslator *InstallQtTranslations(QCoreApplication &application) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const QString &language : RequestedLanguages()) {
     if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
-      return {};
+      return nullptr;
     // "de_AT" falls back to "de" inside load().
     auto *translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_") + language, folder)) {
       QCoreApplication::installTranslator(translator);
-      return language;
+      return translator;
     }
     delete translator;
   }
-  return {};
+  return nullptr;
 }
 
 } // namespace tessella::app

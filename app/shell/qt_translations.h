@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace tessella::app {
 
@@ -12,7 +13,7 @@ namespace tessella::app {
 QStringList RequestedLanguages();
 
 // Installs Qt's catalogue of the first requested language that has one, until English (which
-// needs none). Returns the language installed, or empty.
-QString InstallQtTranslations(QCoreApplication &application);
+// needs none). Returns the translator installed (owned by the application), or null.
+QTranslator *InstallQtTranslations(QCoreApplication &application);
 
 } // namespace tessella::app
