@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <functional>
 
 using namespace tessella;
 using namespace tessella::apptest;
@@ -100,6 +101,40 @@ TEST_F(AppFixture, ADeletedPhotoRendersNothingButShowsTheTime) {
 // Zooming goes on from the scale shown (after fitting, from the fitted size) in steps that
 // double the scale every two clicks: from 100 % to the smallest scale takes a handful of clicks.
 // The slider runs over the whole range.
+// Clear and Add All take the photo off the list: the preview shows none, and a picture of it
+// still being drawn is not shown when it arrives.
+TEST_F(AppFixture, ThePreviewNeverShowsAPhotoNoLongerListed) {
+  MakeProgramFolder(true);
+  QImage photo(300, 200, QImage::Format_RGB32);
+  photo.fill(Qt::darkGreen);
+  const QString file = QDir(Home.path()).filePath("listed.png");
+  ASSERT_TRUE(photo.save(file));
+  const QString empty = QDir(Home.path()).filePath("empty");
+  ASSERT_TRUE(QDir().mkpath(empty));
+  auto &panel = Open({file}).Preview();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->PreviewBusy(); }, 20000));
+  ASSERT_FALSE(panel.Image().isNull());
+  const struct {
+    const char *Operation;
+    std::function<void()> Run;
+  } cases[] = {{"Clear", [this] { Form->Files().ClearList(); }},
+               {"Add All", [this, empty] {
+                  Form->Files().SetFolder(empty);
+                  Form->Files().AddAll();
+                }}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Operation);
+    Form->Files().AddPaths({file});
+    Form->Files().SelectFirst();
+    Form->Redraw(); // a picture of the photo is on its way
+    c.Run();
+    EXPECT_TRUE(panel.Image().isNull());
+    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->PreviewBusy(); }, 20000));
+    EXPECT_TRUE(panel.Image().isNull()) << "the picture that arrived late is dropped";
+  }
+}
+
 TEST(SampleView, ZoomStepsFromTheShownScaleAndStaysBetweenItsLimits) {
   app::TSampleView view;
   view.resize(300, 200);
