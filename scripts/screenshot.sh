@@ -14,7 +14,6 @@ trap 'rm -rf "$home"' EXIT
 # A private program folder, so the user's settings and watermarks stay untouched.
 cp -r "$BIN/Settings" "$BIN/Resources" "$home/"
 [ -d "$BIN/locale" ] && cp -r "$BIN/locale" "$home/"
-printf '[Application]\nLastWatermark=showcase\nLastFolder=%s\n' "$PWD/resources/samples" >"$home/tessella.ini"
 mkdir -p docs
 # shoot OUTPUT [SCREEN=WxH] [VARIABLE=VALUE...]: the window (or what the variables open) on a
 # screen of that size (1920x1080 unless given), saved to docs/OUTPUT. The window opens at its
@@ -26,6 +25,8 @@ shoot() {
     screen=${1#SCREEN=}
     shift
   fi
+  # Each picture starts from the same settings: a closing window stores its size and layout.
+  printf '[Application]\nLastWatermark=showcase\nLastFolder=%s\n' "$PWD/resources/samples" >"$home/tessella.ini"
   env TESSELLA_HOME="$home" TESSELLA_SCREENSHOT="$out" LANGUAGE=en "$@" \
     timeout 120 xvfb-run -a -s "-screen 0 ${screen}x24" "$BIN/tessella" resources/samples
 }

@@ -90,7 +90,8 @@ QRectF TSampleView::ImageRect() const {
   const double scale = ShownScale();
   const QSizeF size(FImage.width() * scale, FImage.height() * scale);
   const QSize room = viewport()->size();
-  QPointF topLeft((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
+  // Centred on whole pixels, so no row of the checkerboard shows along an edge.
+  QPointF topLeft(std::floor((room.width() - size.width()) / 2), std::floor((room.height() - size.height()) / 2));
   if (!FFit) {
     if (size.width() > room.width())
       topLeft.setX(-horizontalScrollBar()->value());

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -102,12 +103,19 @@ protected:
 };
 
 TEST_F(LayoutFixture, AFirstStartFillsMostOfTheScreenAndThePreviewMostOfTheWindow) {
-  Open();
-  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(Form->size(), QSize(room.width() * 4 / 5, room.height() * 4 / 5));
-  // At the first size on a 1920 × 1080 screen.
-  Show(QSize(1536, 864));
-  EXPECT_GE(Area(Find<QWidget>("boxPreview")) / Area(Form.get()), 0.6);
+  for (const bool german : {false, true}) {
+    SCOPED_TRACE(german ? "German" : "English");
+    testsupport::TLocaleScope locale(german ? testsupport::kGermanLocale
+                                            : testsupport::TLocaleScope::TEnvironment{{"LANGUAGE", "en"}});
+    QFile::remove(SettingsFile()); // a first start
+    Open();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(Form->size(), QSize(room.width() * 4 / 5, room.height() * 4 / 5));
+    // At the first size on a 1920 × 1080 screen.
+    Show(QSize(1536, 864));
+    EXPECT_GE(Area(Find<QWidget>("boxPreview")) / Area(Form.get()), 0.6);
+    Close();
+  }
 }
 
 TEST_F(LayoutFixture, TheSizeAndTheSplittersAreRemembered) {
