@@ -44,6 +44,12 @@ void InitFolders();
 // the folder alone otherwise.
 QStringList WithUserResources(const QString &folder);
 
+// A path as a portable copy stores it: relative to its program folder when it lies inside
+// ("." for the folder itself), so a copy moved elsewhere still finds it; unchanged otherwise and
+// in an installed copy. ProgramPath turns a stored path back into a full one.
+QString ProgramRelativePath(const QString &path);
+QString ProgramPath(const QString &stored);
+
 void SetFrameFolders(const QString &scalable, const QString &fixed);
 
 const TAppFolders &AppFolders();

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
 #include <algorithm>
 
 namespace tessella {
@@ -21,23 +20,9 @@ QString FileOrDefault(const QString &fileName) {
 // The folders a portable copy stores relative to its program folder, so that the copy keeps
 // them when it is moved.
 bool IsProgramRelative(TSettingIndex index) {
-  return !AppFolders().Installed &&
-         (index == siLastFolder || index == siFrameScalePath || index == siFrameFixedPath);
+  return index == siLastFolder || index == siFrameScalePath || index == siFrameFixedPath;
 }
 
-QString StoredFolder(const QString &folder) {
-  const QDir program(AppFolders().ProgramFolder);
-  const QString relative = program.relativeFilePath(QDir::cleanPath(folder));
-  const bool inside = !folder.isEmpty() && QDir::isAbsolutePath(folder) && relative != QLatin1String("..") &&
-                      !relative.startsWith(QLatin1String("../"));
-  return inside ? (relative.isEmpty() ? QStringLiteral(".") : relative) : folder;
-}
-
-QString ReadFolder(const QString &stored) {
-  if (stored.isEmpty() || QDir::isAbsolutePath(stored))
-    return stored;
-  return QDir::cleanPath(QDir(AppFolders().ProgramFolder).filePath(stored));
-}
 } // namespace
 
 QString DefaultRenameMask() { return QStringLiteral("<name/>") + QStringLiteral("_mark") + QStringLiteral("<ext/>"); }
@@ -77,7 +62,7 @@ void TSettings::LoadSettings(const QString &fileName) {
     case sitString:
       it.ItemValue = ini.ReadString(s, k, it.ItemDefault.toString());
       if (IsProgramRelative(TSettingIndex(&it - Items.data())))
-        it.ItemValue = ReadFolder(it.ItemValue.toString());
+        it.ItemValue = ProgramPath(it.ItemValue.toString());
       break;
     case sitDate: {
       const QDate d = QDate::fromString(ini.ReadString(s, k, {}), Qt::ISODate);
@@ -110,7 +95,7 @@ bool TSettings::SaveSettings(const QString &fileName) const {
     case sitFloat: ini.WriteFloat(s, k, it.ItemValue.toDouble()); break;
     case sitString:
       ini.WriteString(s, k,
-                      IsProgramRelative(TSettingIndex(&it - Items.data())) ? StoredFolder(it.ItemValue.toString())
+                      IsProgramRelative(TSettingIndex(&it - Items.data())) ? ProgramRelativePath(it.ItemValue.toString())
                                                                           : it.ItemValue.toString());
       break;
     case sitDate: ini.WriteString(s, k, it.ItemValue.toDate().toString(Qt::ISODate)); break;
