@@ -17,8 +17,10 @@
 #include "app/shell/qt_translations.h"
 #include "app/shell/user_questions.h"
 #include "app/shell/window_process.h"
+#include "core/config/command_line_files.h"
 #include "core/config/process_setup.h"
 #include "core/base/translate.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -131,9 +133,28 @@ std::function<void()> ScriptedAction(TMainForm &form) {
   return {};
 }
 
+// --help and --version are answered on the terminal before any window or display is needed;
+// true when one was.
+bool AnsweredOnTerminal(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(tessella::WindowCommandLineHelp().toUtf8().constData(), stdout);
+      return true;
+    }
+    if (arg == "--version") {
+      std::printf("tessella %s\n", TESSELLA_VERSION);
+      return true;
+    }
+  }
+  return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+  if (AnsweredOnTerminal(argc, argv))
+    return 0;
   SetUpWindowProcess();
   QApplication app(argc, argv);
   if (!IsScriptedRun() && HandOffToRunningWindow(PathArguments()))

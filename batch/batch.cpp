@@ -6,11 +6,13 @@
 #include "core/base/random_source.h"
 #include "core/base/translate.h"
 #include "core/io/atomic_file.h"
+#include "core/io/c2pa_store.h"
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
 #include "core/io/output_mark.h"
 #include "core/raster/memory_budget.h"
 #include "core/raster/parallel_rows.h"
+#include "macros/rights_macros.h"
 #include "processing/chain_clone.h"
 #include "processing/chain_problems.h"
 #include "watermark/watermark_problems.h"
@@ -80,6 +82,7 @@ struct TBatchJob {
   QString SaveAs;     // the expanded rule (or the previous file's, for a missing file)
   TSaveOutcome Plan;  // where it goes and whether it is written
   QString Error;      // why it failed, when the run goes on past failures
+  QString C2pa;       // what became of the photo's C2PA store: "removed", "kept" or empty
   QSize Size;         // of the composed picture
   QElapsedTimer Timer;
   double Milliseconds = 0;
@@ -130,8 +133,32 @@ void Render(const TBatchRequest &request, TWorkerState &state, TBatchJob &job) {
   if (!result)
     return;
   job.Size = result->Pixels().size();
-  if (!result->IsEmpty())
+  if (result->IsEmpty())
+    return;
+  if (request.Options.Rights.IsEmpty()) {
     job.Bytes = EncodeOutput(result, request.Options, job.Path);
+    return;
+  }
+  TSaveOption options = request.Options;
+  options.Rights = ExpandRightsMacros(options.Rights, job.Metadata, job.Path, job.Counter);
+  job.Bytes = EncodeOutput(result, options, job.Path);
+}
+
+// What the run tells, once, of photos that carry C2PA Content Credentials; the job's record.
+void NoteC2pa(const TSaveOption &options, TBatchJob &job, IErrorReport &warnings) {
+  if (!job.Metadata || job.Metadata->C2pa.IsEmpty())
+    return;
+  const bool kept = options.KeepC2pa && CanCarryC2pa(options.Format);
+  job.C2pa = kept ? QStringLiteral("kept") : QStringLiteral("removed");
+  if (kept)
+    warnings.ReportError(Tr("Photos of this run carry C2PA Content Credentials: their outputs keep them as they "
+                            "were, though the watermark makes them untrue. Sign the outputs again."));
+  else if (options.KeepC2pa)
+    warnings.ReportError(Tr("%1 files cannot carry C2PA Content Credentials: the outputs leave them out")
+                             .arg(Tr(options.Format->Caption)));
+  else
+    warnings.ReportError(Tr("Photos of this run carry C2PA Content Credentials: their outputs leave them out, "
+                            "since the watermark makes them untrue."));
 }
 
 // A rule with no name after its last folder would write every photo to one hidden file.
@@ -218,6 +245,7 @@ public:
         const TMemoryClaim claim(&FBudget);
         const TPixelThreadLimit threads(pixelThreads);
         Render(FRequest, *states[worker], job);
+        NoteC2pa(FRequest.Options, job, FWarnings);
       });
       job.Milliseconds += job.Timer.nsecsElapsed() / 1e6;
     };
@@ -322,6 +350,8 @@ private:
       result.Error = SkipReason(job);
     }
     result.Milliseconds = job.Milliseconds;
+    if (status == TBatchFileStatus::Written)
+      result.C2pa = job.C2pa;
     FHosts.Log->FileDone(result);
   }
 
@@ -343,7 +373,9 @@ private:
       Log(job, TBatchFileStatus::Skipped);
     }
     FOutcome.LastSourcePath = job.Path;
-    FHosts.Progress.FileDone({index + 1, FTotal ? *FTotal : IBatchProgress::kUnknownTotal, job.Path, job.SaveAs});
+    // The output as written, with its format's extension, once the file has been planned.
+    FHosts.Progress.FileDone({index + 1, FTotal ? *FTotal : IBatchProgress::kUnknownTotal, job.Path,
+                              job.Plan.Path.isEmpty() ? job.SaveAs : job.Plan.Path});
     return !FHosts.Progress.HasUserCancelled();
   }
 

@@ -18,6 +18,8 @@ struct TBatchFileResult {
   QString Error;           // why it failed or was skipped, when known
   int Width = 0, Height = 0; // of the output picture, when one was made
   double Milliseconds = 0; // loading, composing and encoding the file
+  QString C2pa;            // the photo's C2PA Content Credentials: "removed" or "kept"; empty
+                           // when it carried none
 };
 
 class IBatchFileLog {

@@ -12,6 +12,7 @@ namespace tessella::cli {
 namespace {
 
 constexpr std::array kStatusNames = {"written", "skipped", "failed"};
+constexpr qsizetype kNamedInSummary = 20; // photos named in a summary line, per kind
 
 QString StatusName(TBatchFileStatus status) { return QLatin1String(kStatusNames[size_t(status)]); }
 
@@ -43,11 +44,19 @@ void TBatchReport::Notice(const QString &text) {
   std::fprintf(stderr, "%s\n", PrintableLine(text).constData());
 }
 
+void TBatchReport::Remember(QStringList &names, const QString &path) {
+  const std::lock_guard lock(FMutex);
+  names << path;
+}
+
 void TBatchReport::FileDone(const TBatchFileResult &r) {
-  if (r.Status == TBatchFileStatus::Failed)
+  if (r.Status == TBatchFileStatus::Failed) {
+    Remember(FFailed, r.Input);
     Error(QStringLiteral("%1: %2").arg(r.Input, r.Error));
-  else if (r.Status == TBatchFileStatus::Skipped)
+  } else if (r.Status == TBatchFileStatus::Skipped) {
+    Remember(FSkipped, r.Input);
     Notice(QStringLiteral("skipped: \"%1\": %2").arg(r.Input, r.Error));
+  }
   if (FJson)
     PrintFileJson(r);
 }
@@ -60,18 +69,20 @@ void TBatchReport::PrintFileJson(const TBatchFileResult &r) {
              {"error", r.Error},
              {"width", r.Width},
              {"height", r.Height},
-             {"milliseconds", std::round(r.Milliseconds * 10) / 10}});
+             {"milliseconds", std::round(r.Milliseconds * 10) / 10},
+             {"c2pa", r.C2pa.isEmpty() ? QJsonValue() : QJsonValue(r.C2pa)}});
 }
 
 void TBatchReport::InputFailed(const QString &path, const QString &reason) {
-  FileDone({path, {}, TBatchFileStatus::Failed, reason, 0, 0, 0});
+  FileDone({path, {}, TBatchFileStatus::Failed, reason, 0, 0, 0, {}});
 }
 
 void TBatchReport::NameNotDecodable(const QString &shownPath) {
   const QString reason = QStringLiteral("the name is not valid UTF-8");
+  Remember(FSkipped, shownPath);
   Error(QStringLiteral("skipped \"%1\": %2").arg(shownPath, reason));
   if (FJson)
-    PrintFileJson({shownPath, {}, TBatchFileStatus::Skipped, reason, 0, 0, 0});
+    PrintFileJson({shownPath, {}, TBatchFileStatus::Skipped, reason, 0, 0, 0, {}});
 }
 
 void TBatchReport::Summary(const TRunCounts &c) {
@@ -83,9 +94,21 @@ void TBatchReport::Summary(const TRunCounts &c) {
                {"seconds", std::round(c.Seconds * 1000) / 1000}});
     return;
   }
-  if (!FQuiet)
-    std::printf("processed %d, skipped %d, failed %d in %.2f s (%.2f images/s)\n", c.Processed, c.Skipped,
-                c.Failed, c.Seconds, c.Seconds > 0 ? c.Processed / c.Seconds : 0.0);
+  if (FQuiet)
+    return;
+  std::printf("processed %d, skipped %d, failed %d in %.2f s (%.2f images/s)\n", c.Processed, c.Skipped,
+              c.Failed, c.Seconds, c.Seconds > 0 ? c.Processed / c.Seconds : 0.0);
+  const std::lock_guard lock(FMutex);
+  for (const auto &[word, names] : {std::pair{"skipped", &FSkipped}, std::pair{"failed", &FFailed}}) {
+    if (names->isEmpty())
+      continue;
+    // A long list names its first photos and counts the rest: the lines above name every one.
+    const QStringList shown = names->mid(0, kNamedInSummary);
+    QString line = QStringLiteral("%1: %2").arg(QLatin1String(word), shown.join(QStringLiteral(", ")));
+    if (names->size() > shown.size())
+      line += QStringLiteral(" and %1 more").arg(names->size() - shown.size());
+    std::printf("%s\n", PrintableLine(line).constData());
+  }
 }
 
 void TBatchReport::Planned(const QString &input, const QString &output, const QString &action, const QString &error) {

@@ -6,6 +6,7 @@
 #include "cli/terminal_progress.h"
 
 #include <QJsonObject>
+#include <QStringList>
 #include <mutex>
 
 namespace tessella::cli {
@@ -31,6 +32,7 @@ public:
   void Error(const QString &text);
   // Something the run left out or replaced and went on (printed even with --quiet).
   void Warning(const QString &text);
+  // The counts, then (for people) the photos skipped and failed by name.
   void Summary(const TRunCounts &counts);
   // One line of a dry run: what would happen to the input.
   void Planned(const QString &input, const QString &output, const QString &action, const QString &error);
@@ -38,7 +40,9 @@ public:
 private:
   void PrintJson(const QJsonObject &object);
   void PrintFileJson(const TBatchFileResult &result);
+  void Remember(QStringList &names, const QString &path);
   bool FJson, FQuiet;
+  QStringList FSkipped, FFailed; // for the summary, in the order they were reported
   TTerminalProgress &FProgress;
   std::mutex FMutex;
 };

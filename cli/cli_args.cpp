@@ -30,6 +30,20 @@ TCliArgs::TCliArgs(const QStringList &args, const QList<TOptionDecl> &options) {
       hasInline = true;
     }
     const TOptionDecl *option = findOption(name, isShort);
+    // --no-NAME of a switch, or a switch that opposes another: the other is turned off.
+    const TOptionDecl *negated = nullptr;
+    if (!option && !isShort && name.startsWith(kNoPrefix))
+      if (negated = findOption(name.mid(kNoPrefix.size()), false); negated && negated->TakesValue)
+        negated = nullptr;
+    if (option && !option->Opposes.isEmpty())
+      negated = findOption(option->Opposes, false);
+    if (negated) {
+      if (hasInline)
+        throw ECliUsage(QStringLiteral("option %1 takes no value").arg(arg.section(QLatin1Char('='), 0, 0)));
+      FValues.remove(negated->Name);
+      FTurnedOff.insert(negated->Name);
+      continue;
+    }
     if (!option)
       throw ECliUsage(QStringLiteral("unknown option %1").arg(arg));
     QString value;
@@ -43,6 +57,7 @@ TCliArgs::TCliArgs(const QStringList &args, const QList<TOptionDecl> &options) {
     } else if (hasInline) {
       throw ECliUsage(QStringLiteral("option --%1 takes no value").arg(name));
     }
+    FTurnedOff.remove(option->Name);
     QStringList &slot = FValues[option->Name];
     if (!option->Repeatable)
       slot.clear();
@@ -58,6 +73,14 @@ bool AsksForHelp(const QStringList &args) {
       return true;
   }
   return false;
+}
+
+std::optional<bool> TCliArgs::Switch(const QString &name) const {
+  if (Has(name))
+    return true;
+  if (FTurnedOff.contains(name))
+    return false;
+  return std::nullopt;
 }
 
 QString TCliArgs::Value(const QString &name, const QString &def) const {

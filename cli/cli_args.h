@@ -2,6 +2,7 @@
 // A small parser for verb arguments: "--name value", "--name=value", boolean "--flag" and
 // positional arguments. Unknown options are an error (ECliUsage) naming the option.
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,7 +24,13 @@ struct TOptionDecl {
   QString Placeholder = {};
   QString Help = {};
   QString Default = {};
+  // A switch that turns another switch off, as its --no- form does ("keep-gps" for "strip-gps").
+  QString Opposes = {};
 };
+
+// A switch (an option without a value) also takes the form --no-NAME, which turns it off: the
+// last of the two on the command line wins, so a saved setting can be undone.
+inline const QString kNoPrefix = QStringLiteral("no-");
 
 // Whether the arguments ask for help (-h or --help before a "--").
 bool AsksForHelp(const QStringList &args);
@@ -33,6 +40,8 @@ public:
   TCliArgs(const QStringList &args, const QList<TOptionDecl> &options);
 
   bool Has(const QString &name) const { return FValues.contains(name); }
+  // A switch as the command line leaves it: on, off (--no-NAME or its opposite) or not given.
+  std::optional<bool> Switch(const QString &name) const;
   QString Value(const QString &name, const QString &def = {}) const;
   QStringList Values(const QString &name) const { return FValues.value(name); }
   // An integer option; raises ECliUsage when present but not a whole number in [lo, hi].
@@ -43,6 +52,7 @@ public:
 
 private:
   QMap<QString, QStringList> FValues;
+  QSet<QString> FTurnedOff;
   QStringList FPositional;
 };
 

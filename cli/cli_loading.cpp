@@ -80,10 +80,17 @@ TPrintedWarnings &TPrintedWarnings::Shared() {
 bool IsPathArg(const QString &name) { return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')); }
 
 namespace {
+// A path, or a name with the extension that is a file here; "web.wmt" with no such file here is
+// the saved watermark "web", as "web" is.
 bool NamesWatermarkFile(const QString &nameOrFile) {
-  return IsPathArg(nameOrFile) || nameOrFile.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive);
+  return IsPathArg(nameOrFile) ||
+         (nameOrFile.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive) && QFileInfo(nameOrFile).isFile());
 }
 } // namespace
+
+QString SavedWatermarkName(const QString &name) {
+  return name.endsWith(QLatin1String(".wmt"), Qt::CaseInsensitive) ? name.chopped(4) : name;
+}
 
 QString WatermarkArgFile(const QString &nameOrFile) {
   return NamesWatermarkFile(nameOrFile) ? nameOrFile : WatermarkFileName(nameOrFile);
@@ -96,7 +103,7 @@ std::unique_ptr<TWaterMarkItem> LoadWatermarkArg(const QString &nameOrFile) {
     LoadWatermarkFile(nameOrFile, QFileInfo(nameOrFile).completeBaseName(), item.get(), &TPrintedWarnings::Shared());
   } else {
     RequireFile(WatermarkFileName(nameOrFile), "saved watermark");
-    LoadWatermarkItem(nameOrFile, item.get(), &TPrintedWarnings::Shared());
+    LoadWatermarkItem(SavedWatermarkName(nameOrFile), item.get(), &TPrintedWarnings::Shared());
   }
   return item;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Loading what the verbs name on the command line: saved watermarks and chain files. A name with
-// a folder in it (or, for a watermark, ending in ".wmt") is read from that path; a bare name from
-// the Settings folder (a chain's as ResolveChainFile finds it).
+// a folder in it (or, for a watermark, ending in ".wmt" and a file here) is read from that path;
+// a bare name, with or without its extension, from the Settings folder (a chain's as
+// ResolveChainFile finds it).
 #include "core/base/error_report.h"
 #include "processing/item_catalogue.h"
 #include "watermark/watermark_item.h"
@@ -10,6 +11,9 @@
 #include <memory>
 
 namespace tessella::cli {
+
+// A saved watermark's name as typed, with or without its ".wmt".
+QString SavedWatermarkName(const QString &name);
 
 // The file a watermark argument names: the path itself, or the saved watermark's file.
 QString WatermarkArgFile(const QString &nameOrFile);

@@ -21,7 +21,8 @@ void PrintHelp() {
               "Watermarks photographs in batches and runs the engine's pieces one at a time.\n\n"
               "Verbs:\n");
   for (const TCliVerb &verb : CliVerbs())
-    std::printf("  %-10s %s\n  %-10s   %s %s\n", verb.Name, verb.Summary, "", verb.Name, verb.Usage);
+    if (!verb.Hidden)
+      std::printf("  %-10s %s\n  %-10s   %s %s\n", verb.Name, verb.Summary, "", verb.Name, verb.Usage);
   std::printf("\nThe program folder (Settings/, Resources/) is the executable's folder, or "
               "TESSELLA_HOME when set.\n");
 }

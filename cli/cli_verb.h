@@ -17,6 +17,8 @@ struct TCliVerb {
   QList<TOptionDecl> Options = {}; // as the verb parses them, with their help
   const char *Example = "";        // a whole command line, without "tessella-cli "
   const char *Notes = "";          // more about the arguments, when needed
+  QStringList SubVerbs = {};       // the words its first argument may be ("list", "show", ...)
+  bool Hidden = false;             // left out of the help: the build's own tools
 };
 
 const std::vector<TCliVerb> &CliVerbs();

@@ -7,6 +7,7 @@
 #include "cli/cli_verb.h"
 #include "cli/output_flags.h"
 #include "cli/run_folder.h"
+#include "cli/input_order.h"
 #include "cli/input_paths.h"
 #include "cli/load_limits.h"
 #include "cli/interrupt_signals.h"
@@ -67,6 +68,8 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
     QualityOptionDecl("the watermark's Quality"),
     {"strip-exif", false, false, {}, {}, "writes outputs without EXIF, IPTC and XMP (the colour profile stays)",
      "the watermark's KeepExif"},
+    {"keep-exif", false, false, {}, {}, "writes outputs with the source's EXIF, IPTC and XMP, as --no-strip-exif does",
+     {}, "strip-exif"},
     {"rename", true, false, {}, "RULE",
      "rename rule with macros; a rule without a folder is taken from the source's folder (or --output-dir)",
      "the watermark's RenameRule"},
@@ -76,12 +79,17 @@ const QList<TOptionDecl> kOptions = QList<TOptionDecl>{
      "beside each source"},
     {"overwrite", false, false, {}, {}, "replaces existing outputs without asking",
      "ask on a terminal, else skip"},
+    {"update", false, false, {}, {},
+     "replaces an existing output only when its source, the watermark or a chain it uses is newer than it, "
+     "as cp -u does; keeps the others without asking"},
+    {"skip-existing", false, false, {}, {}, "keeps every existing output without asking"},
     {"in-place", false, false, {}, {}, "with --overwrite: allows a rule that names the source itself"},
+    SortOptionDecl(),
     {"recursive", false, false, "r", {}, "descends into the sub-folders of folder arguments, leaving out the "
      "run's own output folder"},
     {"include-marked", false, false, {}, {},
      "takes photos that an earlier run wrote (their XMP names this program) as inputs too", "skip them"},
-    {"jobs", true, false, {}, "N", "photos worked on at once, 1..256", "one per core"},
+    {"jobs", true, false, {}, "N", "photos worked on at once, 1..256; 0: one per core", "one per core"},
     {"seed", true, false, {}, "N", "makes random placement repeatable"},
     {"stop-on-error", false, false, {}, {}, "ends the run at the first file that fails", "go on, exit 1"},
     {"dry-run", false, false, {}, {}, "prints each input, its output name and write/skip/overwrite/fail; writes nothing and exits as the run would"},
@@ -108,7 +116,9 @@ QList<TOptionDecl> PlanOptions() {
   QList<TOptionDecl> options{{"run", true, false, "o", "RUN", "the run folder to write: manifest.jsonl, settings.json "
                               "and reports/"}};
   for (TOptionDecl option : kOptions) {
-    static const QStringList notPlanned{"dry-run", "json", "manifest", "shard", "jobs", "stop-on-error", "quiet"};
+    // A plan keeps its photos in sorted path order and replaces nothing it did not plan to.
+    static const QStringList notPlanned{"dry-run", "json", "manifest", "shard", "jobs", "stop-on-error", "quiet",
+                                        "sort", "update", "skip-existing"};
     if (notPlanned.contains(option.Name))
       continue;
     if (option.Name == QLatin1String("output-dir"))
@@ -118,6 +128,9 @@ QList<TOptionDecl> PlanOptions() {
   return options;
 }
 const QList<TOptionDecl> kPlanOptions = PlanOptions();
+
+// What happens to an output that exists, unless --overwrite replaces it.
+enum class TExistingOutputs { Ask, Skip, Update };
 
 struct TBatchCommand {
   QStringList Paths;
@@ -135,6 +148,8 @@ struct TBatchCommand {
   std::optional<uint64_t> Seed;
   bool Quiet = false, Json = false, DryRun = false, StopOnError = false, IncludeMarked = false;
   bool NulSeparated = false;
+  TExistingOutputs Existing = TExistingOutputs::Ask;
+  TInputOrder Order = TInputOrder::Given;
 };
 
 // Output options default to the settings file's, as the window would use them.
@@ -178,7 +193,7 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings, const QLi
     c.Watermark = StartupWatermark(settings);
   ParsedFormat(parsed); // a wrong name or size is refused before the watermark is loaded
   ParsedResizeRule(parsed);
-  c.Jobs = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
+  c.Jobs = unsigned(parsed.Int("jobs", 0, 256).value_or(0));
   c.MemoryLimit = MemoryLimit(parsed);
   ApplyMaxPixels(parsed);
   if (const auto seed = parsed.Int("seed", 0, std::numeric_limits<int>::max()))
@@ -192,6 +207,16 @@ TBatchCommand ParseBatch(const QStringList &args, TSettings &settings, const QLi
   c.StopOnError = parsed.Has("stop-on-error");
   c.IncludeMarked = parsed.Has("include-marked");
   c.NulSeparated = parsed.Has("null");
+  c.Order = ParsedInputOrder(parsed);
+  QStringList choices;
+  for (const char *name : {"overwrite", "update", "skip-existing"})
+    if (parsed.Has(name))
+      choices << QStringLiteral("--") + QLatin1String(name);
+  if (choices.size() > 1)
+    throw ECliUsage(QStringLiteral("%1 exclude each other").arg(choices.join(QStringLiteral(" and "))));
+  c.Existing = parsed.Has("update")          ? TExistingOutputs::Update
+               : parsed.Has("skip-existing") ? TExistingOutputs::Skip
+                                             : TExistingOutputs::Ask;
   return c;
 }
 
@@ -200,25 +225,46 @@ void ApplyCommandLineFlags(const QStringList &args, TSaveOption &options, const 
   const TCliArgs parsed(args, decls);
   ApplyOutputFlags(parsed, options);
   options.Quality = parsed.Int("quality", 1, 100).value_or(options.Quality);
-  if (parsed.Has("strip-exif"))
-    options.KeepExif = false;
-  if (parsed.Has("overwrite"))
-    options.Overwrite = true;
+  if (const std::optional<bool> strip = parsed.Switch("strip-exif"))
+    options.KeepExif = !*strip;
+  options.Overwrite = parsed.Switch("overwrite").value_or(options.Overwrite);
   options.RenameMask = parsed.Value("rename", options.RenameMask);
 }
 
-// A question on the terminal; no answer (no terminal) keeps the file, reported as skipped.
+// --update: an output is made again when it is older than its source or than the newest of the
+// files the run's settings come from (the watermarks and chains).
+struct TUpdateRule {
+  QDateTime Settings;
+  bool Outdated(const QString &source, const QString &output) const {
+    const QDateTime made = QFileInfo(output).lastModified();
+    return made < QFileInfo(source).lastModified() || (Settings.isValid() && made < Settings);
+  }
+};
+
+// The question about an existing output: answered by --update or --skip-existing, else asked on
+// the terminal; no answer (no terminal) keeps the file, reported as skipped.
 class TBatchQuestion : public IOverwriteQuestion {
 public:
-  explicit TBatchQuestion(TTerminalProgress &progress) : FProgress(progress) {}
+  TBatchQuestion(TTerminalProgress &progress, TExistingOutputs existing = TExistingOutputs::Ask,
+                 TUpdateRule update = {})
+      : FProgress(progress), FExisting(existing), FUpdate(std::move(update)) {}
   bool AskOverwrite(const QString &question, const QString &target) override {
+    if (FExisting != TExistingOutputs::Ask)
+      return false;
     FProgress.ClearLine();
     return FTerminal.AskOverwrite(question, target);
+  }
+  bool AskOverwriteOf(const QString &question, const QString &target, const QString &source) override {
+    if (FExisting == TExistingOutputs::Update)
+      return FUpdate.Outdated(source, target);
+    return AskOverwrite(question, target);
   }
 
 private:
   TTerminalOverwriteQuestion FTerminal;
   TTerminalProgress &FProgress;
+  TExistingOutputs FExisting;
+  TUpdateRule FUpdate;
 };
 
 // What the engine reports along the way and goes on (a name the file system refuses, a missing
@@ -268,14 +314,14 @@ int ReportUndecodableNames(const QString &folder, bool recursive, TBatchReport &
   return int(names.size());
 }
 
-QString PlannedAction(const TOutputPreview &p, bool overwrite) {
+QString PlannedAction(const TOutputPreview &p, bool overwrite, const TUpdateRule *update = nullptr) {
   if (!p.Error.isEmpty())
     return QStringLiteral("fail");
   if (!p.InputExists || p.MarkedFrom)
     return QStringLiteral("skip");
   if (!p.OutputExists)
     return QStringLiteral("write");
-  return overwrite ? QStringLiteral("overwrite") : QStringLiteral("skip");
+  return overwrite || (update && update->Outdated(p.Input, p.Output)) ? QStringLiteral("overwrite") : QStringLiteral("skip");
 }
 
 // A rule that names the source itself would replace the photo with its watermarked copy: only
@@ -333,7 +379,7 @@ public:
     if (FEnded || InterruptSignal())
       return std::nullopt;
     const int problemsBefore = FailedInputs;
-    const std::optional<TInputFile> input = FInputs.Next();
+    const std::optional<TInputFile> input = NextInput();
     if (!input || (StopAtProblem && FailedInputs > problemsBefore)) {
       FEnded = true;
       return std::nullopt;
@@ -345,7 +391,7 @@ public:
     const TOutputPreview preview = FPreviewer->Preview(file);
     if (FCommand.DryRun) {
       const std::lock_guard lock(FReporting);
-      FReport.Planned(preview.Input, preview.Output, PlannedAction(preview, FCommand.Options.Overwrite),
+      FReport.Planned(preview.Input, preview.Output, PlannedAction(preview, FCommand.Options.Overwrite, Update),
                       preview.MarkedFrom ? OurOutputReason(*preview.MarkedFrom) : preview.Error);
       PlannedFailures += !preview.Error.isEmpty();
     } else if (FRefusal = SourceReplacement(preview); !FRefusal.isEmpty()) {
@@ -356,19 +402,38 @@ public:
   }
   std::optional<size_t> Total() const override { return std::nullopt; }
 
-  bool ReadsLists() const { return FInputs.ReadsLists(); }
+  // A sorted run knows its files in full before the first one: a list is read to its end.
+  bool ReadsLists() const { return FInputs.ReadsLists() && FCommand.Order == TInputOrder::Given; }
   void ThrowRefusal() const {
     if (!FRefusal.isEmpty())
       throw ECliUsage(FRefusal);
   }
 
+  const TUpdateRule *Update = nullptr; // with --update, for a dry run's actions
   int FailedInputs = 0;    // named inputs that cannot be used
   int Unreadable = 0;      // files in named folders whose names are not UTF-8
   int PlannedFailures = 0; // files a dry run plans to fail
   bool StopAtProblem = false;
 
 private:
+  // The inputs as they arrive, or all of them in the order --sort names.
+  std::optional<TInputFile> NextInput() {
+    if (FCommand.Order == TInputOrder::Given)
+      return FInputs.Next();
+    if (!FSorted) {
+      FSorted.emplace();
+      while (std::optional<TInputFile> input = FInputs.Next())
+        FSorted->push_back(std::move(*input));
+      SortInputs(*FSorted, FCommand.Order);
+    }
+    if (FNextSorted >= FSorted->size())
+      return std::nullopt;
+    return (*FSorted)[FNextSorted++];
+  }
+
   const TBatchCommand &FCommand;
+  std::optional<std::vector<TInputFile>> FSorted;
+  size_t FNextSorted = 0;
   bool FToOutputDir;
   TBatchReport &FReport;
   std::mutex &FReporting;
@@ -434,6 +499,7 @@ TOutputTarget OutputTarget(const TBatchCommand &c, TBatchReport &report) {
 }
 
 int RunManifestBatch(const QStringList &args);
+TUpdateRule UpdateRule(const TBatchCommand &c, const TLoadedWatermarks &loaded);
 
 int RunBatch(const QStringList &args) {
   if (TCliArgs(args, kOptions).Has("manifest")) {
@@ -455,6 +521,8 @@ int RunBatch(const QStringList &args) {
   if (loaded.Single)
     TakeOutputSettings(*loaded.Single, c.Options); // as selecting it in the window does
   ApplyCommandLineFlags(args, c.Options);
+  if (c.Existing != TExistingOutputs::Ask)
+    c.Options.Overwrite = false; // the settings file's Overwrite gives way: each output is decided as asked
   request.Options = c.Options;
   request.Workers = c.Jobs;
   request.MemoryLimit = c.MemoryLimit;
@@ -465,6 +533,9 @@ int RunBatch(const QStringList &args) {
   std::mutex reporting;
   const TOutputTarget target = OutputTarget(c, report);
   TCommandLineFiles files(c, request, target.Folder, target.ToOutputDir, report, reporting);
+  const TUpdateRule update = c.Existing == TExistingOutputs::Update ? UpdateRule(c, loaded) : TUpdateRule{};
+  if (c.Existing == TExistingOutputs::Update)
+    files.Update = &update;
   if (c.DryRun) {
     while (files.Next()) {
     }
@@ -490,7 +561,7 @@ int RunBatch(const QStringList &args) {
     }
   }
 
-  TBatchQuestion question(progress);
+  TBatchQuestion question(progress, c.Existing, update);
   TReportedWarnings errors(report);
   QElapsedTimer timer;
   timer.start();
@@ -560,19 +631,42 @@ QJsonObject RunSettings(const TBatchCommand &c, const TLoadedWatermarks &loaded,
         {"pictures", ElementPictures(item, loaded.Single ? TPictureLookup::Search : TPictureLookup::Literal)}};
   }
   const TChainNames chains = ChainNames(c, loaded);
+  QJsonObject output{{"format", QLatin1String(o.Format->CliName)},
+                     {"quality", o.Quality},
+                     {"keepExif", o.KeepExif},
+                     {"stripGps", o.StripGps},
+                     {"keepCopyright", o.KeepCopyright},
+                     {"toSrgb", o.ToSrgb},
+                     {"maxBytes", o.MaxBytes},
+                     {"rename", o.RenameMask}};
+  // Added only when used, so that the settings of earlier runs read (and hash) as they did.
+  if (o.KeepC2pa)
+    output.insert("keepC2pa", true);
+  QJsonObject rights;
+  for (const TRightsField &field : RightsFields())
+    if (!(o.Rights.*field.Member).isEmpty())
+      rights.insert(QLatin1String(field.Key), o.Rights.*field.Member);
+  if (!rights.isEmpty())
+    output.insert("rights", rights);
   return QJsonObject{{"version", QLatin1String(TESSELLA_VERSION)},
           {"seed", qint64(seed)},
           {"watermarks", watermarks},
           {"chains", QJsonObject{{"pre", FileText(chains.Pre)}, {"process", FileText(chains.Process)},
                                  {"post", FileText(chains.Post)}}},
-          {"output", QJsonObject{{"format", QLatin1String(o.Format->CliName)},
-                                 {"quality", o.Quality},
-                                 {"keepExif", o.KeepExif},
-                                 {"stripGps", o.StripGps},
-                                 {"keepCopyright", o.KeepCopyright},
-                                 {"toSrgb", o.ToSrgb},
-                                 {"maxBytes", o.MaxBytes},
-                                 {"rename", o.RenameMask}}}};
+          {"output", output}};
+}
+
+// The newest of the files the run's settings come from: the watermarks and chains it reads.
+TUpdateRule UpdateRule(const TBatchCommand &c, const TLoadedWatermarks &loaded) {
+  const TChainNames chains = ChainNames(c, loaded);
+  QStringList files{chains.Pre, chains.Process, chains.Post};
+  for (const QString &name : c.Multi.isEmpty() ? QStringList{c.Watermark} : c.Multi)
+    files << WatermarkArgFile(name);
+  TUpdateRule rule;
+  for (const QString &file : files)
+    if (const QFileInfo info(file); !file.isEmpty() && info.isFile() && info.lastModified() > rule.Settings)
+      rule.Settings = info.lastModified();
+  return rule;
 }
 
 // The plan's arguments without the run folder, to be read again by every shard.
@@ -860,7 +954,7 @@ int RunManifestBatch(const QStringList &args) {
   TBatchCommand &c = replayed.Command;
   c.Options.Overwrite = true; // every output is planned: one there now is an earlier attempt's
   request.Options = c.Options;
-  request.Workers = unsigned(parsed.Int("jobs", 1, 256).value_or(0));
+  request.Workers = unsigned(parsed.Int("jobs", 0, 256).value_or(0));
   request.MemoryLimit = MemoryLimit(parsed);
   request.Seed = seed;
   request.StopOnError = false;

@@ -9,6 +9,8 @@
 #include "cli/item_params.h"
 #include "core/base/errors.h"
 #include "core/base/random_source.h"
+#include "core/config/folders.h"
+#include "core/config/scan_folder.h"
 #include "processing/chain_file.h"
 
 #include <QDir>
@@ -22,7 +24,7 @@ namespace tessella::cli {
 
 namespace {
 
-constexpr const char *kUsage = "CHAIN [--seed N] IN OUT | new [--overwrite] CHAIN ITEM... | "
+constexpr const char *kUsage = "CHAIN [--seed N] IN OUT | list | new [--overwrite] CHAIN ITEM... | "
                                "set CHAIN ITEM KEY=VALUE... | check CHAIN";
 
 const QList<TOptionDecl> kOptions = {
@@ -39,7 +41,9 @@ int RunOver(const TCliArgs &parsed) {
   if (const auto seed = parsed.Int(QStringLiteral("seed"), 0, INT32_MAX))
     random.emplace(uint64_t(*seed));
   IGPImage image = LoadInputImage(parsed.Positional()[1]);
-  NamingInput(parsed.Positional()[1], [&] { RunChain(image, chain.get(), random ? &*random : nullptr); });
+  // Macros in the items' parameters name the input photo.
+  const TChainMacroFacts facts{parsed.Positional()[1]};
+  NamingInput(parsed.Positional()[1], [&] { RunChain(image, chain.get(), random ? &*random : nullptr, &facts); });
   SaveResult(image, output);
   return kExitOk;
 }
@@ -105,6 +109,26 @@ int Check(const QString &name) {
   return problems.isEmpty() ? kExitOk : kExitFailure;
 }
 
+// The chain files of the Settings folder, one "NAME<TAB>ITEMS" line each: the name without its
+// extension and the captions of its enabled items in their order, which say what it does.
+int List() {
+  QStringList files;
+  ScanFolder(AppFolders().SettingsFolder, QStringLiteral("*.ipa"), files, false);
+  files.sort(Qt::CaseInsensitive);
+  for (const QString &file : files) {
+    TProcessChain chain;
+    BuildItemCatalogue(nullptr, &chain);
+    LoadChainFile(file, &chain);
+    QStringList enabled;
+    for (const auto &item : chain)
+      if (item && item->GetEnabled())
+        enabled << ItemCaption(*item);
+    std::printf("%s\t%s\n", PrintableLine(QFileInfo(file).completeBaseName()).constData(),
+                PrintableLine(enabled.join(QStringLiteral(", "))).constData());
+  }
+  return kExitOk;
+}
+
 int RunChainVerb(const QStringList &args) {
   const TCliArgs parsed(args, kOptions);
   const QStringList &pos = parsed.Positional();
@@ -115,18 +139,22 @@ int RunChainVerb(const QStringList &args) {
     return Set(pos[1], pos[2], pos.mid(3));
   if (action == QLatin1String("check") && pos.size() == 2)
     return Check(pos[1]);
+  if (action == QLatin1String("list") && pos.size() == 1)
+    return List();
   return RunOver(parsed);
 }
 
 const TCliVerbRegistrar kRegistrar({"chain", kUsage,
                                     "runs a chain file over a picture and writes the result in the format of OUT's "
-                                    "extension (.png, .jpg, .jpeg, .bmp); makes, sets and checks chain files",
+                                    "extension (.png, .jpg, .jpeg, .bmp); lists, makes, sets and checks chain files",
                                     RunChainVerb, kOptions, "new web.ipa \"Scale Image\" \"Sharpen Image\"",
                                     "CHAIN is a chain file's name in the Settings folder (web or web.ipa), or a path "
                                     "to one when it holds a folder (./web.ipa); new adds the .ipa extension to a "
                                     "name without one. check prints every section no item has, every key no "
                                     "parameter has and every value that cannot be read or lies outside its limits, "
-                                    "and exits with 1 if there is any."});
+                                    "and exits with 1 if there is any. list prints NAME<TAB>ITEMS lines: each chain "
+                                    "file of the Settings folder and the captions of its enabled items.",
+                                    {"list", "new", "set", "check"}});
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "core/io/auto_orient.h"
 #include "core/io/image_load.h"
 #include "core/raster/resample.h"
+#include "macros/rights_macros.h"
 
 namespace tessella::cli {
 
@@ -53,8 +54,10 @@ int RunConvert(const QStringList &args) {
   const IGPImage image = LoadImageFile(request.Input);
   if (!image)
     throw ETessellaError(QStringLiteral("cannot find \"%1\"").arg(request.Input).toStdString());
-  const TSaveOutcome output = PlanVerbOutput(request.Input, request.Options);
-  WriteVerbImage(output, ResizedImage(AutoOrient(image), request.Options.Resize), request.Options);
+  TSaveOption options = request.Options;
+  options.Rights = ExpandRightsMacros(options.Rights, image, request.Input, 0);
+  const TSaveOutcome output = PlanVerbOutput(request.Input, options);
+  WriteVerbImage(output, ResizedImage(AutoOrient(image), options.Resize), options);
   return kExitOk;
 }
 

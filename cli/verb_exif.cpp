@@ -3,6 +3,7 @@
 #include "cli/cli_verb.h"
 #include "cli/escaped_text.h"
 #include "core/base/errors.h"
+#include "core/io/c2pa_store.h"
 #include "core/io/image_load.h"
 #include "core/io/image_metadata.h"
 #include "macros/exif_capture.h"
@@ -20,8 +21,10 @@ namespace {
 const QString kUsage = QStringLiteral("exif [--json] FILE");
 
 const QList<TOptionDecl> kOptions = {
-    {"json", false, false, {}, {}, "prints a JSON array of {tag, name, value} objects (values unescaped)",
-     "TAG<TAB>NAME<TAB>TEXT lines"},
+    {"json", false, false, {}, {},
+     "prints a JSON array of {tag, name, value} objects (values unescaped); C2PA Content Credentials as an object "
+     "named \"c2pa\" with its manifests and size",
+     "TAG<TAB>NAME<TAB>TEXT lines, a \"-<TAB>c2pa<TAB>...\" line for Content Credentials"},
 };
 
 // The tag's name as the metadata library calls it ("Model", "DateTimeOriginal"); its number
@@ -50,6 +53,17 @@ int RunExif(const QStringList &args) {
       tags.append(QJsonObject{{"tag", qint64(tag)}, {"name", name}, {"value", text}});
     else
       std::printf("%u\t%s\t%s\n", tag, qPrintable(name), EscapedText(text).toUtf8().constData());
+  }
+  if (!image->C2pa.IsEmpty()) {
+    const QString summary = C2paSummary(image->C2pa);
+    if (parsed.Has("json"))
+      tags.append(QJsonObject{{"tag", QJsonValue()},
+                              {"name", "c2pa"},
+                              {"value", summary},
+                              {"manifests", QJsonArray::fromStringList(C2paManifestLabels(image->C2pa.Jumbf))},
+                              {"bytes", qint64(image->C2pa.Jumbf.size())}});
+    else
+      std::printf("-\tc2pa\t%s\n", EscapedText(summary).toUtf8().constData());
   }
   if (parsed.Has("json"))
     std::printf("%s\n", QJsonDocument(tags).toJson(QJsonDocument::Indented).constData());

@@ -37,6 +37,10 @@ const std::vector<TWmtKey> &WmtKeyTable() {
     for (const TItemField &field : WatermarkFields())
       keys.push_back({QStringLiteral("Watermark"), QLatin1String(field.Key), ItemFieldDefaultText(field)});
     AddWrittenElementKeys(keys);
+    // The tile gaps of an element are written only where they differ from the watermark's.
+    for (const char *kind : {"Text_N", "Image_N"})
+      for (const char *key : {"TileHGap", "TileVGap"})
+        keys.push_back({QLatin1String(kind), QLatin1String(key), QStringLiteral("0")});
     // The relative sizes are written only where they are used; a default file has none.
     for (const char *kind : {"Watermark", "Text_N", "Image_N"})
       for (const TRelativeSizeField &field : RelativeSizeFields())

@@ -26,14 +26,16 @@ foreach(size 16 32 48 64 128 256)
   install(FILES ${desktop}/icons/${size}x${size}/tessella.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/resources/man/tessella.1 ${CMAKE_SOURCE_DIR}/resources/man/tessella-cli.1
+# Built by cmake/reference_files.cmake from the option tables.
+install(FILES ${TESSELLA_MAN_DIR}/tessella.1.gz ${TESSELLA_MAN_DIR}/tessella-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The package's copyright statement, where Debian's tools and users look for it.
 string(SUBSTRING "${TESSELLA_BUILD_TIME}" 0 4 TESSELLA_COPYRIGHT_YEAR)
 configure_file(${CMAKE_SOURCE_DIR}/resources/package/copyright.in ${CMAKE_BINARY_DIR}/generated/copyright @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/generated/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessella)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/completion/tessella-cli
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${TESSELLA_COMPLETION_DIR}/tessella-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${TESSELLA_COMPLETION_DIR}/_tessella-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(FILES ${TESSELLA_COMPLETION_DIR}/tessella-cli.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 
 set(CPACK_PACKAGE_NAME tessella)
 set(CPACK_PACKAGE_VENDOR "${TESSELLA_MAKER}")

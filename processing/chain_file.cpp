@@ -177,7 +177,7 @@ bool IsChainModified(const TProcessChain *chain) {
          });
 }
 
-void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random) {
+void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random, const TChainMacroFacts *facts) {
   if (!chain)
     return;
   for (const auto &item : *chain) {
@@ -188,6 +188,7 @@ void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random) {
     item->SetSource(image);
     item->SetDest(image);
     item->SetRandomSource(random);
+    item->SetMacroFacts(facts);
     try {
       item->Execute();
     } catch (ETessellaError &error) {
@@ -198,6 +199,7 @@ void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random) {
     item->SetSource(nullptr);
     item->SetDest(nullptr);
     item->SetRandomSource(nullptr);
+    item->SetMacroFacts(nullptr);
   }
 }
 

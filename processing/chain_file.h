@@ -40,7 +40,8 @@ bool IsChainModified(const TProcessChain *chain);
 // Replaces the image by each enabled item's result in turn. Items that draw random numbers use
 // the given generator (the thread's own when null). An error of an item stops the chain; the
 // image then holds the result of the items before it, and the error's message starts with the
-// item's name.
-void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random = nullptr);
+// item's name. Macros in items' parameters (the BarCode's data) name the photo facts give.
+void RunChain(IGPImage &image, TProcessChain *chain, TRandomSource *random = nullptr,
+              const TChainMacroFacts *facts = nullptr);
 
 } // namespace tessella

@@ -6,6 +6,11 @@
 #include "core/base/errors.h"
 #include "core/base/translate.h"
 #include "processing/dialog_host.h"
+#include "macros/exif_capture.h"
+#include "macros/exif_store.h"
+#include "macros/macro_expand.h"
+
+#include <QDateTime>
 
 #include <chrono>
 #include <cstring>
@@ -154,6 +159,16 @@ bool BoolParamValue(const QVariant &value) {
 QString TImageProcessItem::ParamText(TParamKey key) const { return Param(key).Value.toString(); }
 
 TColor TImageProcessItem::ParamColor(TParamKey key) const { return TextToColor(ParamText(key)); }
+
+QString TImageProcessItem::ExpandedMacros(const QString &text) const {
+  if (!text.contains(QLatin1Char('<')))
+    return text;
+  TExifStore exif;
+  CaptureExif(FSource, &exif);
+  const TExifValues values = exif.ExifValues();
+  return ExpandTextMacros(text, &values, FMacroFacts ? FMacroFacts->SourcePath : QString(), QDateTime::currentDateTime(),
+                          FMacroFacts ? FMacroFacts->Counter : 0);
+}
 
 void TImageProcessItem::CopyPropertyItems(TGPImage &target) const {
   if (FSource)

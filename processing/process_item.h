@@ -161,6 +161,13 @@ public:
 };
 
 // The common base of every built-in item.
+// What the macros of an item's parameters refer to besides the picture's own EXIF: the photo's
+// file and its number in the run (0 numbers nothing).
+struct TChainMacroFacts {
+  QString SourcePath;
+  int Counter = 0;
+};
+
 class TImageProcessItem : public IImageProcessItem {
 public:
   // AOwner is the owner window (may be null); the parameter dialog is its child.
@@ -230,6 +237,12 @@ public:
   void SetRandomSource(TRandomSource *source) { FRandom = source; }
   TRandomSource &Random() const { return FRandom ? *FRandom : ThreadRandom(); }
 
+  // The photo a chain runs for, which macros in parameters name; null outside a run.
+  void SetMacroFacts(const TChainMacroFacts *facts) { FMacroFacts = facts; }
+  // The text with the macros expanded as a watermark text expands them: the source's EXIF
+  // values, and the photo's file and number when the chain runs for one.
+  QString ExpandedMacros(const QString &text) const;
+
   // The open dialog, or null.
   IItemDialog *Dialog() const { return FDialog; }
 
@@ -280,6 +293,7 @@ protected:
   bool FIsPreview = true;
   TOnPreview FOnPreview;
   TRandomSource *FRandom = nullptr;
+  const TChainMacroFacts *FMacroFacts = nullptr;
 
 private:
   // The position of the parameter declared under the key.

@@ -3,7 +3,9 @@
 #   run      building and running the two programs (./run.sh)
 #   test     building and running every test (./test.sh): run, plus the scanners, exiftool,
 #            ImageMagick and libheif's tools that make and judge the fixtures, ccache, and
-#            Slurm with munge for the test that runs a job array on this machine
+#            Slurm with munge for the test that runs a job array on this machine, and Python's
+#            YAML and JSON-schema modules for the offline check of the cluster files; man, zsh and
+#            fish to check the generated manual page and completions
 #   bench    the benchmarks: test, plus the peer tools they time and Xvfb for screenshots
 #   package  making the Debian package (./package.sh): run, plus the packaging tools
 # With no role, run. Idempotent: when everything is present it only checks and returns.
@@ -20,8 +22,8 @@ TEST=(
   "${RUN[@]}" ccache
   libgtest-dev libzxing-dev libzbar-dev zbar-tools libdmtx-dev
   libimage-exiftool-perl imagemagick libheif-examples
-  desktop-file-utils appstream file
-  slurm-wlm munge
+  desktop-file-utils appstream file man-db groff-base zsh fish
+  slurm-wlm munge python3-yaml python3-jsonschema
 )
 BENCH=(
   "${TEST[@]}" libbenchmark-dev

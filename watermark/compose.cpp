@@ -31,8 +31,9 @@ namespace {
 constexpr int64_t kMaxPicturePixels = int64_t(1) << 26; // 64 MP, as the largest element drawn
 
 void RunOptionalChain(IGPImage &image, TProcessChain *chain, TJobContext &context) {
+  const TChainMacroFacts facts{context.CurrentSourcePath, context.Counter};
   if (chain)
-    RunChain(image, chain, &context.Random);
+    RunChain(image, chain, &context.Random, &facts);
 }
 
 // The photo at the size it is published at, resized after the pre-process chain and before the
@@ -52,7 +53,8 @@ void Place(const IGPImage &element, const IGPImage &photo, const TWaterMarkPlace
   }
   const TElementProcessor process = [&](const IGPImage &image) {
     IGPImage copy = image;
-    RunChain(copy, chain, &context.Random);
+    const TChainMacroFacts facts{context.CurrentSourcePath, context.Counter};
+    RunChain(copy, chain, &context.Random, &facts);
     return copy;
   };
   PlaceWatermark(element, photo, &process, placement, context);

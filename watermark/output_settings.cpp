@@ -11,6 +11,8 @@ void TakeOutputSettings(const TOutputSettings &settings, TSaveOption &options) {
   options.ToSrgb = settings.ToSrgb;
   options.MaxBytes = qint64(settings.MaxKilobytes) * 1000;
   options.Resize = settings.Resize;
+  options.Rights = settings;
+  options.Rights.DataMining = DataMiningCode(settings.DataMining).value_or(settings.DataMining);
   if (!settings.RenameRule.trimmed().isEmpty())
     options.RenameMask = settings.RenameRule;
 }

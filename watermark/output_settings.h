@@ -4,13 +4,15 @@
 // page's values and a batch's save options all take them from here, converted in one place.
 #include "core/io/image_format.h"
 #include "core/io/image_save.h"
+#include "core/io/rights_metadata.h"
 #include "core/raster/resize_rule.h"
 
 #include <QString>
 
 namespace tessella {
 
-struct TOutputSettings {
+// The rights block is a base, so that the .wmt field table addresses its texts directly.
+struct TOutputSettings : TRights {
   IGPImageFormat Format = &kJpegFormat;
   int Quality = 75;
   bool KeepExif = true;
@@ -22,7 +24,9 @@ struct TOutputSettings {
   TResizeRule Resize;         // the size the photo is published at; none keeps its own
 };
 
-// The settings as save options; a blank rule leaves the options' rename mask as it was.
+// The settings as save options; a blank rule leaves the options' rename mask as it was. The
+// rights go over as they are (their macros are expanded per photo), a data-mining code in its
+// standard spelling.
 void TakeOutputSettings(const TOutputSettings &settings, TSaveOption &options);
 
 } // namespace tessella

@@ -177,10 +177,12 @@ void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement 
     return;
   const TJitter jitter = p.Location == ptRandom ? DrawJitter(context.Random, W, H, w, h) : TJitter{};
   const QPointF pos = AnchorPosition(p.Location, W, H, W / 2, w, h, p.HMargin, p.VMargin, jitter);
-  const long columns = static_cast<long>(4 * W / w) + 2, rows = static_cast<long>(4 * H / h) + 2;
-  const std::vector<double> rowShifts = TileShifts(rows, TileStep(p.HOffset, w), w);
-  const std::vector<double> columnShifts = TileShifts(columns, TileStep(p.VOffset, h), h);
-  const double x1 = GridStart(pos.x(), w, W), y1 = GridStart(pos.y(), h, H);
+  // The grid's cells: a tile and the gap after it (none: the tiles touch).
+  const double cw = w + std::max(0, p.TileHGap), ch = h + std::max(0, p.TileVGap);
+  const long columns = static_cast<long>(4 * W / cw) + 2, rows = static_cast<long>(4 * H / ch) + 2;
+  const std::vector<double> rowShifts = TileShifts(rows, TileStep(p.HOffset, cw), cw);
+  const std::vector<double> columnShifts = TileShifts(columns, TileStep(p.VOffset, ch), ch);
+  const double x1 = GridStart(pos.x(), cw, W), y1 = GridStart(pos.y(), ch, H);
   const double angle = p.Angle + jitter.Angle;
 
   // The whole pattern turns about the photo's centre.
@@ -194,14 +196,14 @@ void PlaceTiled(const QImage &element, QImage &photo, const TWaterMarkPlacement 
   // Only the rows and columns that can reach the photo, seen from the pattern, are visited.
   const QRectF seen = toPhoto.inverted().mapRect(QRectF(photoRect));
   const double reach = (kTileOverlap - 1) * std::max(w, h) + 4;
-  const auto [firstRow, lastRow] = IndicesMeeting(seen.top(), seen.bottom(), y1, h, h + reach, rows);
+  const auto [firstRow, lastRow] = IndicesMeeting(seen.top(), seen.bottom(), y1, ch, ch + reach, rows);
   std::vector<QPoint> tiles;
   for (long r = firstRow; r <= lastRow; ++r) {
     const double dx = rowShifts[r];
-    const auto [firstColumn, lastColumn] = IndicesMeeting(seen.left(), seen.right(), x1 + dx, w, reach, columns);
+    const auto [firstColumn, lastColumn] = IndicesMeeting(seen.left(), seen.right(), x1 + dx, cw, reach, columns);
     for (long c = firstColumn; c <= lastColumn; ++c) {
       const QPointF corner =
-          toPhoto.map(QPointF(c * w + x1 + dx, r * h + y1 + columnShifts[c])) - sprite.CornerOffset;
+          toPhoto.map(QPointF(c * cw + x1 + dx, r * ch + y1 + columnShifts[c])) - sprite.CornerOffset;
       const QPoint at(int(std::lround(corner.x())), int(std::lround(corner.y())));
       // A tile that misses the photo cannot change a pixel.
       if (QRect(at, sprite.Picture.Size()).intersects(photoRect))

@@ -44,6 +44,8 @@ TWaterMarkPlacement PixelPlacement(const TWaterMarkPlacement &p, QSize photo, do
   out.VMargin = PercentOf(p.RelVMargin, edge);
   out.HOffset = PercentOf(p.RelHOffset, edge);
   out.VOffset = PercentOf(p.RelVOffset, edge);
+  out.TileHGap = std::max(0, PercentOf(p.RelTileHGap, edge));
+  out.TileVGap = std::max(0, PercentOf(p.RelTileVGap, edge));
   const double target = RelativeWidth(p, photo);
   if (target > 0 && elementWidth > 0)
     out.Scale = float(double(p.Scale) * target / elementWidth);

@@ -17,6 +17,8 @@ std::span<const TRelativeSizeField> RelativeSizeFields() {
       {"RelVMargin", &TRel::RelVMargin, {-1000, 1000}},
       {"RelHOffset", &TRel::RelHOffset, {-1000, 1000}},
       {"RelVOffset", &TRel::RelVOffset, {-1000, 1000}},
+      {"RelTileHGap", &TRel::RelTileHGap, {0, 1000}},
+      {"RelTileVGap", &TRel::RelTileVGap, {0, 1000}},
   };
   return kFields;
 }

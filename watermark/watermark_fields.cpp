@@ -13,6 +13,7 @@ namespace {
 using V = TWaterMarkItemValues;
 template <typename T> using I = TItemMember<T>;
 constexpr TValueLimits kPixelShift{-65535, 65535};
+constexpr TValueLimits kTileGap{0, 65535};
 } // namespace
 
 std::span<const TItemField> WatermarkFields() {
@@ -42,6 +43,16 @@ std::span<const TItemField> WatermarkFields() {
       {"ToSrgb",      ifValue,      I<bool>{&V::ToSrgb, false},                 {},           ifwUnlessDefault},
       {"MaxKilobytes", ifValue,     I<int>{&V::MaxKilobytes, 0},                {0, 1000000}, ifwUnlessDefault},
       {"Resize",      ifResize,     I<TResizeRule>{&V::Resize},                 {},           ifwUnlessDefault},
+      // The rights block (rights_metadata.h names the same keys)
+      {"Creator",     ifValue,      I<QString>{&V::Creator},                    {},           ifwUnlessDefault},
+      {"CopyrightNotice", ifValue,  I<QString>{&V::CopyrightNotice},            {},           ifwUnlessDefault},
+      {"CreditLine",  ifValue,      I<QString>{&V::CreditLine},                 {},           ifwUnlessDefault},
+      {"WebStatement", ifValue,     I<QString>{&V::WebStatement},               {},           ifwUnlessDefault},
+      {"LicensorUrl", ifValue,      I<QString>{&V::LicensorUrl},                {},           ifwUnlessDefault},
+      {"UsageTerms",  ifValue,      I<QString>{&V::UsageTerms},                 {},           ifwUnlessDefault},
+      {"DataMining",  ifValue,      I<QString>{&V::DataMining},                 {},           ifwUnlessDefault},
+      {"TileHGap",    ifValue,      I<int>{&V::TileHGap, 0},                    kTileGap,     ifwUnlessDefault},
+      {"TileVGap",    ifValue,      I<int>{&V::TileVGap, 0},                    kTileGap,     ifwUnlessDefault},
   };
   return kFields;
 }

@@ -23,7 +23,9 @@ TWaterMarkTextStyle::TWaterMarkTextStyle()
     : TTextStyle{.Family = QStringLiteral("Tahoma"), .GradientA = 0, .OutlineW = 1, .ShadowW = 1} {}
 
 // Zero wherever a new element's default is not.
-TWaterMarkItemValues::TWaterMarkItemValues() : TOutputSettings{.Quality = 0, .KeepExif = false} {
+TWaterMarkItemValues::TWaterMarkItemValues() {
+  Quality = 0;
+  KeepExif = false;
   static_cast<TTextStyle &>(*this) = {.Size = 0, .BG = 0, .Gradient = 0, .GradientA = 0, .Outline = 0,
                                       .OutlineA = 0, .Shadow = 0, .ShadowA = 0};
   FGA = 0;

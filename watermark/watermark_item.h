@@ -34,6 +34,7 @@ struct TRelativeSize {
   float RelSize = 0;
   float RelHMargin = 0, RelVMargin = 0;
   float RelHOffset = 0, RelVOffset = 0;
+  float RelTileHGap = 0, RelTileVGap = 0; // the space between tiles, as HMargin and VMargin
   bool operator==(const TRelativeSize &) const = default;
 };
 
@@ -45,6 +46,7 @@ struct TWaterMarkPlacement : TRelativeSize {
   bool Tiled = false;
   int HMargin = 0, VMargin = 0;
   int HOffset = 0, VOffset = 0;
+  int TileHGap = 0, TileVGap = 0; // pixels between a tile and the next, across and down
   float Angle = 0;
   float Opaque = 1.0f;
   float Scale = 1.0f;

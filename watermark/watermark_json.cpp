@@ -43,6 +43,8 @@ void AddPlacement(QJsonObject &o, const TWaterMarkPlacement &p) {
   o[QStringLiteral("VMargin")] = p.VMargin;
   o[QStringLiteral("HOffset")] = p.HOffset;
   o[QStringLiteral("VOffset")] = p.VOffset;
+  o[QStringLiteral("TileHGap")] = p.TileHGap;
+  o[QStringLiteral("TileVGap")] = p.TileVGap;
   o[QStringLiteral("Angle")] = Num(p.Angle);
   o[QStringLiteral("Opaque")] = Num(p.Opaque);
   o[QStringLiteral("Scale")] = Num(p.Scale);
@@ -98,7 +100,8 @@ QJsonObject TextToJson(const TWaterMarkText &e) {
 }
 
 // The item's own fields as the [Watermark] table lists them; the drawing mode and the anchor as
-// their numbers, the chains with their folders, the resize rule in its text form when set.
+// their numbers, the chains with their folders, the resize rule in its text form and the rights
+// texts when set.
 void AddItemFields(QJsonObject &o, const TWaterMarkItemValues &item) {
   for (const TItemField &field : WatermarkFields()) {
     const QString key = QString::fromLatin1(field.Key);
@@ -113,7 +116,10 @@ void AddItemFields(QJsonObject &o, const TWaterMarkItemValues &item) {
       }
       else if constexpr (std::is_enum_v<T>)
         o[key] = int(value);
-      else
+      else if constexpr (std::is_same_v<T, QString>) {
+        if (field.Write == ifwAlways || !value.isEmpty()) // a rights text, as the file, only when set
+          o[key] = Value(value);
+      } else
         o[key] = Value(value);
     });
   }

@@ -169,11 +169,13 @@ void ReadPlacement(const TSectionIO &io, const TWaterMarkItem &item, TPosType &l
   p.Scale = io.Float("Scale", item.Scale);
   p.Opaque = io.Float("Opaque", item.Opaque);
   p.Tiled = io.Bool("Tiled", item.Tiled);
+  p.TileHGap = io.Int("TileHGap", item.TileHGap);
+  p.TileVGap = io.Int("TileVGap", item.TileVGap);
   p.Processed = io.Bool("Processed", false);
   ReadRelativeSize(io, item, p);
 }
 
-void WritePlacement(TSectionIO &io, const TWaterMarkPlacement &p, const TRelativeSize &item) {
+void WritePlacement(TSectionIO &io, const TWaterMarkPlacement &p, const TWaterMarkPlacement &item) {
   io.Put("Enabled", p.Enabled);
   io.Put("HMargin", p.HMargin);
   io.Put("VMargin", p.VMargin);
@@ -184,6 +186,11 @@ void WritePlacement(TSectionIO &io, const TWaterMarkPlacement &p, const TRelativ
   io.Put("Scale", p.Scale);
   io.Put("Opaque", p.Opaque);
   io.Put("Tiled", p.Tiled);
+  // Gaps came after the first layout: written only where they differ from the item's.
+  if (p.TileHGap != item.TileHGap)
+    io.Put("TileHGap", p.TileHGap);
+  if (p.TileVGap != item.TileVGap)
+    io.Put("TileVGap", p.TileVGap);
   io.Put("Processed", p.Processed);
   WriteRelativeSize(io, p, item);
 }
@@ -320,7 +327,7 @@ void ReadTextElement(const TSectionIO &io, const TWaterMarkItem &item, TPosType 
   ResetDrawing(e);
 }
 
-void WriteImageElement(TSectionIO &io, TWaterMarkImage &e, const TRelativeSize &item) {
+void WriteImageElement(TSectionIO &io, TWaterMarkImage &e, const TWaterMarkPlacement &item) {
   WritePlacement(io, e, item);
   io.Put("Image", e.Image);
   WriteColorPair(io, "FG", "FGA", e.FG, e.FGA);
@@ -328,7 +335,7 @@ void WriteImageElement(TSectionIO &io, TWaterMarkImage &e, const TRelativeSize &
   io.Put("Warp", e.Warp);
 }
 
-void WriteTextElement(TSectionIO &io, TWaterMarkText &e, const TRelativeSize &item) {
+void WriteTextElement(TSectionIO &io, TWaterMarkText &e, const TWaterMarkPlacement &item) {
   WritePlacement(io, e, item);
   io.Put("Text", e.Text);
   for (const TTextStyleField &field : TextStyleFields())

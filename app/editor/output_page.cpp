@@ -18,6 +18,10 @@ TOutputPage::TOutputPage(TMacroMenu &macros, QWidget *parent)
   for (IGPImageFormat format : kOutputFormats)
     if (CanWriteFormat(format))
       ui->cbbOutputFormat->addItem(Tr(format->Caption), QVariant::fromValue(static_cast<const void *>(format)));
+  // The data-mining choices: none, then the standard's codes with readable captions.
+  ui->cbbRightsDataMining->addItem(Tr("Not stated"), QString());
+  for (const TDataMiningChoice &choice : DataMiningChoices())
+    ui->cbbRightsDataMining->addItem(Tr(choice.Caption), QString::fromLatin1(choice.Code));
   ui->btnOutputRenameMask->setIcon(AppIcon(TGlyph::Macro));
   ui->btnOutputRenameMask->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(ui->chkRegToWLPG, &QCheckBox::clicked, this, &TOutputPage::RegisterInFileManagersClicked);
@@ -51,6 +55,12 @@ TOutputPage::TOutputPage(TMacroMenu &macros, QWidget *parent)
 
 TOutputPage::~TOutputPage() { delete ui; }
 
+std::vector<std::pair<QString TRights::*, QLineEdit *>> TOutputPage::RightsEdits() const {
+  return {{&TRights::Creator, ui->edRightsCreator},           {&TRights::CopyrightNotice, ui->edRightsCopyrightNotice},
+          {&TRights::CreditLine, ui->edRightsCreditLine},     {&TRights::WebStatement, ui->edRightsWebStatement},
+          {&TRights::LicensorUrl, ui->edRightsLicensorUrl},   {&TRights::UsageTerms, ui->edRightsUsageTerms}};
+}
+
 TOutputValues TOutputPage::Values() const {
   TOutputValues v;
   v.KeepExif = !ui->chkOutputExif->isChecked();
@@ -64,6 +74,9 @@ TOutputValues TOutputPage::Values() const {
   v.RenameRule = ui->edOutputRenameRule->text();
   const auto *format = static_cast<IGPImageFormat>(ui->cbbOutputFormat->currentData().value<const void *>());
   v.Format = format ? format : &kJpegFormat;
+  for (const auto &[member, edit] : RightsEdits())
+    v.*member = edit->text();
+  v.DataMining = ui->cbbRightsDataMining->currentData().toString();
   const auto kind = TResizeRule::TKind(std::max(0, ui->cbbResizeKind->currentIndex()));
   if (kind != TResizeRule::TKind::None)
     v.Resize = {kind, ui->edResizeWidth->value(), kind == TResizeRule::TKind::Fit ? ui->edResizeHeight->value() : 0,
@@ -83,6 +96,11 @@ void TOutputPage::ShowValues(const TOutputValues &v) {
   ui->edOutputRenameRule->setText(v.RenameRule.isEmpty() ? DefaultRenameMask() : v.RenameRule);
   const int entry = ui->cbbOutputFormat->findData(QVariant::fromValue(static_cast<const void *>(v.Format)));
   ui->cbbOutputFormat->setCurrentIndex(std::max(entry, 0));
+  for (const auto &[member, edit] : RightsEdits())
+    edit->setText(v.*member);
+  // A code the list does not know (a hand-edited file) shows as "not stated".
+  const int mining = ui->cbbRightsDataMining->findData(DataMiningCode(v.DataMining).value_or(QString()));
+  ui->cbbRightsDataMining->setCurrentIndex(std::max(mining, 0));
   // Without a rule the numbers stay as they were, for when a size is chosen again.
   const QSignalBlocker kind(ui->cbbResizeKind), width(ui->edResizeWidth), height(ui->edResizeHeight),
       enlarge(ui->chkResizeEnlarge);

@@ -1,10 +1,12 @@
 #pragma once
 // The output page: EXIF removal, overwriting, the size photos are published at, JPEG quality,
-// output format, the rename rule with its macro menu, whether a batch stops at its first failure,
-// and the file-manager registration switch.
+// output format, the rename rule with its macro menu, the rights written into every photo,
+// whether a batch stops at its first failure, and the file-manager registration switch.
 #include "watermark/output_settings.h"
 
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 
@@ -46,6 +48,8 @@ private:
   void OpenMacros(const QPoint &globalPosition);
   // The size controls a kind of resize uses: none for full size, the height only to fit a box.
   void ShowResizeKind();
+  // The rights block's text fields and their edits.
+  std::vector<std::pair<QString TRights::*, QLineEdit *>> RightsEdits() const;
   Ui::TOutputPage *ui;
   TMacroMenu &FMacros;
 };

@@ -11,4 +11,8 @@ namespace tessella {
 void CollectCommandLineFiles(const QStringList &arguments, const QString &filter,
                              QStringList &list, const QStringList &skipFolders = {});
 
+// The desktop program's answer to --help: its command line, what it does with it, and the
+// environment it reads. The window prints it and the manual page repeats it.
+QString WindowCommandLineHelp();
+
 } // namespace tessella

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/translate.h"
 #include "core/io/auto_orient.h"
+#include "core/io/c2pa_store.h"
 #include "core/io/bitmap_fourth_byte.h"
 #include "core/io/bitmap_layout.h"
 #include "core/io/exif_metadata.h"
@@ -147,7 +148,7 @@ IGPImage DecodeRgbJpeg(const QByteArray &bytes, const QString &name, const TJpeg
   return image;
 }
 
-IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOptions &options = {}) {
+IGPImage DecodePicture(const QByteArray &bytes, const QString &name, const TLoadOptions &options) {
   if (bytes.isEmpty())
     FailLoad(name, Tr("the file is empty"));
   const TRawFormat raw = RawFormatOf(bytes, name);
@@ -178,11 +179,20 @@ IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOp
   return options.Upright ? AutoOrient(image) : image;
 }
 
+// The picture with the file's C2PA manifest store, if any.
+IGPImage DecodeImage(const QByteArray &bytes, const QString &name, const TLoadOptions &options = {}) {
+  IGPImage image = DecodePicture(bytes, name, options);
+  if (image)
+    image->C2pa = FindC2paStore(bytes);
+  return image;
+}
+
 // Every pixel's fourth byte is zero: the file never used it.
 bool FourthByteUnused(const QImage &pixels) {
+  const int width = pixels.width();
   for (int y = 0; y < pixels.height(); ++y) {
     const auto *line = reinterpret_cast<const uint32_t *>(pixels.constScanLine(y));
-    for (int x = 0; x < pixels.width(); ++x)
+    for (int x = 0; x < width; ++x)
       if (line[x] >> 24)
         return false;
   }
@@ -235,8 +245,9 @@ IGPImage LoadUprightImageFile(const QString &path, const TMetadataReady &metadat
 
 IGPImage LoadUprightForSmallView(const QString &path) { return LoadFile(path, {true, {}, true}); }
 
-IGPImage LoadImageMetadata(const QString &path) {
-  const QByteArray bytes = ReadPhotoFile(path);
+namespace {
+
+IGPImage ReadImageMetadata(const QByteArray &bytes, const QString &path) {
   if (bytes.isNull())
     return nullptr;
   if (bytes.isEmpty())
@@ -263,6 +274,16 @@ IGPImage LoadImageMetadata(const QString &path) {
     ReadMetadataOfDecodable(bytes, *image);
     MarkUpright(*image);
   }
+  return image;
+}
+
+} // namespace
+
+IGPImage LoadImageMetadata(const QString &path) {
+  const QByteArray bytes = ReadPhotoFile(path);
+  IGPImage image = ReadImageMetadata(bytes, path);
+  if (image)
+    image->C2pa = FindC2paStore(bytes);
   return image;
 }
 

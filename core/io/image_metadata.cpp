@@ -22,6 +22,7 @@ void CopyMetadata(const TGPImage &source, TGPImage &destination) {
   destination.IccProfile = source.IccProfile;
   destination.XmpPacket = source.XmpPacket;
   destination.IptcData = source.IptcData;
+  destination.C2pa = source.C2pa;
 }
 
 void CopyMetadata(const IGPImage &source, const IGPImage &destination) {

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/translate.h"
 #include "core/io/atomic_file.h"
+#include "core/io/c2pa_store.h"
 #include "core/io/exif_metadata.h"
 #include "core/io/heif_codec.h"
 #include "core/io/image_metadata.h"
@@ -64,7 +65,9 @@ void MakeFolder(const QString &target) {
 
 } // namespace
 
-QByteArray EncodeImage(const TGPImage &image, IGPImageFormat format, int quality) {
+namespace {
+
+QByteArray EncodePicture(const TGPImage &image, IGPImageFormat format, int quality) {
   switch (format->Encoder) {
   case TEncoder::WebpLossy:
   case TEncoder::WebpLossless:
@@ -84,6 +87,12 @@ QByteArray EncodeImage(const TGPImage &image, IGPImageFormat format, int quality
   if (format->HoldsMetadata && HasMetadata(image))
     bytes = WriteMetadata(bytes, image);
   return bytes;
+}
+
+} // namespace
+
+QByteArray EncodeImage(const TGPImage &image, IGPImageFormat format, int quality) {
+  return WithC2paStore(EncodePicture(image, format, quality), image.C2pa);
 }
 
 void WriteOutput(const QString &path, const QByteArray &bytes) { WriteFileAtomically(path, bytes); }
@@ -126,22 +135,23 @@ TSaveOutcome PlanOutput(const QString &sourcePath, const TSaveOption &options, I
   MakeFolder(target);
   const bool exists = QFileInfo::exists(path);
   if (!options.Overwrite && exists &&
-      !question.AskOverwrite(FillFormat(Tr("File \"%s\" exists! Overwrite it?"), {path}), path))
+      !question.AskOverwriteOf(FillFormat(Tr("File \"%s\" exists! Overwrite it?"), {path}), path, sourcePath))
     return {TSaveResult::Declined, path};
   return {TSaveResult::Saved, path, options.Overwrite || exists};
 }
 
 TMetadataChoice MetadataChoiceOf(const TSaveOption &options) {
-  return {options.KeepExif, options.StripGps, options.KeepCopyright};
+  return {options.KeepExif, options.StripGps, options.KeepCopyright, options.KeepC2pa};
 }
 
 QByteArray EncodeOutput(const IGPImage &image, const TSaveOption &options, const QString &markSource) {
   if (options.ToSrgb)
     ConvertToSrgb(*image);
+  const IGPImageFormat format = options.Format ? options.Format : &kJpegFormat;
   ApplyMetadataChoice(*image, MetadataChoiceOf(options));
+  WriteRights(*image, options.Rights, format->Encoder == TEncoder::Jpeg || format->Encoder == TEncoder::Tiff);
   if (!markSource.isEmpty())
     MarkAsOutput(*image, markSource, options.KeepExif);
-  const IGPImageFormat format = options.Format ? options.Format : &kJpegFormat;
   if (!CanWriteFormat(format))
     throw ETessellaError(Tr("This computer has no encoder for %1").arg(Tr(format->Caption)).toStdString());
   if (options.MaxBytes > 0 && format->HasQuality)

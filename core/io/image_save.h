@@ -4,6 +4,7 @@
 #include "core/io/image_format.h"
 #include "core/io/metadata_choice.h"
 #include "core/io/overwrite_question.h"
+#include "core/io/rights_metadata.h"
 #include "core/raster/gp_image.h"
 #include "core/raster/resize_rule.h"
 
@@ -18,6 +19,8 @@ struct TSaveOption {
   bool KeepExif = true;   // keep the metadata in the output (the colour profile stays either way)
   bool StripGps = false;  // remove the location only
   bool KeepCopyright = false; // keep copyright and artist when the rest of EXIF goes
+  bool KeepC2pa = false;  // keep a C2PA manifest store the photo carries (it no longer matches)
+  TRights Rights;         // written into the metadata; macros already expanded
   bool ToSrgb = false;    // convert the pixels from their embedded profile to sRGB (web output)
   bool Overwrite = false; // replace an existing output without asking
   int Quality = 75;       // the quality of formats that have one (JPEG, WebP, AVIF, HEIC)
@@ -57,7 +60,7 @@ TSaveOutcome SaveImage(const IGPImage &image, const QString &sourcePath, const T
 // The same in steps, for runs that decide in order and encode in parallel: PlanOutput checks
 // the name, creates the folder and asks the question for an image that has pixels (and may be
 // encoded already); Saved means "write it". EncodeOutput gives the output file's bytes
-// (metadata chosen first as the options say); with MaxBytes, at the highest quality up to
+// (metadata chosen first as the options say, then the rights written); with MaxBytes, at the highest quality up to
 // Quality whose file fits as a prediction from a sample of the picture finds it (two encodes of
 // the whole picture, see size_target.h), and raises ETessellaError when even the lowest does
 // not fit. A watermarked output names its photo as markSource and carries the output mark

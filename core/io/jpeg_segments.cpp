@@ -51,4 +51,11 @@ QByteArray InsertAfterJfif(const QByteArray &jpeg, const QByteArray &segments) {
   return out;
 }
 
+QByteArray InsertAfterApplicationSegments(const QByteArray &jpeg, const QByteArray &segments) {
+  qsizetype at = kFirstSegment;
+  for (qsizetype length = 0; (length = SegmentLength(jpeg, at)) && IsApplicationSegment(jpeg, at);)
+    at += length;
+  return jpeg.left(at) + segments + jpeg.mid(at);
+}
+
 } // namespace tessella

@@ -13,4 +13,8 @@ QByteArray ApplicationSegments(const QByteArray &jpeg);
 // The stream with the segments inserted after SOI and the JFIF segment (when there is one).
 QByteArray InsertAfterJfif(const QByteArray &jpeg, const QByteArray &segments);
 
+// The stream with the segments inserted after its leading application segments (JFIF, EXIF,
+// XMP ...), before the tables and the frame.
+QByteArray InsertAfterApplicationSegments(const QByteArray &jpeg, const QByteArray &segments);
+
 } // namespace tessella

@@ -1,6 +1,7 @@
 #include "core/io/metadata_choice.h"
 
 #include "core/io/exif_metadata.h"
+#include "core/io/rights_metadata.h"
 
 #include <algorithm>
 
@@ -31,13 +32,17 @@ template <typename Pred> void RemoveItems(TGPImage &image, Pred remove) {
 
 void ApplyMetadataChoice(TGPImage &image, const TMetadataChoice &choice) {
   if (!choice.KeepExif) {
-    if (choice.KeepCopyright)
+    if (choice.KeepCopyright) {
       RemoveItems(image, [](const TPropertyItem &item) { return !IsAuthorship(item); });
-    else
+      KeepOnlyRights(image);
+    } else {
       RemoveItems(image, [](const TPropertyItem &) { return true; });
-    image.XmpPacket.clear();
-    image.IptcData.clear();
+      image.XmpPacket.clear();
+      image.IptcData.clear();
+    }
   }
+  if (!choice.KeepC2pa)
+    image.C2pa = {};
   if (choice.StripGps) {
     RemoveItems(image, IsLocation);
     image.XmpPacket = XmpWithoutLocation(image.XmpPacket);

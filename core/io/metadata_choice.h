@@ -7,7 +7,9 @@ namespace tessella {
 struct TMetadataChoice {
   bool KeepExif = true;       // false: EXIF, IPTC and XMP go; the colour profile always stays
   bool StripGps = false;      // the location goes, the rest stays
-  bool KeepCopyright = false; // copyright and artist stay even when the rest of EXIF goes
+  bool KeepCopyright = false; // copyright and artist (and the IPTC and XMP rights) stay even
+                              // when the rest of the metadata goes
+  bool KeepC2pa = false;      // a C2PA manifest store stays, though it no longer matches
 };
 
 // Applies the choice to the image's metadata. The ICC profile is never removed: without it the

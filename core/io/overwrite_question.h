@@ -11,6 +11,12 @@ public:
   virtual ~IOverwriteQuestion() = default;
   // Asks the translated question text about the target; true means overwrite.
   virtual bool AskOverwrite(const QString &question, const QString &target) = 0;
+  // The same knowing the source the output is made from (a front that compares their dates
+  // needs it); by default the question alone.
+  virtual bool AskOverwriteOf(const QString &question, const QString &target, const QString &source) {
+    (void)source;
+    return AskOverwrite(question, target);
+  }
 };
 
 // Answers every question the same way, as a flag says.

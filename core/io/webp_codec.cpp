@@ -50,7 +50,7 @@ void ReadWebpMetadata(const QByteArray &bytes, TGPImage &image) {
 
 QByteArray AddChunks(const QByteArray &bitstream, const TGPImage &image) {
   const QByteArray exif = ExifBlock(image);
-  if (exif.isEmpty() && image.XmpPacket.isEmpty() && image.IccProfile.isEmpty())
+  if (exif.isEmpty() && image.XmpPacket.isEmpty() && image.IccProfile.isEmpty() && image.C2pa.IsEmpty())
     return bitstream;
   const WebPData data{reinterpret_cast<const uint8_t *>(bitstream.constData()), size_t(bitstream.size())};
   const std::unique_ptr<WebPMux, void (*)(WebPMux *)> mux(WebPMuxCreate(&data, 0), WebPMuxDelete);
@@ -66,6 +66,7 @@ QByteArray AddChunks(const QByteArray &bitstream, const TGPImage &image) {
   set("ICCP", image.IccProfile);
   set("EXIF", exif);
   set("XMP ", image.XmpPacket);
+  set("C2PA", image.C2pa.Jumbf);
   WebPData assembled;
   WebPDataInit(&assembled);
   if (WebPMuxAssemble(mux.get(), &assembled) != WEBP_MUX_OK)

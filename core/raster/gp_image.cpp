@@ -61,6 +61,7 @@ void TGPImage::RemoveAllMetadata() {
   IccProfile.clear();
   XmpPacket.clear();
   IptcData.clear();
+  C2pa = {};
 }
 
 namespace {

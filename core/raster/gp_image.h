@@ -45,6 +45,15 @@ struct TPropertyItem {
   std::string ExivKey;
 };
 
+// A C2PA manifest store (Content Credentials) that a file carried: its JUMBF bytes and, from a
+// JPEG, its APP11 segments as they stood, so that a store kept on purpose is written back byte
+// for byte.
+struct TC2paStore {
+  QByteArray Jumbf;
+  QByteArray JpegSegments;
+  bool IsEmpty() const { return Jumbf.isEmpty(); }
+};
+
 class TGPImage;
 using IGPImage = std::shared_ptr<TGPImage>;
 
@@ -103,6 +112,9 @@ public:
   QByteArray IccProfile;
   QByteArray XmpPacket;
   QByteArray IptcData;
+  // Provenance of the file read: outputs leave it out unless asked to keep it (its hashes no
+  // longer match once the pixels change).
+  TC2paStore C2pa;
 
 private:
   // Converts pixels of a format other than ARGB32 and RGB32 to ARGB32.

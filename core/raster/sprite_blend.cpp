@@ -82,15 +82,16 @@ std::vector<TSprite::TRun> JoinRuns(const std::vector<TSprite::TRun> &runs) {
 
 TSprite::TSprite(QImage premultiplied) : FPicture(std::move(premultiplied)), FRuns(FPicture.height()) {
   const TConstArgbRows rows(FPicture);
+  const int width = FPicture.width();
   for (int y = 0; y < FPicture.height(); ++y) {
     const uint32_t *line = rows[y];
-    for (int x = 0; x < FPicture.width();) {
+    for (int x = 0; x < width;) {
       if ((line[x] >> 24) == 0) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < FPicture.width() && (line[x] >> 24) != 0)
+      while (x < width && (line[x] >> 24) != 0)
         ++x;
       FRuns[y].push_back({start, x - start});
     }

@@ -45,7 +45,7 @@ void TImageProcessWidgetBarCode1D::Execute() {
   TImageProcessWidgetBase::Execute();
   TBarCodeParams1D params;
   InitBarcodeParams(params, BarcodeTypeFromName(ParamText(bpType)).value_or(kBarcodeTypeUnknown));
-  params.RawData = ParamText(bpData);
+  params.RawData = ExpandedMacros(ParamText(bpData)); // "<name/>", "<000/>" as in a widget's data
   params.LocRect = {ParamInt(bpX), ParamInt(bpY), ParamInt(bpWidth), ParamInt(bpHeight)};
   params.ForeColor = BarcodeColor(ParamColor(bpColor));
   params.BackColor = BarcodeColor(ParamColor(bpCanvasColor));

@@ -4,6 +4,7 @@
 
 #include "app/batch/batch_runner.h"
 #include "app/preview/preview_panel.h"
+#include "support/c2pa_fixture.h"
 #include "support/image_fixtures.h"
 #include "support/test_support.h"
 
@@ -95,4 +96,36 @@ TEST_F(OutputPageFixture, ABatchWritesThePhotoAtTheChosenSize) {
   Find<QAbstractButton>("btnBatching")->click();
   ASSERT_TRUE(finished.wait(60000));
   EXPECT_EQ(QImage(out.file("photo.jpg")).size(), QSize(300, 200));
+}
+
+// The Rights group, filled as a user does: the texts typed, the data-mining choice picked by its
+// caption. A batch writes them into the photo; one carrying Content Credentials is named in the
+// summary as having lost them.
+TEST_F(OutputPageFixture, TheRightsGroupIsWrittenAndContentCredentialsAreReported) {
+  const testsupport::TempDir out;
+  auto *creator = Find<QLineEdit>("edRightsCreator");
+  EXPECT_EQ(creator->accessibleName(), "Creator");
+  QTest::keyClicks(creator, "Ann <name/>");
+  QTest::keyClicks(Find<QLineEdit>("edRightsWebStatement"), "https://example.org/terms");
+  auto *mining = Find<QComboBox>("cbbRightsDataMining");
+  EXPECT_FALSE(mining->accessibleName().isEmpty());
+  const int entry = mining->findText("Prohibited for AI/ML training");
+  ASSERT_GT(entry, 0);
+  ChooseEntry(mining, entry);
+  auto *rule = Find<QLineEdit>("edOutputRenameRule");
+  rule->selectAll();
+  QTest::keyClicks(rule, out.file("<name/><ext/>"));
+  const QString signedPhoto = QDir(Home.path()).filePath("photo.jpg");
+  testsupport::SignedJpeg(signedPhoto, testsupport::App11Segments(testsupport::ManifestStore(10)));
+  QSignalSpy finished(&Form->Batch(), &app::TBatchRunner::Finished);
+  Find<QAbstractButton>("btnBatching")->click();
+  ASSERT_TRUE(finished.wait(60000));
+  const QString written = out.file("photo.jpg");
+  EXPECT_EQ(testsupport::ExifTool({"-s3", "-XMP-dc:Creator", written}).trimmed(), "Ann photo");
+  EXPECT_EQ(testsupport::ExifTool({"-s3", "-XMP-xmpRights:WebStatement", written}).trimmed(), "https://example.org/terms");
+  EXPECT_EQ(testsupport::ExifTool({"-s3", "-XMP-plus:DataMining", written}).trimmed(),
+            "http://ns.useplus.org/ldf/vocab/DMI-PROHIBITED-AIMLTRAINING");
+  EXPECT_FALSE(testsupport::ReadFile(written).contains("urn:uuid:0c0d-active"));
+  ASSERT_EQ(Questions.Informations.size(), 1);
+  EXPECT_TRUE(Questions.Informations[0].contains("C2PA Content Credentials")) << Questions.Informations[0].toStdString();
 }

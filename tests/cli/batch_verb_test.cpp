@@ -140,7 +140,7 @@ TEST(CliBatch, FailuresAndBadArguments) {
        1, "zz-broken.jpg"},
       {{"--watermark", "nosuch", f.In()}, 1, "nosuch"},
       {{"--watermark", "plain", "--format", "gif", f.In()}, 2, "--format"},
-      {{"--watermark", "plain", "--jobs", "0", f.In()}, 2, "--jobs"},
+      {{"--watermark", "plain", "--jobs", "257", f.In()}, 2, "--jobs"},
       {{"--watermark", "plain", "--multi", "corner", f.In()}, 2, "exclude"},
       {{"--watermark", "plain"}, 2, "usage"},
       {{"--watermark", "plain", "--pre", "missing.ipa", f.In()}, 1, "missing.ipa"},

@@ -106,7 +106,7 @@ TEST(CliResize, BadSizesAreUsageErrors) {
       {{"convert", f.Landscape, out, "--resize", "0x5"}, "--resize takes WxH, two whole numbers from 1 to 65535"},
       {{"convert", f.Landscape, out, "--resize", "abc"}, "not \"abc\""},
       {{"convert", f.Landscape, out, "--resize", "70000x5"}, "not \"70000x5\""},
-      {{"convert", f.Landscape, out, "--long-edge", "0"}, "--long-edge takes a whole number from 1 to 65535"},
+      {{"convert", f.Landscape, out, "--long-edge", "-5"}, "--long-edge takes a whole number from 1 to 65535"},
       {{"convert", f.Landscape, out, "--enlarge"}, "--enlarge needs a size"},
       {{"batch", "--watermark", f.Dir.file("plain.wmt"), "--short-edge", "wide", f.Landscape}, "--short-edge takes a whole number"},
       {{"batch", "--watermark", f.Dir.file("plain.wmt"), "--long-edge", "100", "--resize", "50x50", f.Landscape},

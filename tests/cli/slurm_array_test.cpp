@@ -32,17 +32,23 @@ QString FindSlurmProgram(const char *name) {
   return QStandardPaths::findExecutable(QLatin1String(name), {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
 }
 
-// A TCP port no one listens on now.
-int SlurmFreePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr *>(&address), size);
-  getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size);
-  close(fd);
-  return ntohs(address.sin_port);
+// Two TCP ports no one listens on now, distinct: both stay bound until both are chosen.
+std::pair<int, int> SlurmFreePorts() {
+  int ports[2] = {};
+  int fds[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    fds[i] = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(fds[i], reinterpret_cast<sockaddr *>(&address), size);
+    getsockname(fds[i], reinterpret_cast<sockaddr *>(&address), &size);
+    ports[i] = ntohs(address.sin_port);
+  }
+  for (const int fd : fds)
+    close(fd);
+  return {ports[0], ports[1]};
 }
 
 struct TToolRun {
@@ -74,6 +80,7 @@ public:
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     const QString node = QString::fromLatin1(host).section('.', 0, 0);
+    const auto ports = SlurmFreePorts();
     WriteFile(dir + "/slurm.conf",
               QStringLiteral("ClusterName=tessellatest\nSlurmctldHost=%1(127.0.0.1)\nSlurmUser=root\nSlurmdUser=root\n"
                              "SlurmctldPort=%2\nSlurmdPort=%3\nAuthType=auth/munge\nCredType=cred/munge\n"
@@ -88,8 +95,8 @@ public:
                              "NodeName=%1 NodeAddr=127.0.0.1 CPUs=2 State=UNKNOWN\n"
                              "PartitionName=test Nodes=ALL Default=YES MaxTime=INFINITE State=UP\n")
                   .arg(node)
-                  .arg(SlurmFreePort())
-                  .arg(SlurmFreePort())
+                  .arg(ports.first)
+                  .arg(ports.second)
                   .arg(dir)
                   .toUtf8());
     Env = QProcessEnvironment::systemEnvironment();

@@ -100,7 +100,7 @@ TEST(CliWatermark, NewSetShowRoundTripAndRefusals) {
       {{"Quality=high"}, 2, "[Watermark] Quality=high cannot be read"},
       {{"--text", "0", "Size=4%"}, 2, "[Text_0] Size=4% cannot be read"},
       {{"Bogus=1"}, 2, "\"Bogus\" is not a key of [Watermark]"},
-      {{"--text", "2", "Size=10"}, 2, "--text takes a whole number from 0 to 1"},
+      {{"--text", "3", "Size=10"}, 2, "--text takes a whole number from 0 to 2"}, // 2 would add one
       {{"--image", "0", "Text=x"}, 2, "\"Text\" is not a key of [Image_0]"},
   };
   for (const auto &c : sets) {

@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -74,7 +75,11 @@ bool ReceiveRequest(TRequest &request) {
   QStringList args;
   for (size_t i = 1; i < request.Arguments.size(); ++i)
     args << QString::fromLocal8Bit(request.Arguments[i]);
-  std::exit(tessella::cli::RunCliArguments(args));
+  const int status = tessella::cli::RunCliArguments(args);
+  // The command's work is done and its files closed; what is left is tearing down the libraries
+  // the server loaded, which the next child would inherit whole again.
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 } // namespace
@@ -82,7 +87,8 @@ bool ReceiveRequest(TRequest &request) {
 int main(int argc, char **argv) {
   tessella::cli::PrepareCliProcess();
   QGuiApplication app(argc, argv);
-  QFontDatabase::families(); // the font list every drawing command reads
+  QFontDatabase::families();             // the font list every drawing command reads
+  QImageReader::supportedImageFormats(); // the image plugins' list, read from their files
   for (;;) {
     TRequest request;
     if (!ReceiveRequest(request))

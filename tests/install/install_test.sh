@@ -23,8 +23,9 @@ cli=$prefix/bin/tessella-cli
 
 for file in bin/tessella bin/tessella-cli share/tessella/Settings/showcase.wmt share/tessella/Resources/Images \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/tessella.svg \
-  share/icons/hicolor/48x48/apps/tessella.png share/man/man1/tessella.1 share/man/man1/tessella-cli.1 \
-  share/bash-completion/completions/tessella-cli share/locale/de/LC_MESSAGES/tessella.mo; do
+  share/icons/hicolor/48x48/apps/tessella.png share/man/man1/tessella.1.gz share/man/man1/tessella-cli.1.gz \
+  share/bash-completion/completions/tessella-cli share/zsh/vendor-completions/_tessella-cli \
+  share/fish/vendor_completions.d/tessella-cli.fish share/locale/de/LC_MESSAGES/tessella.mo; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry rejected"

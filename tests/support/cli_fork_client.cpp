@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <vector>
 
 extern char **environ;
 
@@ -86,8 +87,13 @@ private:
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, serverEnd, 3);
     char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+    // Every symbol bound once in the server, not again in each child it forks.
+    std::vector<char *> env{const_cast<char *>("LD_BIND_NOW=1")};
+    for (char **pair = environ; *pair; ++pair)
+      env.push_back(*pair);
+    env.push_back(nullptr);
     pid_t pid = 0;
-    const bool started = ::posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ) == 0;
+    const bool started = ::posix_spawn(&pid, program.constData(), &actions, nullptr, argv, env.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     ::close(serverEnd);
     if (started) {

@@ -33,6 +33,12 @@ CliResult RunCli(const QStringList &args, const QByteArray &stdinData = {},
 // as it would on a machine out of memory, so a test sees an unbounded allocation fail.
 CliResult RunCliWithin(int64_t addressSpace, const QStringList &args, const QStringList &extraEnv = {});
 
+// The same on a terminal of the given width: stdin, stdout and stderr are one pseudo-terminal,
+// typed is what the user types (answers to questions, each ended by a newline), and out holds
+// everything the terminal showed (err stays empty).
+CliResult RunCliOnTerminal(const QStringList &args, const QByteArray &typed, const QStringList &extraEnv = {},
+                           int columns = 80);
+
 // The program's own sample photos (resources/samples).
 QString SamplesDir();
 // The Settings folder the program ships (resources/Settings), as in the source tree.

@@ -14,7 +14,8 @@ TEST(OutputSettings, AWatermarksSettingsBecomeTheSaveOptions) {
   TempDir dir;
   const QString path = testsupport::WriteFile(dir.file("web.wmt"),
                                               "[Watermark]\nFormat=WEBP\nQuality=62\nKeepExif=0\nStripGps=1\n"
-                                              "KeepCopyright=1\nToSrgb=1\nMaxKilobytes=300\nResize=fit 1600x1200 enlarge\n");
+                                              "KeepCopyright=1\nToSrgb=1\nMaxKilobytes=300\nResize=fit 1600x1200 enlarge\n"
+                                              "Creator=Ann <Model/>\nDataMining=prohibited-aimltraining\n");
   const struct {
     const char *Rule;
     const char *Mask; // what the options hold after
@@ -37,6 +38,8 @@ TEST(OutputSettings, AWatermarksSettingsBecomeTheSaveOptions) {
     EXPECT_EQ(options.MaxBytes, 300000);
     EXPECT_EQ(options.Resize, (TResizeRule{TResizeRule::TKind::Fit, 1600, 1200, true}));
     EXPECT_EQ(options.RenameMask, row.Mask);
+    EXPECT_EQ(options.Rights.Creator, "Ann <Model/>") << "macros are expanded per photo, later";
+    EXPECT_EQ(options.Rights.DataMining, "DMI-PROHIBITED-AIMLTRAINING");
     EXPECT_TRUE(options.Overwrite) << "a watermark holds no overwrite choice";
   }
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tessella;
@@ -92,7 +93,9 @@ TEST(WmtFile, MissingFileLoadsEveryItemDefault) {
       {"KeepExif", "1"},    {"Quality", "75"},        {"Format", "JPEG"},  {"PreProcess", ""},
       {"Process", ""},      {"PostProcess", ""},      {"RenameRule", "<name/>_mark<ext/>"},
       {"StripGps", "0"},    {"KeepCopyright", "0"},   {"ToSrgb", "0"},     {"MaxKilobytes", "0"},
-      {"Resize", ""},
+      {"Resize", ""},       {"Creator", ""},          {"CopyrightNotice", ""}, {"CreditLine", ""},
+      {"WebStatement", ""}, {"LicensorUrl", ""},      {"UsageTerms", ""},  {"DataMining", ""},
+      {"TileHGap", "0"},    {"TileVGap", "0"},
   };
   const std::span<const TItemField> fields = WatermarkFields();
   ASSERT_EQ(fields.size(), std::size(expected));
@@ -181,8 +184,8 @@ TEST(WmtFile, EachDeclaredLimitIsAPassFailPair) {
             << warnings.Messages().join('\n').toStdString();
       }
   }
-  EXPECT_EQ(checked, 16) << "the keys with a range: placement, scale, opacity, angle, strokes, size, "
-                            "relative sizes and the file size target";
+  EXPECT_EQ(checked, 20) << "the keys with a range: placement, scale, opacity, angle, strokes, size, "
+                            "relative sizes, the file size target and the tile gaps";
 }
 
 TEST(WmtFile, ElementsInheritFromTheItemAndFromEachOther) {
@@ -510,4 +513,28 @@ TEST(WmtFile, OutputChoicesAreWrittenOnlyWhenMade) {
   EXPECT_TRUE(back.StripGps && back.ToSrgb && !back.KeepCopyright);
   EXPECT_EQ(back.MaxKilobytes, 300);
   EXPECT_EQ(back.Resize, item.Resize);
+}
+
+// The rights block: every field of the engine's table has its key, written only when set and
+// read back as it was (quotes, macro tags and non-ASCII text included); a file without one
+// saves without its keys.
+TEST(WmtFile, TheRightsBlockIsWrittenOnlyWhenSetAndReadBack) {
+  TempDir dir;
+  TWaterMarkItem item = Load(WriteFile(dir.file("plain.wmt"), "[Watermark]\nQuality=80\n"));
+  const TIniFile plain(Save(dir, item));
+  for (const TRightsField &field : RightsFields()) {
+    EXPECT_FALSE(plain.ValueExists("Watermark", field.Key)) << field.Key;
+    EXPECT_TRUE(std::any_of(WatermarkFields().begin(), WatermarkFields().end(),
+                            [&](const TItemField &row) { return QLatin1String(row.Key) == QLatin1String(field.Key); }))
+        << field.Key << " has a .wmt key";
+  }
+  item.Creator = QStringLiteral("Zoë \"Z\" Example (<Model/>)");
+  item.UsageTerms = QStringLiteral("Editorial use only");
+  item.DataMining = QStringLiteral("DMI-PROHIBITED");
+  const QString saved = Save(dir, item);
+  const TIniFile ini(saved);
+  EXPECT_TRUE(ini.ValueExists("Watermark", "Creator"));
+  EXPECT_FALSE(ini.ValueExists("Watermark", "CreditLine"));
+  const TWaterMarkItem back = Load(saved);
+  EXPECT_EQ(static_cast<const TRights &>(back), static_cast<const TRights &>(item));
 }
