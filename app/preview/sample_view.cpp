@@ -88,7 +88,8 @@ double TSampleView::ShownScale() const {
 // Where the picture lies in viewport coordinates.
 QRectF TSampleView::ImageRect() const {
   const double scale = ShownScale();
-  const QSizeF size(FImage.width() * scale, FImage.height() * scale);
+  // Whole pixels, as the scaled picture has them.
+  const QSizeF size(std::max(1L, std::lround(FImage.width() * scale)), std::max(1L, std::lround(FImage.height() * scale)));
   const QSize room = viewport()->size();
   // Centred on whole pixels, so no row of the checkerboard shows along an edge.
   QPointF topLeft(std::floor((room.width() - size.width()) / 2), std::floor((room.height() - size.height()) / 2));
