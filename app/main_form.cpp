@@ -147,9 +147,10 @@ void TMainForm::ComposePanels() {
   for (size_t i = 1; i < FStatusPanels.size(); ++i) {
     FStatusPanels[i] = new QLabel(this);
     FStatusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-    // The designed widths are what the panels ask for; they may give way to a narrow window.
+    // The designed widths are the least the panels take; a longer text (another language)
+    // widens its panel rather than being cut off.
     FStatusPanels[i]->setMinimumWidth(kPanelWidths[i] / 2);
-    FStatusPanels[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    FStatusPanels[i]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     FStatusPanels[i]->setAlignment(i == 5 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     FStatusPanels[i]->setFrameShape(QFrame::StyledPanel);
     FStatusPanels[i]->setContentsMargins(6, 0, 6, 0);
