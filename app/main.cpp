@@ -14,6 +14,7 @@
 #include "app/dialogs/window_dialog_host.h"
 #include "app/main_form.h"
 #include "app/shell/app_palette.h"
+#include "app/shell/qt_translations.h"
 #include "app/shell/user_questions.h"
 #include "app/shell/window_process.h"
 #include "core/config/command_line_files.h"
@@ -159,6 +160,7 @@ int main(int argc, char **argv) {
   if (!IsScriptedRun() && HandOffToRunningWindow(PathArguments()))
     return 0;
   tessella::SetUpFolders();
+  InstallQtTranslations(app);
   ApplyRequestedPalette(qEnvironmentVariable("TESSELLA_PALETTE"));
   TDialogQuestions questions;
   TMainForm form(questions, QApplication::arguments().mid(1));

@@ -14,6 +14,7 @@
 #include "app/files/file_list_panel.h"
 #include "app/preview/preview_panel.h"
 #include "app/preview/preview_renderer.h"
+#include "app/preview/sample_view.h"
 #include "app/saved/watermark_bar.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/prepare_form.h"
@@ -35,6 +36,11 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -51,6 +57,31 @@ constexpr const char *kChainPages[][2] = {{"tbcImagePreProcess", "ImagePreProces
 
 void AddTo(QWidget *box, QWidget *panel) { box->layout()->addWidget(panel); }
 
+// The splitters' sizes as the settings file keeps them: "a,b;c,d".
+QString SplittersText(const QList<QList<int>> &splitters) {
+  QStringList parts;
+  for (const QList<int> &sizes : splitters) {
+    QStringList numbers;
+    for (const int size : sizes)
+      numbers << QString::number(size);
+    parts << numbers.join(QLatin1Char(','));
+  }
+  return parts.join(QLatin1Char(';'));
+}
+
+// One splitter's sizes from that text; empty when they are missing or not all positive.
+QList<int> SplitterSizes(const QString &text, int splitter) {
+  QList<int> sizes;
+  for (const QString &number : text.section(QLatin1Char(';'), splitter, splitter).split(QLatin1Char(','))) {
+    bool ok = false;
+    const int size = number.toInt(&ok);
+    if (!ok || size <= 0)
+      return {};
+    sizes << size;
+  }
+  return sizes;
+}
+
 } // namespace
 
 TMainForm::TMainForm(IUserQuestions &questions, const QStringList &arguments, QWidget *parent)
@@ -58,6 +89,7 @@ TMainForm::TMainForm(IUserQuestions &questions, const QStringList &arguments, QW
   ui->setupUi(this);
   ComposePanels();
   ConnectEditor();
+  ConnectPlacing();
   StartUp(arguments);
 }
 
@@ -115,9 +147,10 @@ void TMainForm::ComposePanels() {
   for (size_t i = 1; i < FStatusPanels.size(); ++i) {
     FStatusPanels[i] = new QLabel(this);
     FStatusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-    // The designed widths are what the panels ask for; they may give way to a narrow window.
+    // The designed widths are the least the panels take; a longer text (another language)
+    // widens its panel rather than being cut off.
     FStatusPanels[i]->setMinimumWidth(kPanelWidths[i] / 2);
-    FStatusPanels[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    FStatusPanels[i]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     FStatusPanels[i]->setAlignment(i == 5 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     FStatusPanels[i]->setFrameShape(QFrame::StyledPanel);
     FStatusPanels[i]->setContentsMargins(6, 0, 6, 0);
@@ -157,6 +190,8 @@ void TMainForm::ConnectEditor() {
   for (TChainPage *chain : FChains)
     connect(chain, &TChainPage::Changed, this, &TMainForm::Redraw);
   connect(FFiles, &TFileListPanel::SelectionChanged, this, &TMainForm::Redraw);
+  // A new or emptied list leaves no photo selected: the preview shows none.
+  connect(FFiles, &TFileListPanel::ListChanged, this, &TMainForm::Redraw);
   connect(FFiles, &TFileListPanel::ListChanged, this, &TMainForm::UpdateStatus);
   connect(FFiles, &TFileListPanel::SingleClicked, this, &TMainForm::RunSelected);
   connect(FFiles, &TFileListPanel::BatchClicked, this, &TMainForm::RunWholeList);
@@ -196,16 +231,52 @@ void TMainForm::ConnectEditor() {
 // The settings file first, then the controls (the settings' output options win over the
 // loaded watermark's).
 void TMainForm::StartUp(const QStringList &arguments) {
-  const QRect designed = geometry();
-  FSettings.PoxX = designed.x();
-  FSettings.PoxY = designed.y();
-  FSettings.PoxW = designed.width();
-  FSettings.PoxH = designed.height();
+  FSettings.PoxX = FSettings.PoxY = FSettings.PoxW = FSettings.PoxH = 0;
   FSettings.LoadSettings();
   ApplyStartupSettings(FSettings);
-  move(FSettings.PoxX, FSettings.PoxY);
   PrepareForm(this, {QStringLiteral("imgSample"), QStringLiteral("imgWatermark")});
+  PlaceWindow();
   UISetting(arguments);
+}
+
+// The size the window had when it was closed, within the screen; on a first start about 80 % of
+// the screen, centred, so the preview is large on any screen.
+void TMainForm::PlaceWindow() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+  QRect placed(FSettings.PoxX, FSettings.PoxY, FSettings.PoxW, FSettings.PoxH);
+  if (placed.width() <= 0 || placed.height() <= 0) {
+    placed.setSize(QSize(room.width() * 4 / 5, room.height() * 4 / 5));
+    placed.moveCenter(room.center());
+  }
+  placed.setWidth(std::min(placed.width(), room.width()));
+  placed.setHeight(std::min(placed.height(), room.height()));
+  if (!room.intersects(placed))
+    placed.moveCenter(room.center());
+  resize(placed.size());
+  move(placed.topLeft());
+}
+
+// Once the window is shown, its pages have the sizes of the style they are drawn in.
+void TMainForm::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (std::exchange(FArranged, true))
+    return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  // The editor is never narrower than its pages, which scroll up and down only.
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  ui->scrEditor->setMinimumWidth(ui->scrEditor->widget()->minimumSizeHint().width() + scrollBar);
+  // The side column starts as narrow as its controls allow, the editor as tall as its pages:
+  // the rest is the preview's and the photo list's.
+  const QString splitters = FSettings[siSplitters].ItemValue.toString();
+  const QList<int> stored = SplitterSizes(splitters, 0);
+  const int side = ui->boxSide->minimumSizeHint().width();
+  const int across = ui->splMain->width() - ui->splMain->handleWidth();
+  ui->splMain->setSizes(stored.size() == 2 ? stored : QList<int>{across - side, side});
+  const QList<int> column = SplitterSizes(splitters, 1);
+  const int down = ui->splSide->height() - ui->splSide->handleWidth();
+  const int editor = std::min(ui->scrEditor->widget()->sizeHint().height(), down * 2 / 3);
+  ui->splSide->setSizes(column.size() == 2 ? column : QList<int>{editor, down - editor});
 }
 
 void TMainForm::UISetting(const QStringList &arguments) {
@@ -252,6 +323,8 @@ void TMainForm::SettingsFromControls() {
     FSettings.PoxW = geometry().width();
     FSettings.PoxH = geometry().height();
   }
+  if (FArranged) // a window never shown keeps the stored layout
+    FSettings[siSplitters].ItemValue = SplittersText({ui->splMain->sizes(), ui->splSide->sizes()});
   const TOutputValues output = FOutput->Values();
   FSettings[siLastFolder].ItemValue = FFiles->Folder();
   FSettings[siLastWatermark].ItemValue = FWatermark.Name;
@@ -340,6 +413,7 @@ void TMainForm::ShowItemPreview(const QImage &picture, double seconds) {
   // The item's picture replaces whatever preview is on its way.
   FRenderer->Cancel();
   FAwaitedPreview = 0;
+  FPreview->View().SetElements({}); // the item's picture is not the watermarked photo
   FProgress->setRange(0, 20);
   FProgress->setValue(10);
   FPreview->ShowImage(picture);

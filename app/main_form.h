@@ -6,15 +6,18 @@
 // in the editor binding.
 #include "app/editor/editor_binding.h"
 #include "app/editor/multi_page.h"
+#include "app/preview/placed_element.h"
 #include "core/config/settings.h"
 #include "watermark/watermark_item.h"
 
 #include <QMainWindow>
+#include <QPointF>
 #include <array>
 #include <memory>
 #include <vector>
 
 class QComboBox;
+class QUndoStack;
 class QLabel;
 class QProgressBar;
 
@@ -97,6 +100,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
 
@@ -104,6 +108,7 @@ private:
   void ComposePanels();
   void ConnectEditor();
   void StartUp(const QStringList &arguments);
+  void PlaceWindow();
   void UISetting(const QStringList &arguments);
   void ApplyOutputSettings();
   void SettingsFromControls();
@@ -142,6 +147,12 @@ private:
   void UpdateStatus();
   void ShowStatus(int panel, const QString &text);
   void ShowElapsed(double seconds); // the status bar's "Time:" panel
+  // Placing elements with the mouse (main_form_drag.cpp).
+  void ConnectPlacing();
+  const TWaterMarkPlacement *PlacementOf(bool text, int index);
+  TPlacedElement HeldElement(bool text, int index) const;
+  void SelectPlacedElement(bool text, int index);
+  void DropElement(bool text, int index, QPointF moved);
   // The batch (main_form_batch.cpp).
   void RunBatch(const QStringList &files);
   void BatchFinished(const TWindowBatchResult &result);
@@ -153,6 +164,7 @@ private:
   TSavedWatermarkList FSaved;
   int FTextIndex = -1, FImageIndex = -1;
   bool FShutDown = false;
+  bool FArranged = false; // the splitters have their first sizes
 
   TMacroMenu *FMacros = nullptr;
   THintFilter *FHints = nullptr;
@@ -172,6 +184,7 @@ private:
   std::unique_ptr<TPreviewRenderer> FRenderer;
   std::unique_ptr<TBatchRunner> FBatch;
   std::unique_ptr<TFileManagerRegistration> FRegistration;
+  QUndoStack *FUndo = nullptr;
   uint64_t FAwaitedPreview = 0; // the generation of the preview being rendered, 0 for none
 };
 

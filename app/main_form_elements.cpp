@@ -140,11 +140,14 @@ void TMainForm::ImagePick() {
   const auto chosen = FQuestions.PickOpenFile(Tr("Open"), start, PictureFilter());
   if (!chosen)
     return;
-  FImage->SetEditText(*chosen);
+  // A picture inside a portable copy is named relative to it (the resource search finds it
+  // there), so the watermark keeps it when the copy is moved.
+  const QString picture = ProgramRelativePath(*chosen);
+  FImage->SetEditText(picture);
   if (FImageIndex < 0 || FImageIndex >= int(FWatermark.Images.size()))
     return;
-  FWatermark.Images[size_t(FImageIndex)]->Image = *chosen;
-  FImage->ImageList()->setItemText(FImageIndex, *chosen);
+  FWatermark.Images[size_t(FImageIndex)]->Image = picture;
+  FImage->ImageList()->setItemText(FImageIndex, picture);
   KeepEditsAndShowElements();
   Redraw();
 }

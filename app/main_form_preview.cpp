@@ -23,6 +23,7 @@ void TMainForm::RedrawPreview() {
   if (file.isEmpty()) {
     FRenderer->Cancel();
     FAwaitedPreview = 0;
+    FPreview->View().SetElements({});
     FPreview->ShowImage({}, {}, Tr("Select a photo to see the watermark on it."));
     FProgress->setRange(0, 1);
     UpdateStatus();
@@ -41,7 +42,13 @@ void TMainForm::RedrawPreview() {
 
 void TMainForm::PreviewRendered(const TPreviewResult &result) {
   FAwaitedPreview = 0;
+  // A photo taken off the list meanwhile is not shown.
+  if (result.File != FFiles->SelectedFile()) {
+    RedrawPreview();
+    return;
+  }
   FProgress->setRange(0, 1);
+  FPreview->View().SetElements(result.Elements);
   if (!result.Sample.isNull()) {
     FPreview->ShowImage(result.Sample);
     ShowStatus(1, Tr("Original(px): %dx%d")

@@ -108,6 +108,16 @@ void TMainForm::SaveWatermarkAs() {
     ReportFileError(Tr("The watermark could not be saved."), path, QString::fromUtf8(error.what()));
     return;
   }
+  // The copy becomes the current watermark, so the next Save writes it and not the one it was
+  // made from. The editor keeps showing what the user made.
+  FWatermark.Name = copy.Name;
+  QComboBox *names = FBar->Names();
+  {
+    const QSignalBlocker blocker(names);
+    if (names->findText(name, Qt::MatchFixedString) < 0)
+      names->addItem(name);
+    names->setCurrentIndex(names->findText(name, Qt::MatchFixedString));
+  }
   RefreshSavedWatermarks();
 }
 
@@ -147,7 +157,7 @@ void TMainForm::RenameWatermark() {
 }
 
 void TMainForm::RemoveWatermark() {
-  if (!FQuestions.AskYesNo(Tr("Warning!"), Tr("Delete current watermark setting?")))
+  if (!FQuestions.AskYesNo(Tr("Warning!"), Tr("Delete the saved watermark \"%1\"?").arg(FWatermark.Name)))
     return;
   const QString path = WatermarkFileName(FWatermark.Name);
   QFile file(path);
@@ -157,11 +167,18 @@ void TMainForm::RemoveWatermark() {
   }
   QComboBox *names = FBar->Names();
   const int entry = names->findText(FWatermark.Name);
-  if (entry >= 0) {
+  if (entry < 0)
+    return;
+  {
     const QSignalBlocker blocker(names);
     names->removeItem(entry);
     names->setCurrentIndex(std::min(entry, names->count() - 1));
   }
+  // The editor shows the watermark the list moved to; with none left it keeps the deleted one,
+  // which Save writes again.
+  if (names->currentIndex() >= 0)
+    SelectSavedWatermark();
+  RefreshSavedWatermarks();
 }
 
 void TMainForm::ReloadWatermark() {

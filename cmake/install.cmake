@@ -29,6 +29,10 @@ endforeach()
 # Built by cmake/reference_files.cmake from the option tables.
 install(FILES ${TESSELLA_MAN_DIR}/tessella.1.gz ${TESSELLA_MAN_DIR}/tessella-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The package's copyright statement, where Debian's tools and users look for it.
+string(SUBSTRING "${TESSELLA_BUILD_TIME}" 0 4 TESSELLA_COPYRIGHT_YEAR)
+configure_file(${CMAKE_SOURCE_DIR}/resources/package/copyright.in ${CMAKE_BINARY_DIR}/generated/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/generated/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessella)
 install(FILES ${TESSELLA_COMPLETION_DIR}/tessella-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${TESSELLA_COMPLETION_DIR}/_tessella-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 install(FILES ${TESSELLA_COMPLETION_DIR}/tessella-cli.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
@@ -48,4 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TESSELLA_WEB_SITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found by the library scan: the text font, the TIFF reader of Qt.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-image-formats-plugins")
+# The About box's links open in the desktop's browser and mail program through xdg-open; Qt's
+# translations make its own dialogs speak the user's language, and a platform theme gives it
+# the desktop's own file and colour dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n, qt6-gtk-platformtheme | qt6-xdgdesktopportal-platformtheme")
 include(CPack)

@@ -16,7 +16,7 @@ RUN=(
   qt6-base-dev qt6-image-formats-plugins libqt6opengl6-dev
   libturbojpeg0-dev libjpeg62-turbo-dev libexiv2-dev zlib1g-dev libpng-dev libqrencode-dev
   libtiff-dev liblcms2-dev libwebp-dev libheif-dev libraw-dev
-  gettext fonts-dejavu-core fontconfig
+  gettext fonts-dejavu-core fontconfig qt6-translations-l10n
 )
 TEST=(
   "${RUN[@]}" ccache

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <memory>
+#include <utility>
 
 namespace tessella {
 
@@ -62,6 +63,7 @@ void Place(const IGPImage &element, const IGPImage &photo, const TWaterMarkPlace
 // The element keeps the last untiled placement; the held image goes with it.
 void RecordPlacement(TWaterMarkDrawing &drawing, TJobContext &context) {
   drawing.DrawRect = context.LastPlacement.Rect;
+  drawing.PlacedBox = std::exchange(context.LastPlacement.Box, {});
   if (context.LastPlacement.Image) {
     drawing.DrawImage = context.LastPlacement.Image->Clone();
     context.LastPlacement.Image.reset();

@@ -17,6 +17,7 @@ namespace tessella {
 struct TLastPlacement {
   TGPRectF Rect;
   IGPImage Image;
+  TGPRectF Box; // the element's box on the photo before its turn about the box's centre
 };
 
 struct TJobContext {

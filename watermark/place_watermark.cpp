@@ -118,6 +118,7 @@ void PlaceUntiled(const QImage &element, QImage &photo, const TWaterMarkPlacemen
 
   context.LastPlacement.Rect = {float(corner.x()), float(corner.y()), float(element.width()),
                                 float(element.height())};
+  context.LastPlacement.Box = {float(pos.x()), float(pos.y()), float(bw), float(bh)};
   context.LastPlacement.Image = original ? original->Clone() : nullptr;
 }
 

@@ -13,7 +13,14 @@ namespace {
 constexpr int kMaxFontSize = 16384;
 constexpr double kMaxPixels = 1e6; // margins and offsets beyond any photo
 
-double Edge(TSizeUnit unit, QSize photo) {
+int PercentOf(float percent, double edge) {
+  const double pixels = RoundHalfEven(double(percent) * edge / 100);
+  return std::isfinite(pixels) ? int(std::clamp(pixels, -kMaxPixels, kMaxPixels)) : 0;
+}
+
+} // namespace
+
+double UnitEdge(TSizeUnit unit, QSize photo) {
   switch (unit) {
   case suWidth: return photo.width();
   case suShortEdge: return std::min(photo.width(), photo.height());
@@ -23,22 +30,15 @@ double Edge(TSizeUnit unit, QSize photo) {
   return 0;
 }
 
-int PercentOf(float percent, double edge) {
-  const double pixels = RoundHalfEven(double(percent) * edge / 100);
-  return std::isfinite(pixels) ? int(std::clamp(pixels, -kMaxPixels, kMaxPixels)) : 0;
-}
-
-} // namespace
-
 double RelativeWidth(const TWaterMarkPlacement &p, QSize photo) {
-  const double width = double(p.RelSize) * Edge(p.SizeUnit, photo) / 100;
+  const double width = double(p.RelSize) * UnitEdge(p.SizeUnit, photo) / 100;
   return std::isfinite(width) && width > 0 ? width : 0;
 }
 
 TWaterMarkPlacement PixelPlacement(const TWaterMarkPlacement &p, QSize photo, double elementWidth) {
   if (p.SizeUnit == suPixels)
     return p;
-  const double edge = Edge(p.SizeUnit, photo);
+  const double edge = UnitEdge(p.SizeUnit, photo);
   TWaterMarkPlacement out = p;
   out.HMargin = PercentOf(p.RelHMargin, edge);
   out.VMargin = PercentOf(p.RelVMargin, edge);

@@ -9,6 +9,9 @@
 
 namespace tessella {
 
+// The edge of the photo a unit measures in percent of, in pixels; 0 for pixels.
+double UnitEdge(TSizeUnit unit, QSize photo);
+
 // The width the element takes on this photo, in pixels; 0 in pixel mode or without a RelSize.
 double RelativeWidth(const TWaterMarkPlacement &p, QSize photo);
 

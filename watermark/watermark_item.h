@@ -55,6 +55,7 @@ struct TWaterMarkPlacement : TRelativeSize {
 // What the composition records of an element's last untiled placement.
 struct TWaterMarkDrawing {
   TGPRectF DrawRect;
+  TGPRectF PlacedBox; // where it went before its turn (empty when tiled or not drawn); not stored
   IGPImage DrawImage;
   int LayerIndex = 0;
 };

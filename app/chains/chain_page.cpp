@@ -6,11 +6,13 @@
 #include "core/base/errors.h"
 #include "core/base/translate.h"
 #include "core/config/folders.h"
+#include "core/io/atomic_file.h"
 #include "core/io/image_load.h"
 #include "processing/chain_file.h"
 #include "processing/item_catalogue.h"
 #include "ui_chain_page.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace tessella::app {
@@ -100,7 +102,8 @@ void TChainPage::RowChecked() {
   emit Changed();
 }
 
-// The selected item swaps places with its neighbour; the selection index stays.
+// The selected item swaps places with its neighbour and stays selected, so that pressing the
+// button again moves it further.
 void TChainPage::Move(int step) {
   const int row = ui->lstChain->currentRow();
   const int other = row + step;
@@ -108,7 +111,7 @@ void TChainPage::Move(int step) {
     return;
   std::swap(FChain[size_t(row)], FChain[size_t(other)]);
   ShowChain();
-  ui->lstChain->setCurrentRow(row);
+  ui->lstChain->setCurrentRow(other);
   emit Changed();
 }
 
@@ -124,11 +127,20 @@ void TChainPage::btnLoadClick() {
                                                     AppFolders().SettingsFolder, ChainFilter());
   if (!chosen)
     return;
-  const QString path = WithChainExtension(*chosen);
+  const QString chosenPath = WithChainExtension(*chosen);
+  // A watermark finds its chains in the Settings folder: a chain from elsewhere is copied there
+  // first, or the watermark naming it would find nothing the next time.
+  const QString path = ChainFilePath(chosenPath);
+  const bool elsewhere = QFileInfo(chosenPath).absoluteFilePath() != QFileInfo(path).absoluteFilePath();
+  if (elsewhere && !CopyIntoSettings(chosenPath, path))
+    return;
   TCollectedErrors warnings;
-  LoadChain(path, &FChain, &warnings);
+  LoadChainFile(path, &FChain, &warnings);
   FChainName = path;
   ShowChain();
+  if (elsewhere)
+    FHost.Questions->ShowInformation(Tr("Load Image Process Setting"),
+                                     Tr("The chain was copied into the Settings folder:\n%1").arg(path));
   if (!warnings.Messages().isEmpty())
     ReportError(warnings.Messages().join(QLatin1Char('\n')));
   emit Changed();
@@ -151,7 +163,32 @@ void TChainPage::btnSaveClick() {
                 QLatin1Char('\n') + QString::fromUtf8(error.what()));
     return;
   }
-  FChainName = path;
+  FChainName = ChainFilePath(path);
+  FHost.Questions->ShowInformation(Tr("Save Image Process Setting"),
+                                   Tr("The chain was saved as\n%1").arg(FChainName));
+}
+
+bool TChainPage::CopyIntoSettings(const QString &source, const QString &target) {
+  QFile file(source);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ReportError(Tr("The chain could not be read.") + QLatin1Char('\n') + source + QLatin1Char('\n') +
+                file.errorString());
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  QFile existing(target);
+  if (existing.open(QIODevice::ReadOnly) && existing.readAll() != bytes &&
+      !FHost.Questions->AskYesNo(Tr("Warning!"),
+                                 Tr("Replace the chain \"%1\" in the Settings folder?").arg(target)))
+    return false;
+  try {
+    WriteFileAtomically(target, bytes);
+  } catch (const ETessellaError &error) {
+    ReportError(Tr("The chain could not be saved.") + QLatin1Char('\n') + target + QLatin1Char('\n') +
+                QString::fromUtf8(error.what()));
+    return false;
+  }
+  return true;
 }
 
 TImageProcessItem *TChainPage::SelectedItem() const {

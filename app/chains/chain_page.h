@@ -69,6 +69,8 @@ private:
   TImageProcessItem *SelectedItem() const;
   IGPImage LoadSelectedPhoto();
   void ReportError(const QString &message);
+  // Copies a chain file into the Settings folder, asking before replacing a different one there.
+  bool CopyIntoSettings(const QString &source, const QString &target);
 
   Ui::TChainPage *ui;
   TProcessChain FChain;

@@ -52,7 +52,7 @@ QString ShellQuoted(const QString &text) {
 // The application entry every file manager offers under "Open With"; the KDE file manager
 // reads the same entry, with its own keys, as a service menu of the action.
 QByteArray DesktopEntry(const TFileManagerEntries &e, const QString &extraKeys = {}) {
-  const QString exec = ExecArgument(e.Program) + QStringLiteral(" %F");
+  const QString exec = ExecArgument(e.LauncherFile()) + QStringLiteral(" %F");
   const QString name = EntryValue(e.ActionText);
   return QStringLiteral("[Desktop Entry]\n"
                         "Type=Application\n"
@@ -79,7 +79,29 @@ QByteArray ServiceMenu(const TFileManagerEntries &e) {
 QByteArray Script(const TFileManagerEntries &e) {
   // The selected paths arrive one per line; globbing stays off so a name is never expanded.
   return "#!/bin/sh\n" + kScriptMark + ": hands the selected photos to the open window.\n" +
-         "set -f\nIFS='\n'\nexec " + ShellQuoted(e.Program).toUtf8() + " $NAUTILUS_SCRIPT_SELECTED_FILE_PATHS\n";
+         "set -f\nIFS='\n'\nexec " + ShellQuoted(e.LauncherFile()).toUtf8() +
+         " $NAUTILUS_SCRIPT_SELECTED_FILE_PATHS\n";
+}
+
+// Starts the program with its arguments; without it (the package removed, the portable copy
+// moved) it says so through the desktop's notifications, a dialog or the terminal, whichever
+// there is, instead of the file manager failing without a word.
+QByteArray Launcher(const TFileManagerEntries &e) {
+  const QString message =
+      Tr("Tessella is not installed any more (%1 is missing). Remove this menu entry by deleting %2.")
+          .arg(e.Program, e.LauncherFile());
+  return "#!/bin/sh\n" + kScriptMark + ": starts the program with the chosen photos.\n" +
+         "program=" + ShellQuoted(e.Program).toUtf8() + "\n" +
+         "if [ ! -x \"$program\" ]; then\n"
+         "  message=" + ShellQuoted(message).toUtf8() + "\n"
+         "  if command -v notify-send >/dev/null 2>&1; then notify-send -i dialog-error Tessella \"$message\"\n"
+         "  elif command -v zenity >/dev/null 2>&1; then zenity --error --text=\"$message\"\n"
+         "  elif command -v kdialog >/dev/null 2>&1; then kdialog --error \"$message\"\n"
+         "  fi\n"
+         "  echo \"$message\" >&2\n"
+         "  exit 127\n"
+         "fi\n"
+         "exec \"$program\" \"$@\"\n";
 }
 
 QString WriteEntry(const QString &file, const QByteArray &content, bool executable) {
@@ -132,10 +154,21 @@ QString TFileManagerEntries::ScriptFile() const {
   return ScriptsFolder() + QLatin1Char('/') + QString(ActionText).replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
+QString TFileManagerEntries::LauncherFile() const {
+  return DataHome + QStringLiteral("/tessella/tessella-add-watermark");
+}
+
 QString TFileManagerEntries::Write() const {
   if (HasControlCharacters(Program) || HasControlCharacters(ActionText))
     return Tr("%1 cannot be named in a menu entry").arg(Program);
-  for (const QString &error : {WriteEntry(DesktopEntryFile(), DesktopEntry(*this), false),
+  // A script of ours under another name is what another language left behind.
+  const QDir scripts(ScriptsFolder());
+  for (const QString &name : scripts.entryList(QDir::Files))
+    if (scripts.filePath(name) != ScriptFile() && IsOurScript(scripts.filePath(name)))
+      if (const QString error = RemoveEntry(scripts.filePath(name)); !error.isEmpty())
+        return error;
+  for (const QString &error : {WriteEntry(LauncherFile(), Launcher(*this), true),
+                               WriteEntry(DesktopEntryFile(), DesktopEntry(*this), false),
                                WriteEntry(ServiceMenuFile(), ServiceMenu(*this), true),
                                WriteEntry(ScriptFile(), Script(*this), true)})
     if (!error.isEmpty())
@@ -145,7 +178,7 @@ QString TFileManagerEntries::Write() const {
 
 QString TFileManagerEntries::Remove() const {
   QStringList failed;
-  for (const QString &file : {DesktopEntryFile(), ServiceMenuFile()})
+  for (const QString &file : {DesktopEntryFile(), ServiceMenuFile(), LauncherFile()})
     if (const QString error = RemoveEntry(file); !error.isEmpty())
       failed << error;
   const QDir scripts(ScriptsFolder());

@@ -20,15 +20,25 @@ struct TFileManagerEntries {
   QString ServiceMenuFile() const;
   QString ScriptsFolder() const;
   QString ScriptFile() const;
+  // The launcher every entry runs: it starts the program, or tells the user that it is no longer
+  // installed when the entries outlive it.
+  QString LauncherFile() const;
 
-  // Writes the entries, or re-creates the ones missing; an error's text, or empty.
+  // Writes the entries, or re-creates the ones missing, replacing a script of ours left under
+  // another name (the menu text of another language); an error's text, or empty.
   QString Write() const;
   // Removes exactly the files Write makes (scripts by their mark, whatever language named
   // them); an error's text, or empty.
   QString Remove() const;
 };
 
-// The photo types the entries are offered for.
-inline constexpr const char *kOfferedMimeTypes = "image/jpeg;image/png;image/tiff;image/bmp;";
+// The photo types the entries are offered for: every type the loader reads that the desktop's
+// type database names (the installed desktop entry declares the same list).
+inline constexpr const char *kOfferedMimeTypes =
+    "image/jpeg;image/png;image/tiff;image/bmp;image/webp;image/heif;image/heic;image/avif;"
+    "image/x-adobe-dng;image/x-canon-cr2;image/x-canon-cr3;image/x-canon-crw;image/x-nikon-nef;"
+    "image/x-nikon-nrw;image/x-sony-arw;image/x-sony-srf;image/x-sony-sr2;image/x-olympus-orf;"
+    "image/x-panasonic-rw2;image/x-panasonic-rw;image/x-fuji-raf;image/x-pentax-pef;"
+    "image/x-samsung-srw;image/x-kodak-kdc;image/x-minolta-mrw;image/x-sigma-x3f;";
 
 } // namespace tessella::app

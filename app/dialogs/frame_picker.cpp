@@ -4,6 +4,7 @@
 #include "app/shell/prepare_form.h"
 #include "app/shell/user_questions.h"
 #include "core/base/translate.h"
+#include "core/config/folders.h"
 #include "core/config/path_case.h"
 #include "processing/frames/frame_items.h"
 #include "ui_frame_picker.h"
@@ -100,7 +101,8 @@ void TFrameListDlg::RefreshFrameList() {
         },
         Qt::QueuedConnection);
   };
-  FScan = std::make_unique<TFrameScan>(FFrameRoot, FFrameExts, std::move(callbacks));
+  // The user's own frames (an installed copy) come first, then the bundled ones.
+  FScan = std::make_unique<TFrameScan>(WithUserResources(FFrameRoot), FFrameExts, std::move(callbacks));
   FScan->Start();
 }
 
@@ -111,8 +113,8 @@ void TFrameListDlg::AddEntry(const TFrameItem &entry) {
   ui->lvFrame->addItem(row);
   // The frame the item holds is shown chosen, without previewing it again.
   if (!FFrameName.isEmpty() && SelectedIndex() < 0 &&
-      RelativeFrameName(entry.Path, FFrameRoot)
-              .compare(RelativeFrameName(FFrameName, FFrameRoot), kPathCase) == 0) {
+      RelativeFrameName(entry.Path, WithUserResources(FFrameRoot))
+              .compare(RelativeFrameName(FFrameName, WithUserResources(FFrameRoot)), kPathCase) == 0) {
     const QSignalBlocker blocker(ui->lvFrame);
     ui->lvFrame->setCurrentItem(row);
   }

@@ -13,7 +13,10 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace tessella::app {
@@ -24,7 +27,13 @@ TFormBaseConfigDlg::TFormBaseConfigDlg(TImageProcessItem &item, IUserQuestions &
       FPreview(nullptr) {
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  ui->lstParams->setColumnWidth(0, 107);
+  // The column heads look like a table's.
+  for (QLabel *head : {ui->lblKey, ui->lblValue}) {
+    head->setFrameShape(QFrame::StyledPanel);
+    head->setAutoFillBackground(true);
+    head->setBackgroundRole(QPalette::Button);
+    head->setMargin(2);
+  }
   ui->lstParams->installEventFilter(this);
   PrepareForm(this);
   // While the user types, the same error is told once, not at every key.
@@ -52,17 +61,32 @@ void TFormBaseConfigDlg::SetCaption(const QString &caption) { setWindowTitle(cap
 
 bool TFormBaseConfigDlg::PreviewChecked() const { return ui->chkPreview->isChecked(); }
 
+// A row is a key label and its value's editor in the grid below the column heads. The editors
+// are ordinary controls of the dialog: Tab goes from one row to the next (leaving a row checks
+// it), and screen readers meet each editor under its key's name.
 void TFormBaseConfigDlg::AddRow(const QString &key, const QString &value,
                                 const TParamRowEditor &editor) {
-  const int index = ui->lstParams->rowCount();
-  const int row = index + 1;
-  ui->lstParams->insertRow(index);
-  auto *keyCell = new QTableWidgetItem(key);
-  keyCell->setFlags(Qt::ItemIsEnabled);
-  ui->lstParams->setItem(index, 0, keyCell);
-  auto *edit = new TParamRowEdit(key, value, editor, ui->lstParams);
-  ui->lstParams->setCellWidget(index, 1, edit);
+  const int row = RowCount() + 1;
+  auto *keyLabel = new QLabel(key, ui->pnlParams);
+  keyLabel->setObjectName(QStringLiteral("lblParam%1").arg(row));
+  keyLabel->setMinimumWidth(107);
+  keyLabel->setMargin(3);
+  keyLabel->setAutoFillBackground(true);
+  auto *edit = new TParamRowEdit(key, value, editor, ui->pnlParams);
+  edit->setObjectName(QStringLiteral("edParam%1").arg(row));
+  keyLabel->setBuddy(edit->FocusTarget());
+  auto *grid = static_cast<QGridLayout *>(ui->pnlParams->layout());
+  grid->setRowStretch(row - 1, 0);
+  grid->addWidget(keyLabel, row, 0);
+  grid->addWidget(edit, row, 1);
+  grid->setRowStretch(row + 1, 1); // the rows stay at the top
+  // The rows come first in the Tab order, then Preview, Ok and Cancel.
+  QWidget::setTabOrder(edit->FocusTarget(), ui->chkPreview);
+  QWidget::setTabOrder(ui->chkPreview, ui->btnOk);
+  QWidget::setTabOrder(ui->btnOk, ui->btnCancel);
+  FKeys.push_back(keyLabel);
   FRows.push_back(edit);
+  ShowCurrentRow();
   connect(edit, &TParamRowEdit::TextChanged, this, &TFormBaseConfigDlg::RowChanged);
   connect(edit, &TParamRowEdit::Left, this, [this, row] { RowLeft(row); });
   connect(edit, &TParamRowEdit::EditClicked, this, [this, row] { RowEditClick(row); });
@@ -83,7 +107,16 @@ TParamRowEdit *TFormBaseConfigDlg::RowEditor(int row) const {
   return row >= 1 && row <= RowCount() ? FRows[size_t(row - 1)] : nullptr;
 }
 
-QTableWidget *TFormBaseConfigDlg::Grid() const { return ui->lstParams; }
+QWidget *TFormBaseConfigDlg::Grid() const { return ui->lstParams; }
+
+// The current row's key shows highlighted, as a selected table row would.
+void TFormBaseConfigDlg::ShowCurrentRow() {
+  for (size_t i = 0; i < FKeys.size(); ++i) {
+    const bool current = int(i) + 1 == FCurrentRow;
+    FKeys[i]->setBackgroundRole(current ? QPalette::Highlight : QPalette::Base);
+    FKeys[i]->setForegroundRole(current ? QPalette::HighlightedText : QPalette::Text);
+  }
+}
 
 QString TFormBaseConfigDlg::RowText(int row) const {
   const TParamRowEdit *edit = RowEditor(row);
@@ -96,9 +129,9 @@ void TFormBaseConfigDlg::SetRowText(int row, const QString &text) {
 }
 
 QString TFormBaseConfigDlg::ValueOf(const QString &key) const {
-  for (int i = 0; i < ui->lstParams->rowCount(); ++i)
-    if (ui->lstParams->item(i, 0)->text() == key)
-      return RowText(i + 1);
+  for (size_t i = 0; i < FKeys.size(); ++i)
+    if (FKeys[i]->text() == key)
+      return RowText(int(i) + 1);
   return {};
 }
 
@@ -121,12 +154,12 @@ bool TFormBaseConfigDlg::PreviewBusy() const { return FPreview->Busy(); }
 void TFormBaseConfigDlg::RowChanged() { FPreview->Update(); }
 
 void TFormBaseConfigDlg::RowLeft(int row) {
-  FItem.OnValidate(row, ui->lstParams->item(row - 1, 0)->text(), RowText(row));
+  FItem.OnValidate(row, FKeys[size_t(row - 1)]->text(), RowText(row));
 }
 
 void TFormBaseConfigDlg::RowEditClick(int row) {
   FCurrentRow = row;
-  ui->lstParams->selectRow(row - 1);
+  ShowCurrentRow();
   FItem.EditButtonClick();
 }
 
@@ -151,7 +184,8 @@ bool TFormBaseConfigDlg::eventFilter(QObject *watched, QEvent *event) {
     for (QObject *o = watched; o; o = o->parent())
       if (const QVariant row = o->property("paramRow"); row.isValid()) {
         FCurrentRow = row.toInt();
-        ui->lstParams->selectRow(FCurrentRow - 1);
+        ShowCurrentRow();
+        ui->lstParams->ensureWidgetVisible(FRows[size_t(FCurrentRow - 1)]);
         break;
       }
   } else if (watched == ui->lstParams && event->type() == QEvent::KeyPress &&

@@ -1,5 +1,6 @@
 #pragma once
-// The parameter dialog of an item: one key/value row per parameter, each value edited as its
+// The parameter dialog of an item: one key/value row per parameter in a grid under the column
+// heads, each value edited as its
 // kind asks (free text, a drop-down of the pick list, True/False, a colour chooser behind the
 // edit button), a Preview box, Ok and Cancel. The item fills the rows and applies them on Ok;
 // the dialog checks a row when it is left and, with Preview ticked, shows the item's result on
@@ -11,8 +12,8 @@
 #include <QDialog>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
-class QTableWidget;
 
 namespace Ui {
 class TFormBaseConfigDlg;
@@ -45,7 +46,8 @@ public:
   int RowCount() const;
   // The editor of row (1-based), for tests and screen readers.
   TParamRowEdit *RowEditor(int row) const;
-  QTableWidget *Grid() const;
+  // The scrolled grid of the rows.
+  QWidget *Grid() const;
   // True while a preview is being computed or waits to be.
   bool PreviewBusy() const;
 
@@ -57,12 +59,14 @@ private:
   void RowLeft(int row);
   void RowEditClick(int row);
   void lstParamsKeyUp();
+  void ShowCurrentRow();
   TIPAParams PreviewValues() const;
 
   Ui::TFormBaseConfigDlg *ui;
   TImageProcessItem &FItem;
   IUserQuestions &FQuestions;
   TItemLivePreview *FPreview;
+  std::vector<QLabel *> FKeys;
   std::vector<TParamRowEdit *> FRows;
   int FCurrentRow = 0;
   QString FLastError;

@@ -29,7 +29,6 @@ TParamRowEdit::TParamRowEdit(const QString &key, const QString &value,
     FCombo->installEventFilter(this);
   } else {
     FEdit = new QLineEdit(this);
-    FEdit->setFrame(false);
     layout->addWidget(FEdit, 1);
     connect(FEdit, &QLineEdit::textChanged, this, &TParamRowEdit::Edited);
   }
@@ -51,6 +50,10 @@ TParamRowEdit::TParamRowEdit(const QString &key, const QString &value,
 
 QLineEdit *TParamRowEdit::LineEdit() const {
   return FCombo ? FCombo->lineEdit() : FEdit;
+}
+
+QWidget *TParamRowEdit::FocusTarget() const {
+  return FCombo ? static_cast<QWidget *>(FCombo) : FEdit;
 }
 
 QString TParamRowEdit::Text() const { return FCombo ? FCombo->currentText() : FEdit->text(); }

@@ -25,6 +25,8 @@ public:
   QLineEdit *LineEdit() const;
   QComboBox *ComboBox() const { return FCombo; }
   QToolButton *EditButton() const { return FButton; }
+  // The control that takes the focus: the line edit or the drop-down.
+  QWidget *FocusTarget() const;
 
 signals:
   void TextChanged();

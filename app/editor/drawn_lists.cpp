@@ -113,6 +113,8 @@ void RepaintDrawnLists(QComboBox *gradient, QComboBox *outline, QComboBox *shado
       entry.List->setItemIcon(i, QIcon(entry.Draw(i, colours, size)));
       entry.List->setItemData(i, QSize(size.width() + 60, kDrawnListItemHeight), Qt::SizeHintRole);
     }
+    // Never narrower than its entries with their pictures: no entry is cut off.
+    entry.List->setMinimumWidth(entry.List->sizeHint().width());
   }
 }
 

@@ -27,7 +27,10 @@ void TMultiPage::ShowList() {
   const QSignalBlocker blocker(ui->lstWatermarks);
   ui->lstWatermarks->clear();
   for (const auto &watermark : FSaved) {
-    auto *row = new QListWidgetItem(watermark->Caption, ui->lstWatermarks);
+    // The name tells the watermarks apart; a caption is often left at its default.
+    auto *row = new QListWidgetItem(watermark->Name, ui->lstWatermarks);
+    if (!watermark->Caption.isEmpty() && watermark->Caption != watermark->Name)
+      row->setToolTip(watermark->Caption);
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(watermark->Enabled ? Qt::Checked : Qt::Unchecked);
   }
@@ -40,12 +43,12 @@ void TMultiPage::RowChecked(int row) {
   emit Changed();
 }
 
-// The two watermarks change places in the list and in the rows; the selection stays.
+// The two watermarks change places in the list and in the rows; the moved one stays selected,
+// so that pressing the button again moves it further.
 void TMultiPage::Swap(int row, int other) {
   std::swap(FSaved[size_t(row)], FSaved[size_t(other)]);
-  const int selected = ui->lstWatermarks->currentRow();
   ShowList();
-  ui->lstWatermarks->setCurrentRow(selected);
+  ui->lstWatermarks->setCurrentRow(other);
   emit Changed();
 }
 

@@ -6,6 +6,9 @@
 #include "core/config/settings.h"
 #include "ui_output_page.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -22,6 +25,13 @@ TOutputPage::TOutputPage(TMacroMenu &macros, QWidget *parent)
   ui->cbbRightsDataMining->addItem(Tr("Not stated"), QString());
   for (const TDataMiningChoice &choice : DataMiningChoices())
     ui->cbbRightsDataMining->addItem(Tr(choice.Caption), QString::fromLatin1(choice.Code));
+  // The long captions would widen the editor column and shrink the preview: the closed list
+  // takes the width the column has, the open one shows them whole.
+  ui->cbbRightsDataMining->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ui->cbbRightsDataMining->setMinimumContentsLength(12);
+  ui->cbbRightsDataMining->view()->setMinimumWidth(ui->cbbRightsDataMining->view()->sizeHintForColumn(0) + 8);
+  // In a narrow column a field goes under its caption instead of widening the column.
+  ui->layoutRights->setRowWrapPolicy(QFormLayout::WrapLongRows);
   ui->btnOutputRenameMask->setIcon(AppIcon(TGlyph::Macro));
   ui->btnOutputRenameMask->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(ui->chkRegToWLPG, &QCheckBox::clicked, this, &TOutputPage::RegisterInFileManagersClicked);

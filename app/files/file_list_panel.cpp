@@ -121,6 +121,11 @@ void TFileListPanel::BrowseFolder() {
 
 // The list becomes the folder's photos, in scan order.
 void TFileListPanel::AddAll() {
+  if (!QFileInfo(Folder()).isDir()) {
+    // A mistyped or vanished folder would otherwise empty the list without a word.
+    FQuestions.ShowError(Tr("Error"), Tr("The folder \"%1\" does not exist.").arg(Folder()));
+    return;
+  }
   QStringList found;
   ScanFolder(Folder(), kImageFilter, found, ui->chkRecursion->isChecked());
   FModel->ReplaceWith(found);

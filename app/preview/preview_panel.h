@@ -24,7 +24,12 @@ public:
   QImage Image() const;
   TSampleView &View() const;
 
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+
 private:
+  // The slider and the percentage follow the scale shown.
+  void ShowZoom();
   Ui::TPreviewPanel *ui;
 };
 

@@ -54,6 +54,24 @@ void CopyPrepared(IGPImage &canvas, const IGPImage &prepared) {
   }
 }
 
+// The enabled elements as the composition placed them, images first (they are drawn first).
+std::vector<TPlacedElement> PlacedElements(const TWaterMarkItem &watermark) {
+  std::vector<TPlacedElement> placed;
+  auto add = [&placed](const auto &elements, bool text) {
+    for (size_t i = 0; i < elements.size(); ++i) {
+      const auto &element = *elements[i];
+      const TGPRectF &box = element.PlacedBox;
+      if (!element.Enabled || element.Location == ptRandom || (!element.Tiled && !(box.Width > 0)))
+        continue;
+      placed.push_back({text, int(i), element.Tiled ? QRectF() : QRectF(box.X, box.Y, box.Width, box.Height),
+                        element.Angle, element.Tiled});
+    }
+  };
+  add(watermark.Images, false);
+  add(watermark.Texts, true);
+  return placed;
+}
+
 } // namespace
 
 struct TPreviewRenderer::TCache {
@@ -129,6 +147,8 @@ TPreviewResult TPreviewRenderer::Render(TPreviewRequest &request) {
     }
     if (composed)
       ImageToSampleBitmap(composed, result.Sample, 1.0f);
+    if (request.Mode != wmtMulti && result.Sample.size() == cache.Prepared.Image->Pixels().size())
+      result.Elements = PlacedElements(request.Watermark);
   } catch (const std::exception &error) {
     result.Sample = QImage();
     result.Error = QString::fromUtf8(error.what());

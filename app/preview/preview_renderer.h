@@ -4,6 +4,7 @@
 // superseded request is never delivered. The decoded photo and its pre-processed image are kept
 // while only the watermark, the effects or the post-process chain change, so a slider drag
 // redraws without decoding again.
+#include "app/preview/placed_element.h"
 #include "core/base/latest_worker.h"
 #include "processing/process_chain.h"
 #include "watermark/watermark_item.h"
@@ -30,6 +31,9 @@ struct TPreviewResult {
   uint64_t Generation = 0;
   QString File;
   QImage Sample;   // null when nothing was rendered
+  // The drawn elements of a single watermark, when the sample is the photo they were placed on
+  // (a post-process that changes the size leaves none).
+  std::vector<TPlacedElement> Elements;
   QSize Original;  // the loaded photo's size
   double Seconds = 0;
   QString Error;

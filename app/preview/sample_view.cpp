@@ -2,6 +2,7 @@
 
 #include "app/shell/checkerboard.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -28,6 +29,50 @@ void TSampleView::SetImage(const QImage &image, const QImage &fitted) {
 
 void TSampleView::Clear() { SetImage({}); }
 
+void TSampleView::SetElements(std::vector<TPlacedElement> elements) {
+  FElements = std::move(elements);
+  viewport()->update();
+}
+
+void TSampleView::SetDragText(const QString &text) {
+  FDragText = text;
+  viewport()->update();
+}
+
+QPointF TSampleView::PicturePoint(QPointF viewportPoint) const {
+  const QRectF rect = ImageRect();
+  const double scale = ShownScale();
+  return scale > 0 ? (viewportPoint - rect.topLeft()) / scale : QPointF();
+}
+
+QPointF TSampleView::ViewportPoint(QPointF picturePoint) const {
+  return ImageRect().topLeft() + picturePoint * ShownScale();
+}
+
+// Texts are drawn over images and later elements over earlier ones, so the search runs from
+// the last drawn; a tiled pattern, which covers everything, is found only where nothing else is.
+std::optional<TPlacedElement> TSampleView::ElementAt(QPointF viewportPoint) const {
+  if (FImage.isNull())
+    return std::nullopt;
+  const QPointF at = PicturePoint(viewportPoint);
+  if (!QRectF(QPointF(0, 0), QSizeF(FImage.size())).contains(at))
+    return std::nullopt;
+  for (const bool tiled : {false, true})
+    for (auto element = FElements.rbegin(); element != FElements.rend(); ++element) {
+      if (element->Tiled != tiled)
+        continue;
+      if (tiled)
+        return *element;
+      QTransform turn;
+      turn.translate(element->Box.center().x(), element->Box.center().y());
+      turn.rotate(element->Angle);
+      turn.translate(-element->Box.center().x(), -element->Box.center().y());
+      if (turn.map(QPolygonF(element->Box)).containsPoint(at, Qt::OddEvenFill))
+        return *element;
+    }
+  return std::nullopt;
+}
+
 void TSampleView::SetMessage(const QString &message) {
   FMessage = message;
   viewport()->update();
@@ -43,9 +88,11 @@ double TSampleView::ShownScale() const {
 // Where the picture lies in viewport coordinates.
 QRectF TSampleView::ImageRect() const {
   const double scale = ShownScale();
-  const QSizeF size(FImage.width() * scale, FImage.height() * scale);
+  // Whole pixels, as the scaled picture has them.
+  const QSizeF size(std::max(1L, std::lround(FImage.width() * scale)), std::max(1L, std::lround(FImage.height() * scale)));
   const QSize room = viewport()->size();
-  QPointF topLeft((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
+  // Centred on whole pixels, so no row of the checkerboard shows along an edge.
+  QPointF topLeft(std::floor((room.width() - size.width()) / 2), std::floor((room.height() - size.height()) / 2));
   if (!FFit) {
     if (size.width() > room.width())
       topLeft.setX(-horizontalScrollBar()->value());
@@ -106,6 +153,41 @@ void TSampleView::paintEvent(QPaintEvent *) {
                         shown.width() / scale, shown.height() / scale);
     painter.drawImage(QRectF(shown), FImage, source);
   }
+  PaintDrag(painter);
+}
+
+// The dragged element's outline at its new place, and its position beside the pointer.
+void TSampleView::PaintDrag(QPainter &painter) {
+  if (!FHeld || !FMoving)
+    return;
+  const QRectF rect = ImageRect();
+  const double scale = ShownScale();
+  QTransform toView;
+  toView.translate(rect.left(), rect.top());
+  toView.scale(scale, scale);
+  const QRectF box = FHeld->Tiled ? QRectF(QPointF(0, 0), QSizeF(FImage.size())) : FHeld->Box;
+  const QPointF centre = box.center() + FMoved;
+  toView.translate(centre.x(), centre.y());
+  toView.rotate(FHeld->Tiled ? 0 : FHeld->Angle);
+  toView.translate(-centre.x(), -centre.y());
+  const QPolygonF outline = toView.map(QPolygonF(box.translated(FMoved)));
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 3));
+  painter.drawPolygon(outline);
+  painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+  painter.drawPolygon(outline);
+  if (FDragText.isEmpty())
+    return;
+  const QRect textBox = painter.fontMetrics().boundingRect(FDragText).adjusted(-6, -3, 6, 3);
+  QRect label = textBox.translated(FLastMouse + QPoint(16, 16) - textBox.topLeft());
+  if (label.right() > viewport()->width())
+    label.moveRight(FLastMouse.x() - 8);
+  if (label.bottom() > viewport()->height())
+    label.moveBottom(FLastMouse.y() - 8);
+  painter.fillRect(label, palette().color(QPalette::ToolTipBase));
+  painter.setPen(palette().color(QPalette::ToolTipText));
+  painter.drawText(label, Qt::AlignCenter, FDragText);
 }
 
 void TSampleView::resizeEvent(QResizeEvent *event) {
@@ -123,13 +205,17 @@ void TSampleView::ZoomFit() {
 
 void TSampleView::ZoomFull() { SetFixedScale(1.0, QPointF(viewport()->rect().center())); }
 
-void TSampleView::ZoomIn() { ZoomBy(1.1, QPointF(viewport()->rect().center())); }
+void TSampleView::ZoomIn() { ZoomBy(kZoomStep, QPointF(viewport()->rect().center())); }
 
-void TSampleView::ZoomOut() { ZoomBy(0.9, QPointF(viewport()->rect().center())); }
+void TSampleView::ZoomOut() { ZoomBy(1 / kZoomStep, QPointF(viewport()->rect().center())); }
+
+void TSampleView::ZoomTo(double scale) {
+  SetFixedScale(std::clamp(scale, kMinScale, kMaxScale), QPointF(viewport()->rect().center()));
+}
 
 void TSampleView::ZoomBy(double factor, QPointF anchor) {
-  // After fitting, the scale property is 1 again: the first Zoom In shows 110 %.
-  SetFixedScale(std::clamp(FScale * factor, kMinScale, kMaxScale), anchor);
+  // From the scale shown: after fitting, zooming goes on from the fitted size.
+  SetFixedScale(std::clamp(ShownScale() * factor, kMinScale, kMaxScale), anchor);
 }
 
 void TSampleView::SetFixedScale(double scale, QPointF anchor) {
@@ -157,24 +243,61 @@ void TSampleView::wheelEvent(QWheelEvent *event) {
 }
 
 void TSampleView::mousePressEvent(QMouseEvent *event) {
-  if (event->button() != Qt::LeftButton)
+  const bool left = event->button() == Qt::LeftButton;
+  if (!left && event->button() != Qt::MiddleButton)
     return;
-  FDragging = true;
   FLastMouse = event->position().toPoint();
+  if (left && !(event->modifiers() & Qt::ControlModifier)) {
+    FHeld = ElementAt(event->position());
+    if (FHeld) {
+      FHeldFrom = PicturePoint(event->position());
+      FMoved = {};
+      FMoving = false;
+      FDragText.clear();
+      viewport()->setCursor(Qt::SizeAllCursor);
+      return;
+    }
+  }
+  FDragging = true;
   viewport()->setCursor(Qt::ClosedHandCursor);
 }
 
 void TSampleView::mouseMoveEvent(QMouseEvent *event) {
+  const QPoint now = event->position().toPoint();
+  if (FHeld) {
+    // A few pixels of jitter in a click do not move the element.
+    if (!FMoving && (now - FLastMouse).manhattanLength() < QApplication::startDragDistance())
+      return;
+    FMoving = true;
+    FMoved = PicturePoint(event->position()) - FHeldFrom;
+    FLastMouse = now;
+    emit ElementDragged(FHeld->Text, FHeld->Index, FMoved);
+    viewport()->update();
+    return;
+  }
   if (!FDragging)
     return;
-  const QPoint now = event->position().toPoint();
   horizontalScrollBar()->setValue(horizontalScrollBar()->value() + FLastMouse.x() - now.x());
   verticalScrollBar()->setValue(verticalScrollBar()->value() + FLastMouse.y() - now.y());
   FLastMouse = now;
 }
 
 void TSampleView::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton) {
+  if (FHeld && event->button() == Qt::LeftButton) {
+    const TPlacedElement held = *FHeld;
+    const bool moved = FMoving;
+    FHeld.reset();
+    FMoving = false;
+    FDragText.clear();
+    viewport()->setCursor(Qt::OpenHandCursor);
+    viewport()->update();
+    if (moved)
+      emit ElementDropped(held.Text, held.Index, FMoved);
+    else
+      emit ElementClicked(held.Text, held.Index);
+    return;
+  }
+  if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) {
     FDragging = false;
     viewport()->setCursor(Qt::OpenHandCursor);
   }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSpinBox>
 
 namespace tessella::app {
 
@@ -58,6 +59,14 @@ void TranslateWidget(QWidget *widget) {
   else if (auto *edit = qobject_cast<QLineEdit *>(widget))
     TranslateText(edit, "placeholderText", &QLineEdit::placeholderText,
                   &QLineEdit::setPlaceholderText);
+  // A spin box's word for its special value ("No size limit") and its unit.
+  if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+    TranslateText(spin, "specialValueText", &QAbstractSpinBox::specialValueText,
+                  &QAbstractSpinBox::setSpecialValueText);
+  if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+    TranslateText(spin, "suffix", &QSpinBox::suffix, &QSpinBox::setSuffix);
+    TranslateText(spin, "prefix", &QSpinBox::prefix, &QSpinBox::setPrefix);
+  }
   if (auto *combo = qobject_cast<QComboBox *>(widget); combo && !combo->isEditable())
     for (int i = 0; i < combo->count(); ++i) {
       QVariant key = combo->itemData(i, kEnglishRole);
@@ -111,9 +120,12 @@ void PrepareForm(QWidget *form, const QStringList &untranslated) {
   form->setWindowTitle(title);
   QList<QWidget *> widgets = form->findChildren<QWidget *>();
   widgets.prepend(form);
-  for (QWidget *widget : widgets)
+  for (QWidget *widget : widgets) {
     if (!IsExcluded(widget, form, untranslated))
       TranslateWidget(widget);
+    else // what shows there is the user's, but screen readers still hear the program's words
+      TranslateText(widget, "accessibleName", &QWidget::accessibleName, &QWidget::setAccessibleName);
+  }
   for (QAction *action : form->findChildren<QAction *>())
     TranslateAction(action);
   // Labels name the controls they stand for; then every other control names itself.

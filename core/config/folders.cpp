@@ -90,6 +90,27 @@ void InitFolders() {
   InitTranslation(layout.LocaleFolder);
 }
 
+QStringList WithUserResources(const QString &folder) {
+  const TAppFolders &f = AppFolders();
+  return WithUserResourcesFirst({folder}, f.ResourcesFolder, f.UserResourcesFolder);
+}
+
+QString ProgramRelativePath(const QString &path) {
+  const TAppFolders &f = AppFolders();
+  if (f.Installed || path.isEmpty() || !QDir::isAbsolutePath(path))
+    return path;
+  const QString relative = QDir(f.ProgramFolder).relativeFilePath(QDir::cleanPath(path));
+  if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative))
+    return path;
+  return relative.isEmpty() ? QStringLiteral(".") : relative;
+}
+
+QString ProgramPath(const QString &stored) {
+  if (AppFolders().Installed || stored.isEmpty() || QDir::isAbsolutePath(stored))
+    return stored;
+  return QDir::cleanPath(QDir(AppFolders().ProgramFolder).filePath(stored));
+}
+
 void SetFrameFolders(const QString &scalable, const QString &fixed) {
   gFolders.ScalableFramesFolder = scalable;
   gFolders.FixedFramesFolder = fixed;

@@ -39,6 +39,17 @@ void InitFolders();
 
 // Replaces the Scalable and Fixed frames folders (from the settings file); call InitFolders
 // afterwards to rebuild the search list.
+// The folder preceded by its twin in the user's Resources when it lies in the bundled Resources
+// of an installed copy (the user's own frames, widgets and pictures beside the bundled ones);
+// the folder alone otherwise.
+QStringList WithUserResources(const QString &folder);
+
+// A path as a portable copy stores it: relative to its program folder when it lies inside
+// ("." for the folder itself), so a copy moved elsewhere still finds it; unchanged otherwise and
+// in an installed copy. ProgramPath turns a stored path back into a full one.
+QString ProgramRelativePath(const QString &path);
+QString ProgramPath(const QString &stored);
+
 void SetFrameFolders(const QString &scalable, const QString &fixed);
 
 const TAppFolders &AppFolders();

@@ -16,6 +16,13 @@ const QString kOutput = QStringLiteral("Output");
 QString FileOrDefault(const QString &fileName) {
   return fileName.isEmpty() ? AppFolders().SettingsFile : fileName;
 }
+
+// The folders a portable copy stores relative to its program folder, so that the copy keeps
+// them when it is moved.
+bool IsProgramRelative(TSettingIndex index) {
+  return index == siLastFolder || index == siFrameScalePath || index == siFrameFixedPath;
+}
+
 } // namespace
 
 QString DefaultRenameMask() { return QStringLiteral("<name/>") + QStringLiteral("_mark") + QStringLiteral("<ext/>"); }
@@ -36,6 +43,7 @@ TSettings::TSettings() {
       item(sitString, kApplication, "FrameScalePath", f.ScalableFramesFolder),
       item(sitString, kApplication, "FrameFixedPath", f.FixedFramesFolder),
       item(sitBoolean, kOutput, "StopAtFirstFailure", false),
+      item(sitString, kApplication, "Splitters", QString()),
   };
 }
 
@@ -51,7 +59,11 @@ void TSettings::LoadSettings(const QString &fileName) {
     case sitBoolean: it.ItemValue = ini.ReadBool(s, k, it.ItemDefault.toBool()); break;
     case sitInteger: it.ItemValue = ini.ReadInteger(s, k, it.ItemDefault.toInt()); break;
     case sitFloat: it.ItemValue = ini.ReadFloat(s, k, it.ItemDefault.toDouble()); break;
-    case sitString: it.ItemValue = ini.ReadString(s, k, it.ItemDefault.toString()); break;
+    case sitString:
+      it.ItemValue = ini.ReadString(s, k, it.ItemDefault.toString());
+      if (IsProgramRelative(TSettingIndex(&it - Items.data())))
+        it.ItemValue = ProgramPath(it.ItemValue.toString());
+      break;
     case sitDate: {
       const QDate d = QDate::fromString(ini.ReadString(s, k, {}), Qt::ISODate);
       it.ItemValue = d.isValid() ? QVariant(d) : it.ItemDefault;
@@ -81,7 +93,11 @@ bool TSettings::SaveSettings(const QString &fileName) const {
     case sitBoolean: ini.WriteBool(s, k, it.ItemValue.toBool()); break;
     case sitInteger: ini.WriteInteger(s, k, it.ItemValue.toInt()); break;
     case sitFloat: ini.WriteFloat(s, k, it.ItemValue.toDouble()); break;
-    case sitString: ini.WriteString(s, k, it.ItemValue.toString()); break;
+    case sitString:
+      ini.WriteString(s, k,
+                      IsProgramRelative(TSettingIndex(&it - Items.data())) ? ProgramRelativePath(it.ItemValue.toString())
+                                                                          : it.ItemValue.toString());
+      break;
     case sitDate: ini.WriteString(s, k, it.ItemValue.toDate().toString(Qt::ISODate)); break;
     case sitDateTime: ini.WriteString(s, k, it.ItemValue.toDateTime().toString(Qt::ISODate)); break;
     case sitBinary: break;

@@ -1,5 +1,5 @@
 #pragma once
-// The program's settings file: the window position and ten settings, each with its section,
+// The program's settings file: the window position and eleven settings, each with its section,
 // key, type and default in one table. Other code addresses the settings by position.
 #include <QString>
 #include <QVariant>
@@ -29,7 +29,8 @@ enum TSettingIndex {
   siFrameScalePath = 7,
   siFrameFixedPath = 8,
   siStopAtFirstFailure = 9,
-  siCount = 10,
+  siSplitters = 10, // the window's splitter sizes: "a,b;c,d", empty for the default layout
+  siCount = 11,
 };
 
 // The rename rule used when none is set: the file name, "_mark", the extension.

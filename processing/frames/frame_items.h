@@ -49,5 +49,8 @@ private:
 // The value "Frame" stores for a chosen file: its name relative to the Scalable frames folder
 // (with the platform separator) when it lies inside that folder, otherwise the full name.
 QString RelativeFrameName(const QString &path, const QString &scalableFolder);
+// The same inside the first of several folders that holds the file (the user's frames and the
+// bundled ones, which the resource search finds by the same name).
+QString RelativeFrameName(const QString &path, const QStringList &folders);
 
 } // namespace tessella

@@ -31,6 +31,14 @@ QString RelativeFrameName(const QString &path, const QString &scalableFolder) {
   return name;
 }
 
+QString RelativeFrameName(const QString &path, const QStringList &folders) {
+  const QString whole = QDir::toNativeSeparators(NormalizeSeparators(path));
+  for (const QString &folder : folders)
+    if (const QString name = RelativeFrameName(path, folder); name != whole)
+      return name;
+  return whole;
+}
+
 TImageProcessFrameScalable::TImageProcessFrameScalable(QObject *AOwner)
     : TImageProcessFrameBase(AOwner) {
   DeclareItem(kName, {TextParam(pFrame, {}), TextParam(pWatermark, {})});
@@ -80,7 +88,7 @@ void TImageProcessFrameScalable::ConfigDialog() {
   if (selected < 0)
     return;
   if (const std::optional<QString> path = picker->EntryPath(selected))
-    Param(pFrame).Value = RelativeFrameName(*path, AppFolders().ScalableFramesFolder);
+    Param(pFrame).Value = RelativeFrameName(*path, WithUserResources(AppFolders().ScalableFramesFolder));
 }
 
 void TImageProcessFrameScalable::DoPreview() {

@@ -38,7 +38,10 @@ std::optional<TFrameItem> MakeFrameItem(const QString &path) {
 }
 
 TFrameScan::TFrameScan(QString root, QString masks, TFrameScanCallbacks callbacks)
-    : FFrameRoot(std::move(root)), FFrameExts(std::move(masks)),
+    : TFrameScan(QStringList{std::move(root)}, std::move(masks), std::move(callbacks)) {}
+
+TFrameScan::TFrameScan(QStringList roots, QString masks, TFrameScanCallbacks callbacks)
+    : FFrameRoots(std::move(roots)), FFrameExts(std::move(masks)),
       FCallbacks(std::move(callbacks)) {}
 
 // A scan once started always runs to its report of the end, so it is stopped and waited for
@@ -93,7 +96,8 @@ void TFrameScan::RefreshFrameList() {
 
 void TFrameScan::ScanFiles() {
   QStringList files;
-  ScanFolder(FFrameRoot, FFrameExts, files, true);
+  for (const QString &root : FFrameRoots)
+    ScanFolder(root, FFrameExts, files, true);
   const int total = static_cast<int>(files.size());
   if (FCallbacks.OnProgress)
     FCallbacks.OnProgress(0, total);

@@ -8,6 +8,7 @@
 #include "core/raster/gp_image.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -50,6 +51,8 @@ class TFrameScan {
 public:
   // Scans root for the files whose extensions occur in masks ("*.ini;*.nlf;*.nlf2").
   TFrameScan(QString root, QString masks, TFrameScanCallbacks callbacks = {});
+  // The same over several folders, in order.
+  TFrameScan(QStringList roots, QString masks, TFrameScanCallbacks callbacks = {});
   // Stops the scan and waits for its end.
   ~TFrameScan();
   TFrameScan(const TFrameScan &) = delete;
@@ -73,7 +76,7 @@ private:
   void ScanFiles();
   void Finish();
 
-  const QString FFrameRoot;
+  const QStringList FFrameRoots;
   const QString FFrameExts;
   const TFrameScanCallbacks FCallbacks;
   std::atomic<bool> FStopRequested{false};

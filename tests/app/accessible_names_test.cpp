@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTabBar>
 #include <QTextEdit>
 
@@ -71,6 +72,62 @@ QStringList UnnamedControls(QWidget &root) {
   return unnamed;
 }
 
+// Every interface a screen reader reaches from root, walking the accessible tree as it does.
+QSet<QAccessibleInterface *> AccessibleTree(QWidget &root) {
+  QSet<QAccessibleInterface *> reached;
+  QList<QAccessibleInterface *> waiting{QAccessible::queryAccessibleInterface(&root)};
+  while (!waiting.isEmpty()) {
+    QAccessibleInterface *face = waiting.takeLast();
+    if (!face || reached.contains(face))
+      continue;
+    reached.insert(face);
+    for (int i = 0; i < face->childCount(); ++i)
+      waiting << face->child(i);
+  }
+  return reached;
+}
+
+// The roles a user operates.
+bool IsOperated(QAccessible::Role role) {
+  switch (role) {
+  case QAccessible::Button:
+  case QAccessible::CheckBox:
+  case QAccessible::RadioButton:
+  case QAccessible::ComboBox:
+  case QAccessible::EditableText:
+  case QAccessible::Slider:
+  case QAccessible::SpinBox:
+  case QAccessible::PageTab:
+  case QAccessible::List:
+  case QAccessible::Table:
+  case QAccessible::Tree:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// What a screen reader meets walking the tree: operated nodes without a name, and controls it
+// cannot reach at all (such as editors placed in a table's cells, which the table does not
+// report).
+QStringList UnnamedOrUnreachable(QWidget &root) {
+  const QSet<QAccessibleInterface *> tree = AccessibleTree(root);
+  QStringList found;
+  for (QAccessibleInterface *face : tree) {
+    // A drop-down's pop-up list speaks through the drop-down.
+    const auto *widget = qobject_cast<const QWidget *>(face->object());
+    if (widget && widget != &root && IsPartOfAComposite(widget) && !IsComboTextField(widget))
+      continue;
+    if (IsOperated(face->role()) && face->text(QAccessible::Name).trimmed().isEmpty())
+      found << QStringLiteral("unnamed %1 %2").arg(face->role()).arg(face->object() ? face->object()->objectName() : QString());
+  }
+  for (QWidget *widget : root.findChildren<QWidget *>())
+    if (IsControl(widget) && !IsComboTextField(widget) && !tree.contains(QAccessible::queryAccessibleInterface(widget)))
+      found << QStringLiteral("unreachable ") + widget->objectName() + QLatin1Char('/') +
+                   QLatin1String(widget->metaObject()->className());
+  return found;
+}
+
 TEST_F(AppFixture, EveryControlOfTheWindowAndItsDialogsHasAnAccessibleName) {
   MakeProgramFolder(true);
   Open();
@@ -79,6 +136,9 @@ TEST_F(AppFixture, EveryControlOfTheWindowAndItsDialogsHasAnAccessibleName) {
     const QStringList unnamed = UnnamedControls(root);
     EXPECT_TRUE(unnamed.isEmpty()) << root.objectName().toStdString() << ": "
                                    << unnamed.join(QStringLiteral(", ")).toStdString();
+    const QStringList missed = UnnamedOrUnreachable(root);
+    EXPECT_TRUE(missed.isEmpty()) << root.objectName().toStdString() << ": "
+                                  << missed.join(QStringLiteral(", ")).toStdString();
     ++walked;
   };
   expectAllNamed(*Form);

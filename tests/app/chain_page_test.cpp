@@ -7,12 +7,14 @@
 #include "core/base/translate.h"
 #include "core/config/ini_file.h"
 #include "processing/chain_file.h"
+#include "support/test_support.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -99,7 +101,7 @@ TEST_F(ChainFixture, TickingAnEffectAsksToSaveTheEffectsChainWhenTheWatermarkIsS
   EXPECT_TRUE(Questions.SaveFiles.empty());
 }
 
-TEST_F(ChainFixture, MovingStopsAtTheEndsAndKeepsTheSelectedIndex) {
+TEST_F(ChainFixture, MovingStopsAtTheEndsAndTheSelectionFollowsTheItem) {
   Open();
   const QStringList start = Rows("ImagePreProcess");
   const int last = int(start.size()) - 1;
@@ -117,11 +119,18 @@ TEST_F(ChainFixture, MovingStopsAtTheEndsAndKeepsTheSelectedIndex) {
     if (c.Swapped >= 0)
       expected.swapItemsAt(c.Row, c.Swapped);
     EXPECT_EQ(Rows("ImagePreProcess"), expected);
-    EXPECT_EQ(List("ImagePreProcess")->currentRow(), c.Row);
+    EXPECT_EQ(List("ImagePreProcess")->currentRow(), c.Swapped >= 0 ? c.Swapped : c.Row);
     const auto &chain = Form->findChild<app::TChainPage *>("tbcImagePreProcess")->Chain();
     for (int i = 0; i <= last; ++i)
       EXPECT_EQ(ItemCaption(*chain[size_t(i)]), expected[i]);
   }
+  // Pressed again and again, Move Down takes the same item to the end.
+  Open();
+  List("ImagePreProcess")->setCurrentRow(0);
+  for (int i = 0; i < last; ++i)
+    Click("btnImagePreProcessMoveDw");
+  EXPECT_EQ(Rows("ImagePreProcess").last(), start.first());
+  EXPECT_EQ(List("ImagePreProcess")->currentRow(), last);
 }
 
 TEST_F(ChainFixture, WithoutAPhotoTestDoesNothingAndSettingHasNoPreview) {
@@ -211,6 +220,39 @@ TEST_F(ChainFixture, AWatermarksChainNamedWithoutItsExtensionIsFound) {
   }
 }
 
+// A watermark finds its chains in the Settings folder: a chain loaded from elsewhere is copied
+// there (the user is told), so the watermark that names it finds it after a restart.
+TEST_F(ChainFixture, AChainLoadedFromAnotherFolderIsCopiedIntoTheSettingsFolder) {
+  Open();
+  SaveGrayscaleFirst("mine.ipa");
+  const QString elsewhere = QDir(Home.path()).filePath("elsewhere/mine.ipa");
+  QDir().mkpath(QFileInfo(elsewhere).path());
+  ASSERT_TRUE(QFile::rename(QDir(SettingsFolder()).filePath("mine.ipa"), elsewhere));
+  Questions.Files.push_back(elsewhere);
+  Click("btnImagePreProcessLoad");
+  const QString copy = QDir(SettingsFolder()).filePath("mine.ipa");
+  ASSERT_TRUE(QFile::exists(copy));
+  EXPECT_EQ(testsupport::ReadFile(copy), testsupport::ReadFile(elsewhere));
+  EXPECT_EQ(Rows("ImagePreProcess").first(), Tr("Grayscale"));
+  EXPECT_EQ(List("ImagePreProcess")->item(0)->checkState(), Qt::Checked) << "not reset";
+  ASSERT_EQ(Questions.Informations.size(), 1);
+  EXPECT_TRUE(Questions.Informations[0].contains(copy)) << Questions.Informations[0].toStdString();
+  Click("btnWatermarkSave");
+  Open(); // a restart
+  EXPECT_EQ(Rows("ImagePreProcess").first(), Tr("Grayscale"));
+  EXPECT_EQ(List("ImagePreProcess")->item(0)->checkState(), Qt::Checked);
+
+  // A different chain of that name in the Settings folder is replaced only when the user agrees.
+  SaveGrayscaleFirst("other.ipa");
+  ASSERT_TRUE(QFile::copy(QDir(SettingsFolder()).filePath("other.ipa"), QDir(Home.path()).filePath("elsewhere/x.ipa")));
+  testsupport::WriteFile(QDir(SettingsFolder()).filePath("x.ipa"), "[Order]\n");
+  const QByteArray kept = testsupport::ReadFile(QDir(SettingsFolder()).filePath("x.ipa"));
+  Questions.Files.push_back(QDir(Home.path()).filePath("elsewhere/x.ipa"));
+  Questions.YesNo.push_back(false);
+  Click("btnImagePreProcessLoad");
+  EXPECT_EQ(testsupport::ReadFile(QDir(SettingsFolder()).filePath("x.ipa")), kept);
+}
+
 TEST_F(ChainFixture, SavingAChainWritesItUnderTheChosenNameWithItsExtension) {
   Open();
   List("ImagePostProcess")->item(2)->setCheckState(Qt::Checked);
@@ -221,6 +263,8 @@ TEST_F(ChainFixture, SavingAChainWritesItUnderTheChosenNameWithItsExtension) {
   EXPECT_EQ(Form->findChild<app::TChainPage *>("tbcImagePostProcess")->ChainName(), file);
   EXPECT_FALSE(IsChainModified(&Form->findChild<app::TChainPage *>("tbcImagePostProcess")->Chain()));
   EXPECT_TRUE(TIniFile(file).ReadBool(Chain("tbcImagePostProcess")[2]->GetName(), "Enabled", false));
+  ASSERT_EQ(Questions.Informations.size(), 1) << "the user is told where it went";
+  EXPECT_TRUE(Questions.Informations[0].contains(file)) << Questions.Informations[0].toStdString();
   Questions.SaveFiles.push_back(std::nullopt); // cancelled: nothing changes
   Click("btnImagePostProcessSave");
   EXPECT_EQ(Form->findChild<app::TChainPage *>("tbcImagePostProcess")->ChainName(), file);

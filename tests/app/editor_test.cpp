@@ -5,11 +5,17 @@
 #include "app/editor/color_button.h"
 #include "app/editor/hints.h"
 #include "app/editor/text_page.h"
+#include "core/config/folders.h"
 #include "core/config/ini_file.h"
+#include "core/config/locate_resource.h"
+#include "support/test_support.h"
 #include "watermark/wmt_file.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -331,6 +337,36 @@ TEST_F(EditorFixture, SwitchingElementsKeepsTheEditsOfEach) {
   EXPECT_EQ(Form->Watermark().Images.size(), 1u);
   EXPECT_EQ(Form->Watermark().Images[0]->Image, "two.png");
   EXPECT_EQ(Find<QLineEdit>("edWatermarkCaption")->text(), "Caption kept");
+}
+
+} // namespace
+
+namespace {
+
+// A picture picked inside the program folder is named relative to it, so a portable copy that
+// is moved keeps its logos; one picked elsewhere keeps its full path. Both are found for drawing.
+TEST_F(EditorFixture, APicturePickedInsideTheProgramFolderIsStoredRelativeToIt) {
+  QImage logo(8, 8, QImage::Format_ARGB32);
+  logo.fill(Qt::red);
+  testsupport::TempDir elsewhere;
+  const QString inside = QDir(Home.path()).filePath("pictures/logo.png");
+  QDir().mkpath(QFileInfo(inside).path());
+  ASSERT_TRUE(logo.save(inside));
+  ASSERT_TRUE(logo.save(elsewhere.file("logo.png")));
+  const struct {
+    QString Picked, Stored;
+  } cases[] = {{inside, "pictures/logo.png"}, {elsewhere.file("logo.png"), elsewhere.file("logo.png")}};
+  ChooseTab("tsWatermarkMode", 1);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Picked.toStdString());
+    Click("btnWatermarkImageAdd");
+    Questions.Files.push_back(c.Picked);
+    Click("btnWatermarkImagePick");
+    Form->EditorToCurrentWatermark();
+    EXPECT_EQ(Form->Watermark().Images.back()->Image, c.Stored);
+    EXPECT_EQ(QFileInfo(LocateResourceFile(c.Stored, AppFolders().SearchFolders)).canonicalFilePath(),
+              QFileInfo(c.Picked).canonicalFilePath());
+  }
 }
 
 } // namespace

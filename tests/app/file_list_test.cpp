@@ -58,6 +58,17 @@ TEST_F(FileListFixture, AddAllReplacesTheListWithTheFolder) {
   EXPECT_EQ(Names().size(), 6);
 }
 
+// A mistyped or vanished folder is reported, and the list the user had stays.
+TEST_F(FileListFixture, AddAllOnAFolderThatDoesNotExistSaysSoAndKeepsTheList) {
+  Panel->AddAll();
+  ASSERT_EQ(Names().size(), 4);
+  Panel->SetFolder(Photos.file("gone"));
+  Panel->AddAll();
+  ASSERT_EQ(Questions.Errors.size(), 1);
+  EXPECT_TRUE(Questions.Errors[0].contains(Photos.file("gone"))) << Questions.Errors[0].toStdString();
+  EXPECT_EQ(Panel->Files().size(), 4);
+}
+
 TEST_F(FileListFixture, AddFileListsAFileOnceAndTakesWhatTheDialogOffers) {
   Questions.FileSets = {{Photos.file("a.jpg"), Photos.file("d.jpeg")},
                         {Photos.file("a.jpg"), Photos.file("gone.jpg")}};

@@ -3,11 +3,14 @@
 #include "app_fixture.h"
 
 #include "app/desktop/file_manager_entries.h"
+#include "core/config/folders.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <algorithm>
 
 using namespace tessella;
 using namespace tessella::apptest;
@@ -103,7 +106,9 @@ TEST(FileManagerEntries, TheEntriesStartTheProgramWithEveryChosenFileWhateverIts
   testsupport::WriteFile(program, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
                                       record.toUtf8() + "'\n");
   QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  const app::TFileManagerEntries entries{dir.file("data"), program, kAction};
+  // The data folder's path needs the same quoting: the entries run the launcher kept there.
+  const QString dataHome = dir.file("my \"odd\" $HOME `x` 100% \\ 'q' data");
+  const app::TFileManagerEntries entries{dataHome, program, kAction};
   ASSERT_EQ(entries.Write(), QString());
   for (const QString &entry : {entries.DesktopEntryFile(), entries.ServiceMenuFile()})
     EXPECT_EQ(ValidatorComplaints(entry).toStdString(), "") << entry.toStdString();
@@ -124,6 +129,73 @@ TEST(FileManagerEntries, TheEntriesStartTheProgramWithEveryChosenFileWhateverIts
   // The Exec line quotes the path as the desktop entry format asks.
   const QString entry = QString::fromUtf8(testsupport::ReadFile(entries.DesktopEntryFile()));
   EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"") + dir.path() +
-                             QStringLiteral("/my \\\\\"odd\\\\\" \\\\$HOME \\\\`x\\\\` 100%% \\\\\\\\ 'q' prog\" %F")))
+                             QStringLiteral("/my \\\\\"odd\\\\\" \\\\$HOME \\\\`x\\\\` 100%% \\\\\\\\ 'q' data"
+                                            "/tessella/tessella-add-watermark\" %F")))
       << entry.toStdString();
+
+  // The launcher as the desktop entry runs it, with the files as arguments.
+  QFile::remove(record);
+  QProcess launcher;
+  launcher.start(entries.LauncherFile(), chosen);
+  ASSERT_TRUE(launcher.waitForFinished(10000));
+  EXPECT_EQ(launcher.exitCode(), 0);
+  EXPECT_EQ(QString::fromUtf8(testsupport::ReadFile(record)).split('\n', Qt::SkipEmptyParts), chosen);
+}
+
+// Entries that outlive the program (the package removed) say so instead of failing silently.
+TEST(FileManagerEntries, AnEntryLeftBehindSaysTheProgramIsNotInstalled) {
+  testsupport::TempDir dir;
+  const app::TFileManagerEntries entries{dir.file("data"), dir.file("gone/tessella"), kAction};
+  ASSERT_EQ(entries.Write(), QString());
+  QProcess launcher;
+  QProcessEnvironment environment;
+  environment.insert(QStringLiteral("PATH"), dir.file("no-tools")); // no notifier: the terminal
+  launcher.setProcessEnvironment(environment);
+  launcher.start(QStringLiteral("/bin/sh"), {entries.LauncherFile(), dir.file("a.jpg")});
+  ASSERT_TRUE(launcher.waitForFinished(10000));
+  EXPECT_EQ(launcher.exitCode(), 127);
+  const QString said = QString::fromUtf8(launcher.readAllStandardError());
+  EXPECT_TRUE(said.contains("not installed")) << said.toStdString();
+  EXPECT_TRUE(said.contains(dir.file("gone/tessella"))) << said.toStdString();
+}
+
+// The script's name is its menu text: a change of language writes it under a new name, and the
+// one of the old language goes; a script of the user's stays.
+TEST(FileManagerEntries, ALanguageChangeReplacesTheScriptOfTheOldLanguage) {
+  testsupport::TempDir dir;
+  const app::TFileManagerEntries english{dir.file("data"), dir.file("tessella"), kAction};
+  const app::TFileManagerEntries german{dir.file("data"), dir.file("tessella"),
+                                        QStringLiteral("Wasserzeichen zu ausgewählten Fotos hinzufügen")};
+  const QString mine = testsupport::WriteFile(QDir(english.ScriptsFolder()).filePath("Resize"), "#!/bin/sh\n");
+  ASSERT_EQ(english.Write(), QString());
+  ASSERT_TRUE(QFileInfo::exists(english.ScriptFile()));
+  ASSERT_EQ(german.Write(), QString());
+  EXPECT_EQ(QDir(english.ScriptsFolder()).entryList(QDir::Files),
+            (QStringList{"Resize", QFileInfo(german.ScriptFile()).fileName()}));
+  EXPECT_TRUE(QFileInfo::exists(mine));
+}
+
+// "Open with" offers the program for every photo type it reads that the desktop knows a type of:
+// the installed desktop entry and the file-manager entries declare each one.
+TEST(FileManagerEntries, TheEntriesDeclareEveryImageTypeTheProgramReads) {
+  const QStringList offered = QString::fromLatin1(app::kOfferedMimeTypes).split(';', Qt::SkipEmptyParts);
+  const QString installed = QString::fromUtf8(testsupport::ReadFile(
+      QDir(testsupport::SamplesDir()).filePath("../desktop/org.example.tessella.Tessella.desktop")));
+  QString declared;
+  for (const QString &line : installed.split('\n'))
+    if (line.startsWith("MimeType="))
+      declared = line.mid(9);
+  EXPECT_EQ(declared.split(';', Qt::SkipEmptyParts), offered) << "the two lists are the same";
+  const QMimeDatabase types;
+  int known = 0;
+  for (const QString &pattern : kImageFilter.split(';')) {
+    const QMimeType type = types.mimeTypeForFile("photo" + pattern.mid(1), QMimeDatabase::MatchExtension);
+    if (type.isDefault())
+      continue; // an extension the desktop has no type for
+    ++known;
+    const QStringList names = QStringList{type.name()} + type.aliases();
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString &name) { return offered.contains(name); }))
+        << pattern.toStdString() << " is " << type.name().toStdString();
+  }
+  EXPECT_GE(known, 20) << "the desktop's type database is there";
 }

@@ -210,6 +210,31 @@ TEST_F(ParamDialogFixture, EscapeInTheGridMovesTheFocusToCancel) {
   });
 }
 
+// Tab leaves a row as a click elsewhere does: the row is checked, and the next row's editor
+// takes the focus; after the last row come Preview, Ok and Cancel.
+TEST_F(ParamDialogFixture, TabLeavesARowCheckingItAndGoesToTheNextRow) {
+  auto item = CreateCatalogueItem("Rounded Image");
+  Configure(*item, [](TFormBaseConfigDlg &dialog) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit *radius = Line(dialog, 1);
+    radius->setFocus();
+    radius->selectAll();
+    QTest::keyClicks(radius, "1000");
+    QTest::keyClick(radius, Qt::Key_Tab);
+    EXPECT_EQ(dialog.RowText(1), "50") << "limited to the range as the row is left";
+    EXPECT_EQ(QApplication::focusWidget(), Line(dialog, 2));
+    EXPECT_EQ(dialog.CurrentRow(), 2);
+    QTest::keyClick(Line(dialog, 2), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), radius);
+    QWidget *last = dialog.RowEditor(dialog.RowCount())->FocusTarget();
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QCheckBox *>("chkPreview"));
+    EXPECT_TRUE(dialog.isVisible());
+  });
+}
+
 TEST_F(ParamDialogFixture, TheEditButtonOfAColourRowOpensTheColourChooser) {
   auto item = CreateCatalogueItem("Rounded Image");
   Questions.Colors.push_back(QColor(0x12, 0xAB, 0xEF));

@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
+#include <functional>
 
 using namespace tessella;
 using namespace tessella::apptest;
@@ -96,26 +98,85 @@ TEST_F(AppFixture, ADeletedPhotoRendersNothingButShowsTheTime) {
   EXPECT_EQ(Find<QLabel>("statusPanel1")->text(), "Original(px): 3000x2000") << "kept from before";
 }
 
-TEST(SampleView, ZoomStaysBetweenItsLimits) {
+// Zooming goes on from the scale shown (after fitting, from the fitted size) in steps that
+// double the scale every two clicks: from 100 % to the smallest scale takes a handful of clicks.
+// The slider runs over the whole range.
+// Clear and Add All take the photo off the list: the preview shows none, and a picture of it
+// still being drawn is not shown when it arrives.
+TEST_F(AppFixture, ThePreviewNeverShowsAPhotoNoLongerListed) {
+  MakeProgramFolder(true);
+  QImage photo(300, 200, QImage::Format_RGB32);
+  photo.fill(Qt::darkGreen);
+  const QString file = QDir(Home.path()).filePath("listed.png");
+  ASSERT_TRUE(photo.save(file));
+  const QString empty = QDir(Home.path()).filePath("empty");
+  ASSERT_TRUE(QDir().mkpath(empty));
+  auto &panel = Open({file}).Preview();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->PreviewBusy(); }, 20000));
+  ASSERT_FALSE(panel.Image().isNull());
+  const struct {
+    const char *Operation;
+    std::function<void()> Run;
+  } cases[] = {{"Clear", [this] { Form->Files().ClearList(); }},
+               {"Add All", [this, empty] {
+                  Form->Files().SetFolder(empty);
+                  Form->Files().AddAll();
+                }}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Operation);
+    Form->Files().AddPaths({file});
+    Form->Files().SelectFirst();
+    Form->Redraw(); // a picture of the photo is on its way
+    c.Run();
+    EXPECT_TRUE(panel.Image().isNull());
+    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->PreviewBusy(); }, 20000));
+    EXPECT_TRUE(panel.Image().isNull()) << "the picture that arrived late is dropped";
+  }
+}
+
+TEST(SampleView, ZoomStepsFromTheShownScaleAndStaysBetweenItsLimits) {
   app::TSampleView view;
   view.resize(300, 200);
-  view.SetImage(QImage(64, 48, QImage::Format_ARGB32));
+  view.SetImage(QImage(3000, 2000, QImage::Format_ARGB32));
+  const double fitted = view.ShownScale();
+  ASSERT_LT(fitted, 0.5);
   view.ZoomIn();
-  EXPECT_DOUBLE_EQ(view.Scale(), 1.1) << "after fitting, the first Zoom In shows 110 %";
+  EXPECT_NEAR(view.Scale(), fitted * app::TSampleView::kZoomStep, 1e-9);
   for (int i = 0; i < 30; ++i)
     view.ZoomIn();
   EXPECT_DOUBLE_EQ(view.Scale(), app::TSampleView::kMaxScale);
   view.ZoomFull();
   EXPECT_DOUBLE_EQ(view.Scale(), 1.0);
-  for (int i = 0; i < 21; ++i)
+  int clicks = 0;
+  while (view.Scale() > app::TSampleView::kMinScale && clicks < 25) {
     view.ZoomOut();
-  EXPECT_NEAR(view.Scale(), 0.1094, 1e-3);
-  view.ZoomOut();
-  EXPECT_DOUBLE_EQ(view.Scale(), app::TSampleView::kMinScale);
+    ++clicks;
+  }
+  EXPECT_LE(clicks, 7);
   view.ZoomOut();
   EXPECT_DOUBLE_EQ(view.Scale(), app::TSampleView::kMinScale);
   view.ZoomFit();
   EXPECT_TRUE(view.Fitting());
+}
+
+TEST(PreviewPanel, TheZoomSliderCoversTheRangeAndFollowsTheScale) {
+  app::TPreviewPanel panel;
+  panel.resize(400, 300);
+  panel.ShowImage(QImage(64, 48, QImage::Format_ARGB32));
+  auto *slider = panel.findChild<QSlider *>("sldSampleZoom");
+  ASSERT_NE(slider, nullptr);
+  const struct {
+    int Value;
+    double Scale;
+  } cases[] = {{0, app::TSampleView::kMinScale}, {50, 1.0}, {100, app::TSampleView::kMaxScale}};
+  for (const auto &c : cases) {
+    slider->setValue(c.Value);
+    EXPECT_NEAR(panel.View().Scale(), c.Scale, 1e-9) << c.Value;
+  }
+  panel.View().ZoomFull();
+  EXPECT_EQ(slider->value(), 50);
+  EXPECT_EQ(panel.findChild<QLabel *>("lblSampleZoom")->text(), "100 %");
 }
 
 } // namespace

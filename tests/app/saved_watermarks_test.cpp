@@ -42,14 +42,26 @@ TEST_F(SavedFixture, SaveAsCancelledWritesNothing) {
   EXPECT_EQ(QDir(SettingsFolder()).entryList(QDir::Files), before);
 }
 
-TEST_F(SavedFixture, SaveAsWritesACopyAndListsIt) {
+// The copy becomes the current watermark: the next Save writes the copy, and the watermark it
+// was made from keeps what it had.
+TEST_F(SavedFixture, SaveAsMakesTheCopyCurrentSoSaveWritesTheCopy) {
+  const QByteArray original = testsupport::ReadFile(WmtPath("default"));
   Find<QLineEdit>("edWatermarkCaption")->setText("Copy title");
   Questions.Texts.push_back(QStringLiteral("my copy"));
   Click("btnWatermarkSaveAs");
   ASSERT_TRUE(QFile::exists(WmtPath("my copy")));
   EXPECT_TRUE(::Names(Names).contains("my copy"));
   EXPECT_EQ(TIniFile(WmtPath("my copy")).ReadString("Watermark", "Caption", {}), "Copy title");
-  EXPECT_EQ(Form->Watermark().Name, "default") << "the current watermark keeps its name";
+  EXPECT_EQ(Form->Watermark().Name, "my copy");
+  EXPECT_EQ(Names->currentText(), "my copy");
+  EXPECT_EQ(Find<QLineEdit>("edWatermarkCaption")->text(), "Copy title") << "the editor keeps the edits";
+
+  Find<QLineEdit>("edWatermarkCaption")->setText("Edited after the copy");
+  Click("btnWatermarkSave");
+  EXPECT_EQ(TIniFile(WmtPath("my copy")).ReadString("Watermark", "Caption", {}), "Edited after the copy");
+  EXPECT_EQ(testsupport::ReadFile(WmtPath("default")), original);
+  Close();
+  EXPECT_TRUE(testsupport::ReadFile(SettingsFile()).contains("LastWatermark=my copy"));
 }
 
 TEST_F(SavedFixture, RenameToTheSameNameInOtherCaseDoesNothing) {
@@ -90,18 +102,30 @@ TEST_F(SavedFixture, RenameOntoAnExistingWatermarkAsksFirst) {
   EXPECT_EQ(::Names(Names).count("showcase"), 1);
 }
 
-TEST_F(SavedFixture, DeleteKeepsTheEditorAndSaveRecreatesTheFile) {
-  Find<QLineEdit>("edWatermarkCaption")->setText("Kept title");
+// The question names the watermark; afterwards the editor shows the one the list moved to, so
+// a Save writes that one and never brings the deleted one back.
+TEST_F(SavedFixture, DeleteNamesTheWatermarkAndShowsTheNextOne) {
+  Questions.YesNo.push_back(false);
+  Click("btnWatermarkRemove");
+  ASSERT_EQ(Questions.Asked.size(), 1);
+  EXPECT_TRUE(Questions.Asked[0].contains("\"default\"")) << Questions.Asked[0].toStdString();
+  EXPECT_TRUE(QFile::exists(WmtPath("default")));
+
+  const int entry = Names->findText("default");
+  const QString next = Names->itemText(entry + 1 < Names->count() ? entry + 1 : entry - 1);
+  Find<QLineEdit>("edWatermarkCaption")->setText("Unsaved title");
   Questions.YesNo.push_back(true);
   Click("btnWatermarkRemove");
   EXPECT_FALSE(QFile::exists(WmtPath("default")));
   EXPECT_FALSE(::Names(Names).contains("default"));
-  EXPECT_EQ(Find<QLineEdit>("edWatermarkCaption")->text(), "Kept title");
+  EXPECT_EQ(Names->currentText(), next);
+  EXPECT_EQ(Form->Watermark().Name, next);
+  EXPECT_EQ(Find<QLineEdit>("edWatermarkCaption")->text(),
+            TIniFile(WmtPath(next)).ReadString("Watermark", "Caption", {}));
   Click("btnWatermarkSave");
-  EXPECT_TRUE(QFile::exists(WmtPath("default")));
-  EXPECT_FALSE(::Names(Names).contains("default")) << "only a refresh lists it again";
-  Click("btnWatermarksRefresh");
-  EXPECT_TRUE(::Names(Names).contains("default"));
+  EXPECT_FALSE(QFile::exists(WmtPath("default")));
+  for (const auto &saved : Form->SavedWatermarks())
+    EXPECT_NE(saved->Name, "default") << "the Multi list lost it too";
 }
 
 TEST_F(SavedFixture, AWatermarkThatCannotBeDeletedIsReportedAndStaysListed) {
@@ -134,7 +158,29 @@ TEST_F(SavedFixture, MultiPageChecksAndOrdersTheSavedWatermarks) {
   Click("btnMultiWatermarkMoveUp");
   EXPECT_EQ(Form->SavedWatermarks()[0]->Name, second);
   EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
-  EXPECT_EQ(list->currentRow(), 1) << "the selection index stays";
+  EXPECT_EQ(list->currentRow(), 0) << "the selection follows the moved watermark";
+  // Pressed again and again, Move Down takes the same watermark to the end.
+  for (int i = 1; i < list->count(); ++i)
+    Click("btnMultiWatermarkMoveDw");
+  EXPECT_EQ(Form->SavedWatermarks().back()->Name, second);
+  EXPECT_EQ(list->currentRow(), list->count() - 1);
+}
+
+// Each row shows its watermark's name, whatever its caption: copies saved from one watermark
+// share its caption.
+TEST_F(SavedFixture, TheMultiListShowsTheWatermarksNames) {
+  for (const char *name : {"first copy", "second copy"}) {
+    Questions.Texts.push_back(QString::fromLatin1(name));
+    Click("btnWatermarkSaveAs");
+  }
+  auto *list = Find<QListWidget>("lstWatermarks");
+  QStringList rows, names;
+  for (int i = 0; i < list->count(); ++i)
+    rows << list->item(i)->text();
+  for (const auto &saved : Form->SavedWatermarks())
+    names << saved->Name;
+  EXPECT_EQ(rows, names);
+  EXPECT_TRUE(rows.contains("first copy") && rows.contains("second copy")) << rows.join(", ").toStdString();
 }
 
 } // namespace

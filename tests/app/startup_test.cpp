@@ -61,7 +61,7 @@ TEST_F(AppFixture, SettingsAreWrittenInTheirOrderAndForeignSectionsDropped) {
     if (!line.trimmed().isEmpty())
       keys << line.trimmed().section('=', 0, 0);
   EXPECT_EQ(keys, QStringList({"[Application]", "PoxX", "PoxY", "PoxW", "PoxH", "LastFolder",
-                               "LastWatermark", "RegToWLPG", "FrameScalePath", "FrameFixedPath",
+                               "LastWatermark", "RegToWLPG", "FrameScalePath", "FrameFixedPath", "Splitters",
                                "[Output]", "Quality", "KeepExif", "Overwrite", "RenameMask",
                                "StopAtFirstFailure"}));
   EXPECT_TRUE(written.contains("LastWatermark=showcase"));

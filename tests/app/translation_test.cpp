@@ -1,9 +1,13 @@
 #include "app/about/about_box.h"
+#include "app/shell/qt_translations.h"
 #include "core/base/translate.h"
 #include "support/environment_scope.h"
 
 #include <QLabel>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace tessella::app {
@@ -66,6 +70,43 @@ TEST(TranslationTest, TheAboutBoxComesOutInGerman) {
   EXPECT_EQ(button("btnMailToMe")->accessibleName().toStdString(), "Eine E-Mail schreiben!");
   EXPECT_EQ(label("imgApp")->accessibleName().toStdString(), "Programmsymbol");
   EXPECT_EQ(label("txtDateString")->accessibleName().toStdString(), "Datum");
+}
+
+TEST(TranslationTest, TheLanguagesAskedForComeInTheirOrder) {
+  const struct {
+    TLocaleScope::TEnvironment Environment;
+    QStringList Languages;
+  } cases[] = {
+      {{{"LANGUAGE", "de_AT:fr"}, {"LANG", "en_GB.UTF-8"}}, {"de_AT", "fr", "en_GB"}},
+      {{{"LC_ALL", "de_DE.UTF-8@euro"}}, {"de_DE"}},
+      {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, {"fr_FR"}},
+      {{{"LANG", "C.UTF-8"}}, {}},
+  };
+  TLocaleScope locale({});
+  for (const auto &c : cases) {
+    locale.Use(c.Environment);
+    EXPECT_EQ(RequestedLanguages(), c.Languages) << c.Languages.join(',').toStdString();
+  }
+}
+
+// Qt's own words (the standard buttons of questions, its file and colour dialogs) follow the
+// program's language.
+TEST(TranslationTest, QtsOwnButtonsSpeakTheUsersLanguage) {
+  const struct {
+    TLocaleScope::TEnvironment Environment;
+    const char *Yes;
+  } cases[] = {{kGermanLocale, "&Ja"}, {{{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, "&Yes"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Yes);
+    const TLocaleScope locale(c.Environment);
+    QTranslator *installed = InstallQtTranslations(*QCoreApplication::instance());
+    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Yes)->text().toStdString(), c.Yes);
+    if (installed) {
+      QCoreApplication::removeTranslator(installed);
+      delete installed;
+    }
+  }
 }
 
 } // namespace

@@ -25,10 +25,13 @@ for file in bin/tessella bin/tessella-cli share/tessella/Settings/showcase.wmt s
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/tessella.svg \
   share/icons/hicolor/48x48/apps/tessella.png share/man/man1/tessella.1.gz share/man/man1/tessella-cli.1.gz \
   share/bash-completion/completions/tessella-cli share/zsh/vendor-completions/_tessella-cli \
-  share/fish/vendor_completions.d/tessella-cli.fish share/locale/de/LC_MESSAGES/tessella.mo; do
+  share/fish/vendor_completions.d/tessella-cli.fish share/locale/de/LC_MESSAGES/tessella.mo \
+  share/doc/tessella/copyright; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry rejected"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$prefix/share/doc/tessella/copyright" || fail "copyright file not in the machine-readable format"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo rejected"
 bash -n "$prefix/share/bash-completion/completions/tessella-cli" || fail "completion script"
 touch "$work/installed"

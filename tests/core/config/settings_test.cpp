@@ -37,12 +37,40 @@ TEST(Settings, RewritesTheFileInItsFixedLayoutAndDropsUnknownSections) {
   EXPECT_FALSE(s[siKeepExif].ItemValue.toBool());
   ASSERT_TRUE(s.SaveSettings(path));
   const QString expected =
-      "[Application]\r\nPoxX=10\r\nPoxY=20\r\nPoxW=0\r\nPoxH=0\r\nLastFolder=" +
-      AppFolders().ProgramFolder + "\r\nLastWatermark=logo\r\nRegToWLPG=0\r\n"
-      "FrameScalePath=/frames/elsewhere\r\nFrameFixedPath=" + AppFolders().FixedFramesFolder +
-      "\r\n\r\n[Output]\r\nQuality=90\r\nKeepExif=0\r\nOverwrite=0\r\nRenameMask=<name/>_mark<ext/>\r\n"
+      "[Application]\r\nPoxX=10\r\nPoxY=20\r\nPoxW=0\r\nPoxH=0\r\nLastFolder=.\r\n"
+      "LastWatermark=logo\r\nRegToWLPG=0\r\n"
+      "FrameScalePath=/frames/elsewhere\r\nFrameFixedPath=Resources/Frames/Fixed"
+      "\r\nSplitters=\r\n\r\n[Output]\r\nQuality=90\r\nKeepExif=0\r\nOverwrite=0\r\nRenameMask=<name/>_mark<ext/>\r\n"
       "StopAtFirstFailure=0\r\n";
   EXPECT_EQ(QString::fromUtf8(testsupport::ReadFile(path)), expected);
+}
+
+// A portable copy names the folders inside its program folder relative to it, so a copy moved
+// elsewhere finds its frames and photos in their new place; other folders stay as they are.
+TEST(Settings, APortableCopyStoresItsOwnFoldersRelativeToItself) {
+  ASSERT_FALSE(AppFolders().Installed);
+  const QString program = QDir(AppFolders().ProgramFolder).absolutePath();
+  const struct {
+    const char *Folder; // absolute when it starts with "/", else inside the program folder
+    const char *Stored;
+  } cases[] = {{"Resources/Frames/Mine", "Resources/Frames/Mine"},
+               {"", "."},
+               {"/frames/elsewhere", "/frames/elsewhere"},
+               {"../beside", nullptr}}; // outside: stored whole
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Folder);
+    TempDir dir;
+    const QString folder = c.Folder[0] == '/' ? QString(c.Folder) : QDir::cleanPath(program + "/" + c.Folder);
+    TSettings s;
+    s[siFrameScalePath].ItemValue = folder;
+    ASSERT_TRUE(s.SaveSettings(dir.file("tessella.ini")));
+    const QString written = QString::fromUtf8(testsupport::ReadFile(dir.file("tessella.ini")));
+    const QString stored = c.Stored ? QString(c.Stored) : folder;
+    EXPECT_TRUE(written.contains("FrameScalePath=" + stored + "\r\n")) << written.toStdString();
+    TSettings read;
+    read.LoadSettings(dir.file("tessella.ini"));
+    EXPECT_EQ(read[siFrameScalePath].ItemValue.toString(), folder);
+  }
 }
 
 TEST(Settings, QualityIsLimitedWhenApplied) {

@@ -266,6 +266,37 @@ TEST(RelativeFrameName, StripsTheScalableFolderOnly) {
     EXPECT_EQ(RelativeFrameName(c.Path, c.Folder), c.Expected) << c.Path.toStdString();
 }
 
+// The user's own frames (an installed copy) and the bundled ones go by their names inside
+// whichever folder holds them, as the resource search finds both.
+TEST(RelativeFrameName, IsTakenInsideTheFirstFolderThatHoldsTheFile) {
+  const QString sep = QDir::separator();
+  const QStringList folders = {"/home/a/.local/share/tessella/Resources/Frames/Scalable",
+                               "/usr/share/tessella/Resources/Frames/Scalable"};
+  const struct {
+    QString Path, Expected;
+  } cases[] = {
+      {"/home/a/.local/share/tessella/Resources/Frames/Scalable/Mine/Gold.ini", "Mine" + sep + "Gold.ini"},
+      {"/usr/share/tessella/Resources/Frames/Scalable/Plain.ini", "Plain.ini"},
+      {"/elsewhere/Plain.ini", QDir::toNativeSeparators("/elsewhere/Plain.ini")},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(RelativeFrameName(c.Path, folders), c.Expected) << c.Path.toStdString();
+}
+
+// The picker's scan over the user's frames and the bundled ones lists both, the user's first.
+TEST(FrameScan, ScansEveryFolderInOrder) {
+  TempDir user, bundled;
+  frametest::WriteTenPixelFrame(bundled.path(), "Bundled");
+  frametest::WriteTenPixelFrame(user.file("Mine"), "Own");
+  TFrameScan scan(QStringList{user.path(), bundled.path()}, kFrameFileMasks);
+  scan.Start();
+  scan.Wait();
+  QStringList names;
+  for (const TFrameItem &entry : scan.Entries())
+    names << entry.Name;
+  EXPECT_EQ(names, (QStringList{"Own", "Bundled"}));
+}
+
 // A picker as the window would be: a real scan of the folder the item names, then a script
 // playing the user.
 class TScriptedPicker : public IFrameDialog {
