@@ -13,7 +13,7 @@
 
 // The photo to measure: the one BENCH_PHOTO names, or the named sample photo of the source tree.
 inline QString BenchPhoto(const char *sample) {
-  return qEnvironmentVariable("BENCH_PHOTO", tessella::AppFolders().ProgramFolder + "../../resources/samples/" +
+  return qEnvironmentVariable("BENCH_PHOTO", QStringLiteral(TESSELLA_SOURCE_DIR "/resources/samples/") +
                                                  QLatin1String(sample));
 }
 

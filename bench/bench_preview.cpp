@@ -15,6 +15,8 @@
 #include "ratio_reporter.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <QDir>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -33,6 +35,10 @@ TWaterMarkItem gWatermark;
 // A JPEG of about that many megapixels, scaled from a sample photo, with its EXIF.
 QString MakePhoto(int megapixels, const QString &sample) {
   const IGPImage source = LoadImageFile(sample);
+  if (!source) {
+    std::fprintf(stderr, "bench_preview: cannot load the sample photo %s\n", qPrintable(sample));
+    std::exit(1);
+  }
   const double factor = std::sqrt(megapixels * 1e6 / (double(source->Width()) * source->Height()));
   IGPImage scaled = source->Clone();
   scaled->SetPixels(source->Pixels().scaled(int(source->Width() * factor), int(source->Height() * factor),
@@ -97,11 +103,10 @@ int main(int argc, char **argv) {
   SetUpWindowProcess(); // as the program does
   QApplication app(argc, argv);
   InitFolders();
-  const QString samples = AppFolders().ProgramFolder + QStringLiteral("../../resources/samples/");
-  LoadWatermarkFile(AppFolders().ProgramFolder + QStringLiteral("../../resources/Settings/showcase.wmt"),
-                    QStringLiteral("showcase"), &gWatermark);
+  const QString source = QStringLiteral(TESSELLA_SOURCE_DIR "/resources/");
+  LoadWatermarkFile(source + QStringLiteral("Settings/showcase.wmt"), QStringLiteral("showcase"), &gWatermark);
   for (int megapixels : {12, 24})
-    gPhotos[megapixels] = MakePhoto(megapixels, samples + QStringLiteral("valley.jpg"));
+    gPhotos[megapixels] = MakePhoto(megapixels, source + QStringLiteral("samples/valley.jpg"));
   benchmark::Initialize(&argc, argv);
   // One ratio table per photo size: each size against its own floor.
   for (const char *size : {"/12", "/24"}) {

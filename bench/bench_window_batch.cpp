@@ -55,7 +55,7 @@ public:
 // program's; the window also keeps the file managers' entries in it, off the user's own.
 void MakeProgramFolder(const QTemporaryDir &home, const QString &bin) {
   QDir(home.path()).mkdir(QStringLiteral("Settings"));
-  QFile::copy(bin + QStringLiteral("/../../resources/Settings/showcase.wmt"),
+  QFile::copy(QStringLiteral(TESSELLA_SOURCE_DIR "/resources/Settings/showcase.wmt"),
               home.filePath(QStringLiteral("Settings/showcase.wmt")));
   QFile::link(bin + QStringLiteral("/Resources"), home.filePath(QStringLiteral("Resources")));
   setenv("TESSELLA_HOME", home.path().toUtf8().constData(), 1);
@@ -63,8 +63,8 @@ void MakeProgramFolder(const QTemporaryDir &home, const QString &bin) {
 }
 
 // count copies of a sample photo in home's photos folder.
-QStringList CopySamplePhotos(const QTemporaryDir &home, const QString &bin, int count) {
-  const QString sample = bin + QStringLiteral("/../../resources/samples/valley.jpg");
+QStringList CopySamplePhotos(const QTemporaryDir &home, int count) {
+  const QString sample = QStringLiteral(TESSELLA_SOURCE_DIR "/resources/samples/valley.jpg");
   QDir(home.path()).mkdir(QStringLiteral("photos"));
   QStringList photos;
   for (int i = 0; i < count; ++i) {
@@ -149,7 +149,7 @@ int main(int argc, char **argv) {
   InitFolders();
 
   const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
-  const QStringList photos = CopySamplePhotos(home, bin, count);
+  const QStringList photos = CopySamplePhotos(home, count);
   TQuietQuestions questions;
   TMainForm form(questions, photos);
   form.show();
