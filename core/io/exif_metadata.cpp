@@ -35,13 +35,16 @@ void LockXmp(void *data, bool lock) {
 
 } // namespace
 
-void InitMetadataLibrary() {
+TMetadataLibraryLock UseMetadataLibrary() {
+  static std::recursive_mutex library;
+  TMetadataLibraryLock lock(library);
   static std::once_flag once;
   std::call_once(once, [] {
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
     Exiv2::enableBMFF(true); // HEIF and AVIF; without it they pass for video files
     Exiv2::XmpParser::initialize(LockXmp, &gXmpMutex);
   });
+  return lock;
 }
 
 namespace {
@@ -129,6 +132,7 @@ enum class TChunkWriter { Library, Own };
 
 QByteArray WriteMetadataWithLibrary(const QByteArray &encoded, const TGPImage &image,
                                     TChunkWriter writer = TChunkWriter::Library) {
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   try {
     Exiv2::Image::AutoPtr file = OpenEncoded(encoded);
     file->setExifData(writer == TChunkWriter::Library ? BuildExif(image) : Exiv2::ExifData());
@@ -183,7 +187,7 @@ bool IsPhotoContainer(int libraryImageType) {
 }
 
 void ReadMetadata(const QByteArray &encoded, TGPImage &image) {
-  InitMetadataLibrary();
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   try {
     Exiv2::Image::AutoPtr file = OpenEncoded(encoded);
     file->readMetadata();
@@ -202,7 +206,7 @@ void ReadMetadata(const QByteArray &encoded, TGPImage &image) {
 QString MakerNoteLensName(const TGPImage &image) {
   if (image.ExtraExifItems.empty())
     return {};
-  InitMetadataLibrary();
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   try {
     Exiv2::ExifData exif;
     for (const TPropertyItem &item : image.ExtraExifItems)
@@ -220,7 +224,7 @@ bool HasMetadata(const TGPImage &image) {
 }
 
 QByteArray ExifBlock(const TGPImage &image) {
-  InitMetadataLibrary();
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   if (image.PropertyItems.empty() && image.ExtraExifItems.empty())
     return {};
   try {
@@ -233,7 +237,7 @@ QByteArray ExifBlock(const TGPImage &image) {
 }
 
 void ReadExifBlock(const QByteArray &block, TGPImage &image) {
-  InitMetadataLibrary();
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   try {
     Exiv2::ExifData exif;
     Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte *>(block.constData()),
@@ -245,7 +249,7 @@ void ReadExifBlock(const QByteArray &block, TGPImage &image) {
 }
 
 QByteArray XmpWithoutLocation(const QByteArray &packet) {
-  InitMetadataLibrary();
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   if (packet.isEmpty())
     return packet;
   Exiv2::XmpData xmp;
@@ -269,7 +273,7 @@ QByteArray XmpWithoutLocation(const QByteArray &packet) {
 }
 
 QByteArray WriteMetadata(const QByteArray &encoded, const TGPImage &image) {
-  InitMetadataLibrary();
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   if (IsJpegStream(encoded))
     return InsertAfterJfif(encoded, MetadataSegments(image));
   // The library writes a PNG's profile chunk without a name, which readers reject, and its EXIF

@@ -6,12 +6,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <mutex>
 
 namespace tessella {
 
-// The library keeps process-wide state (the XMP toolkit, its log level): every use of it calls
-// this first; it sets the state up once.
-void InitMetadataLibrary();
+// The library keeps process-wide state (the XMP toolkit, its namespace registry, its log level)
+// and is not safe to use from several threads at once: two workers writing metadata together
+// failed now and then. Every use holds the lock this returns, taken before any of the
+// library's objects is made, so that they are gone before it is released. The first call sets
+// the state up.
+using TMetadataLibraryLock = std::unique_lock<std::recursive_mutex>;
+[[nodiscard]] TMetadataLibraryLock UseMetadataLibrary();
 
 // Fills the image's property items, extra EXIF entries, ICC profile, XMP packet and IPTC data
 // from an encoded JPEG or TIFF file. Raises ETessellaError when the metadata cannot be read.

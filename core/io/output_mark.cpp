@@ -17,10 +17,12 @@ constexpr const char *kProgramKey = "Xmp.tessella.Program";
 constexpr const char *kSourceKey = "Xmp.tessella.Source";
 constexpr const char *kProgramName = "Tessella";
 
-void RegisterMarkNamespace() {
-  InitMetadataLibrary();
+// The library, held for the caller's use, with the mark's namespace known to it.
+TMetadataLibraryLock UseMarkNamespace() {
+  TMetadataLibraryLock library = UseMetadataLibrary();
   static std::once_flag once;
   std::call_once(once, [] { Exiv2::XmpProperties::registerNs(kMarkNamespace, kMarkPrefix); });
+  return library;
 }
 
 // The packet's properties; nothing when it cannot be read.
@@ -34,7 +36,7 @@ std::optional<Exiv2::XmpData> DecodePacket(const QByteArray &packet) {
 } // namespace
 
 void MarkAsOutput(TGPImage &image, const QString &sourcePath, bool nameSource) {
-  RegisterMarkNamespace();
+  const TMetadataLibraryLock library = UseMarkNamespace();
   // A packet the library cannot read is replaced: the output would otherwise go unmarked.
   Exiv2::XmpData xmp = DecodePacket(image.XmpPacket).value_or(Exiv2::XmpData());
   xmp[kProgramKey] = kProgramName;
@@ -52,7 +54,7 @@ void MarkAsOutput(TGPImage &image, const QString &sourcePath, bool nameSource) {
 std::optional<QString> OutputMarkSource(const QByteArray &xmpPacket) {
   if (!xmpPacket.contains(kMarkNamespace))
     return std::nullopt; // most photos: no need to parse their packet
-  RegisterMarkNamespace();
+  const TMetadataLibraryLock library = UseMarkNamespace();
   const std::optional<Exiv2::XmpData> xmp = DecodePacket(xmpPacket);
   if (!xmp)
     return std::nullopt;

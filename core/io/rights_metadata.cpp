@@ -188,7 +188,7 @@ QString DataMiningUri(const QString &code) { return QLatin1String(kVocabulary) +
 void WriteRights(TGPImage &image, const TRights &rights, bool withIim) {
   if (rights.IsEmpty())
     return;
-  InitMetadataLibrary();
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   try {
     Exiv2::XmpData xmp = DecodeXmp(image.XmpPacket);
     const bool iimWanted = withIim || !image.IptcData.isEmpty();
@@ -224,7 +224,7 @@ void WriteRights(TGPImage &image, const TRights &rights, bool withIim) {
 }
 
 void KeepOnlyRights(TGPImage &image) {
-  InitMetadataLibrary();
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   try {
     Exiv2::XmpData xmp = DecodeXmp(image.XmpPacket);
     EraseUnless(xmp, IsRightsXmpKey);

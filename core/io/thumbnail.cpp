@@ -39,6 +39,7 @@ QTransform UprightTurn(int orientation, bool &mirror) {
 
 // The embedded EXIF thumbnail, turned upright; null when the photo carries none.
 QImage EmbeddedThumbnail(const QString &path) {
+  const TMetadataLibraryLock library = UseMetadataLibrary();
   try {
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
     if (!IsPhotoContainer(image->imageType()))
