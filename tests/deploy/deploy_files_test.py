@@ -42,20 +42,20 @@ def documented_fail_index_codes():
     return codes
 
 
-def api_rule_problems(spec):
+def api_rule_problems(job_body):
     """Rules the API server checks beyond the schema's field types."""
     problems = []
-    pod = spec["template"]["spec"]
-    indexed = spec.get("completionMode") == "Indexed"
-    rules = spec.get("podFailurePolicy", {}).get("rules", [])
-    if indexed and "completions" not in spec:
+    pod = job_body["template"]["spec"]
+    indexed = job_body.get("completionMode") == "Indexed"
+    rules = job_body.get("podFailurePolicy", {}).get("rules", [])
+    if indexed and "completions" not in job_body:
         problems.append("an Indexed Job needs completions")
-    if "backoffLimitPerIndex" in spec and not indexed:
+    if "backoffLimitPerIndex" in job_body and not indexed:
         problems.append("backoffLimitPerIndex needs completionMode Indexed")
-    if "maxFailedIndexes" in spec:
-        if "backoffLimitPerIndex" not in spec:
+    if "maxFailedIndexes" in job_body:
+        if "backoffLimitPerIndex" not in job_body:
             problems.append("maxFailedIndexes needs backoffLimitPerIndex")
-        elif spec["maxFailedIndexes"] > spec.get("completions", 0):
+        elif job_body["maxFailedIndexes"] > job_body.get("completions", 0):
             problems.append("maxFailedIndexes exceeds completions")
     if pod.get("restartPolicy") not in ("Never", "OnFailure"):
         problems.append("a Job's pods need restartPolicy Never or OnFailure")
@@ -63,7 +63,7 @@ def api_rule_problems(spec):
         problems.append("podFailurePolicy needs restartPolicy Never")
     names = {c["name"] for c in pod["containers"] + pod.get("initContainers", [])}
     for rule in rules:
-        if rule["action"] == "FailIndex" and "backoffLimitPerIndex" not in spec:
+        if rule["action"] == "FailIndex" and "backoffLimitPerIndex" not in job_body:
             problems.append("action FailIndex needs backoffLimitPerIndex")
         codes = rule.get("onExitCodes")
         if not codes:
@@ -80,17 +80,17 @@ def api_rule_problems(spec):
     return problems
 
 
-def contract_problems(spec):
+def contract_problems(job_body):
     """What the shards need of the Job: one pod per shard, and exit codes acted on as documented."""
     problems = []
-    container = spec["template"]["spec"]["containers"][0]
+    container = job_body["template"]["spec"]["containers"][0]
     env = {e["name"]: e.get("value") for e in container.get("env", [])}
     if "RUN" not in env:
         problems.append("the container sets no RUN (the run folder)")
-    if env.get("SHARDS") != str(spec.get("completions")):
-        problems.append(f"SHARDS={env.get('SHARDS')} differs from completions={spec.get('completions')}")
+    if env.get("SHARDS") != str(job_body.get("completions")):
+        problems.append(f"SHARDS={env.get('SHARDS')} differs from completions={job_body.get('completions')}")
     by_action = {}
-    for rule in spec.get("podFailurePolicy", {}).get("rules", []):
+    for rule in job_body.get("podFailurePolicy", {}).get("rules", []):
         codes = rule.get("onExitCodes")
         if codes and codes["operator"] == "In":
             by_action.setdefault(rule["action"], set()).update(codes["values"])
